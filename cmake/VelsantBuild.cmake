@@ -1,0 +1,57 @@
+# Shared build settings and helpers for both trees.
+
+if(VELSANT_WIN32)
+  add_compile_options(-Wall -Wno-unknown-pragmas)
+  add_compile_definitions(WINVER=0x0400 _WIN32_WINNT=0x0400 _WIN32_IE=0x0300 NOMINMAX)
+else()
+  add_compile_options(-Wall -Wextra -Wno-unused-parameter -fno-omit-frame-pointer
+                      -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# GoogleTest from the sources that the distribution ships (no download).
+set(VELSANT_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest source tree")
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+add_subdirectory(${VELSANT_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+# velsant_add_test(<target> [GUI])
+# Registers one CTest test for a whole GoogleTest executable (each Wine process start costs time).
+# GUI tests need the harness's X display; the label lets them be selected or skipped.
+function(velsant_add_test target)
+  cmake_parse_arguments(ARG "GUI" "" "" ${ARGN})
+  add_test(NAME ${target} COMMAND ${target} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${target}.xml
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set(labels portable)
+  if(VELSANT_WIN32)
+    set(labels win32)
+  endif()
+  if(ARG_GUI)
+    list(APPEND labels gui)
+  endif()
+  set_tests_properties(${target} PROPERTIES LABELS "${labels}" TIMEOUT 600
+                       ENVIRONMENT "VELSANT_TEST_HOME=${VELSANT_HOME_DIR}")
+endfunction()
+
+# velsant_gtest(<target> SOURCES ... LIBS ... [GUI])
+function(velsant_gtest target)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  if(ARG_GUI)
+    velsant_add_test(${target} GUI)
+  else()
+    velsant_add_test(${target})
+  endif()
+endfunction()
+
+# Google Benchmark programs: native tree only, built but never run as a gate.
+find_package(benchmark QUIET)
+function(velsant_benchmark target)
+  if(VELSANT_WIN32 OR NOT benchmark_FOUND)
+    return()
+  endif()
+  add_executable(${target} ${ARGN})
+  target_link_libraries(${target} PRIVATE benchmark::benchmark)
+endfunction()

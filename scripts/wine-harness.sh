@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Sourced by the test and run scripts. Gives the Win32 build tree a private Wine prefix, an Xvfb
+# display on a free number and a persistent wineserver; harness_stop ends them by process id.
+
+harness_xvfb_pid=""
+harness_wineserver_pid=""
+
+harness_start() {
+    local build_dir="$1"
+    export WINEPREFIX="$build_dir/wineprefix"
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEARCH=win32
+
+    local display=90
+    while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
+        display=$((display + 1))
+    done
+    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    harness_xvfb_pid=$!
+    export DISPLAY=":$display"
+    for _ in $(seq 50); do
+        [ -e "/tmp/.X11-unix/X${display}" ] && break
+        sleep 0.1
+    done
+
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        wineboot -i >/dev/null 2>&1 || true
+        wineserver -w
+    fi
+    wineserver -p >/dev/null 2>&1 &
+    harness_wineserver_pid=$!
+    sleep 0.2
+}
+
+harness_stop() {
+    if [ -n "${WINEPREFIX:-}" ]; then
+        wineserver -k >/dev/null 2>&1 || true
+    fi
+    if [ -n "$harness_wineserver_pid" ]; then
+        kill "$harness_wineserver_pid" >/dev/null 2>&1 || true
+        wait "$harness_wineserver_pid" 2>/dev/null || true
+    fi
+    if [ -n "$harness_xvfb_pid" ]; then
+        kill "$harness_xvfb_pid" >/dev/null 2>&1 || true
+        wait "$harness_xvfb_pid" 2>/dev/null || true
+    fi
+    harness_xvfb_pid=""
+    harness_wineserver_pid=""
+}
