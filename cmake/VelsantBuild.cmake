@@ -21,7 +21,12 @@ add_subdirectory(${VELSANT_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_
 # GUI tests need the harness's X display; the label lets them be selected or skipped.
 function(velsant_add_test target)
   cmake_parse_arguments(ARG "GUI" "" "" ${ARGN})
-  add_test(NAME ${target} COMMAND ${target} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${target}.xml
+  # Under Wine a path needs its drive letter to count as absolute; Z: is the Unix root.
+  set(report ${CMAKE_BINARY_DIR}/test-results/${target}.xml)
+  if(VELSANT_WIN32)
+    set(report Z:${report})
+  endif()
+  add_test(NAME ${target} COMMAND ${target} --gtest_output=xml:${report}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set(labels portable)
   if(VELSANT_WIN32)

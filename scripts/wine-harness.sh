@@ -30,7 +30,9 @@ harness_start() {
     fi
     wineserver -p >/dev/null 2>&1 &
     harness_wineserver_pid=$!
-    sleep 0.2
+    # Start Wine's background services now, detached from any pipe: started by the first test,
+    # they would inherit its output pipe and keep CTest waiting for it to close.
+    wine cmd.exe /c exit >/dev/null 2>&1 </dev/null || true
 }
 
 harness_stop() {

@@ -5,4 +5,5 @@
 export WINEPREFIX="${WINEPREFIX:-$PWD/wineprefix}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
-exec wine "$@"
+# Wine programs that inherit a stdin they never read can stall at exit; tests read no input.
+exec wine "$@" </dev/null
