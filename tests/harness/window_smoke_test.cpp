@@ -48,3 +48,13 @@ TEST(HarnessWindow, DrawsIntoAMemoryBitmapAndReadsPixelsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HarnessResources, TheJoinedStringTableIsLinkedIn) {
+    char text[64] = {};
+    ASSERT_GT(LoadStringA(GetModuleHandleA(nullptr), 9999, text, sizeof text), 0);
+    EXPECT_STREQ(text, "Velsant string table");
+}
+
+}  // namespace
