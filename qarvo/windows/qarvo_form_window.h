@@ -1,0 +1,37 @@
+// A form window: a top-level (or owned) window holding child controls, with dialog keyboard
+// handling in the message loop (Tab and the arrow keys between controls, Enter -> IDOK,
+// Esc -> IDCANCEL). Three operations follow the window operations: preTranslate (the message
+// loop's dialog keys), runModal (runs a modal loop until endModal, answering its result) and
+// endModal, the last one, which ends the modal loop. The window still exists after runModal.
+#pragma once
+
+#include "qarvo/windows/qarvo_window.h"
+
+class QARVO_API QarvoFormWindow : public QarvoWindow {
+public:
+    QarvoFormWindow(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption,
+                    int id);
+
+    // ---- form operations, after the window operations ----
+    // Answers true when the message was a dialog key of this window and was handled.
+    virtual bool preTranslate(MSG* msg);
+    // Disables the owner (and the main window), runs messages until endModal, re-enables them
+    // and answers the result. Answers at once with the result of a modal run already ended.
+    virtual int runModal();
+    virtual void endModal(int result);
+
+    bool isModal() const { return modal_; }
+    int modalResult() const { return result_; }
+
+    LRESULT handleMessage(QarvoEvent& event) override;
+
+protected:
+    struct NoCreate {};
+    QarvoFormWindow(NoCreate, QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
+                    const char* caption, int id);
+
+private:
+    bool modal_ = false;
+    bool ended_ = false;
+    int result_ = 0;
+};
