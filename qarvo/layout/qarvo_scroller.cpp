@@ -13,12 +13,8 @@ int stepOrOne(int step) {
     return step > 0 ? step : 1;
 }
 
-// Lines needed to bring `extent` pixels into a view `visible` pixels deep, one line `step` deep.
 int linesBeyond(int extent, int visible, int step) {
-    if (extent <= visible)
-        return 0;
-    long long over = static_cast<long long>(extent) - visible;
-    return static_cast<int>((over + step - 1) / step);
+    return QarvoScrollState::linesBeyond(extent, visible, step);
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ protected:
                                "paint");
         notMainWindow(frame);
         pane = new PaintPane(frame);
+    }
+    // Showing a top-level window costs about two seconds under Wine: only tests that paint do.
+    void showFrame() {
         frame->show(SW_SHOWNORMAL);
         drain();
     }
@@ -68,7 +71,8 @@ protected:
     PaintPane* pane = nullptr;
 };
 
-TEST_F(WindowDisplay, APaintLocksThePaintContextAndValidatesTheWindow) {
+TEST_F(WindowDisplay, APaintLocksThePaintContextAndValidatesTheWindowEvenWhenNested) {
+    showFrame();
     InvalidateRect(pane->hwnd(), nullptr, TRUE);
     int before = pane->paints;
     UpdateWindow(pane->hwnd());
@@ -83,9 +87,8 @@ TEST_F(WindowDisplay, APaintLocksThePaintContextAndValidatesTheWindow) {
     HDC dc = GetDC(pane->hwnd());
     EXPECT_EQ(GetPixel(dc, 60, 40), red);
     ReleaseDC(pane->hwnd(), dc);
-}
 
-TEST_F(WindowDisplay, APaintWhileTheDisplayIsLockedStillValidates) {
+    // A paint that comes while the display is locked from outside.
     QarvoDisplay* display = pane->display();
     display->lock();
     HDC outer = display->dc();
@@ -103,18 +106,19 @@ TEST_F(WindowDisplay, APaintWhileTheDisplayIsLockedStillValidates) {
 }
 
 TEST_F(WindowDisplay, InvalidationAndBoundsFollowTheWindow) {
+    showFrame();  // a hidden window collects no update region
     QarvoDisplay* display = pane->display();
-    UpdateWindow(pane->hwnd());
+    ValidateRect(pane->hwnd(), nullptr);
     QarvoRect empty(5, 5, 5, 30);
     display->invalidate(&empty);
     EXPECT_FALSE(needsPaint());  // an empty rectangle invalidates nothing
     QarvoRect some(5, 5, 15, 30);
     display->invalidate(&some, false);
     EXPECT_TRUE(needsPaint());
-    UpdateWindow(pane->hwnd());
+    ValidateRect(pane->hwnd(), nullptr);
     display->refresh(0, 1);
     EXPECT_TRUE(needsPaint());
-    UpdateWindow(pane->hwnd());
+    ValidateRect(pane->hwnd(), nullptr);
 
     EXPECT_EQ(display->bounds(), QarvoRect(0, 0, 120, 80));
     display->setOrigin(QarvoPoint(0, 30));

@@ -61,4 +61,16 @@ TEST(ScrollState, StepsNearTheEndsOfIntDoNotOverflow) {
     EXPECT_EQ(s.positionFor(qarvoScrollLineBack, 0), INT_MIN);
 }
 
+TEST(ScrollState, LinesBeyondTheViewRoundUp) {
+    struct Case {
+        int extent, visible, step, lines;
+    } cases[] = {
+        {1000, 100, 10, 90}, {1005, 100, 10, 91}, {100, 100, 10, 0},
+        {50, 100, 10, 0},    {1000, 0, 20, 50},   {7, 0, 0, 7},  // a step below 1 counts as 1
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QarvoScrollState::linesBeyond(c.extent, c.visible, c.step), c.lines)
+            << c.extent << "/" << c.visible << "/" << c.step;
+}
+
 }  // namespace

@@ -204,6 +204,12 @@ TEST_F(AcceleratorScope, AnEditFieldOfAnUnrelatedWindowKeepsItsKeys) {
     EXPECT_STREQ(text, "bc");
 }
 
+TEST_F(AcceleratorScope, AMissingTableResourceLeavesTheTableAsItWas) {
+    EXPECT_FALSE(qarvoApp->loadAccelerators(QarvoResId(9999)));
+    EXPECT_EQ(qarvoAccelerators().table().count(), 3);
+    EXPECT_TRUE(press(main->hwnd(), VK_DELETE));
+}
+
 TEST_F(AcceleratorScope, GreyedItemsAndDisabledWindowsGetNoCommand) {
     main->menu()->disableItem(598, 1);
     EXPECT_FALSE(press(main->hwnd(), VK_DELETE));

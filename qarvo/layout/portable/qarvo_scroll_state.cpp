@@ -31,6 +31,15 @@ bool QarvoScrollState::moves(int code) {
     return code >= qarvoScrollLineBack && code <= qarvoScrollBottom;
 }
 
+int QarvoScrollState::linesBeyond(int extent, int visible, int step) {
+    if (step < 1)
+        step = 1;
+    if (extent <= visible)
+        return 0;
+    long long over = static_cast<long long>(extent) - visible;
+    return static_cast<int>((over + step - 1) / step);
+}
+
 int QarvoScrollState::positionFor(int code, int thumb) const {
     long long next = position;
     switch (code) {

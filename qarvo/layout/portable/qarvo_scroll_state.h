@@ -36,4 +36,7 @@ struct QARVO_API QarvoScrollState {
     int positionFor(int code, int thumb) const;
     // Whether a code changes the position at all (SB_ENDSCROLL and unknown codes do not).
     static bool moves(int code);
+    // The lines of `step` pixels (at least 1) it takes to bring content `extent` pixels deep
+    // into a view `visible` pixels deep: the highest position of a scroller's bar.
+    static int linesBeyond(int extent, int visible, int step);
 };
