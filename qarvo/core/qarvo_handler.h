@@ -54,6 +54,8 @@ public:
     // Removes every registration whose receiver (or filter) is the object.
     void removeReceiver(const void* receiver);
     int count() const;
+    // Whether a live registration equal to this one exists.
+    bool contains(const QarvoEventHandler& handler) const;
 
     // Message handlers, hooks and filters for event.message, in registration order; the first
     // nonzero answer is returned and ends the dispatch.

@@ -2,8 +2,9 @@
 //
 // Liveness: code that calls out (a handler, a virtual operation) and must not touch an object the
 // call may have deleted puts a QarvoObject::Watch on it first and asks `gone()` afterwards.
-// The destructor also cancels the object's pending delayed calls and silences the timers whose
-// receiver it is, so that neither reaches a destroyed object.
+// The destructor also cancels the object's pending delayed calls, silences the timers whose
+// receiver it is and drops its handler registrations on every window, so that none of them
+// reaches a destroyed object.
 #pragma once
 
 #include "qarvo/core/qarvo_api.h"

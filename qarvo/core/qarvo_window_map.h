@@ -17,6 +17,8 @@ public:
     QarvoWindow* find(HWND hwnd) const;
     void remove(HWND hwnd);
     int count() const { return static_cast<int>(map_.size()); }
+    // Calls fn for every mapped window (fn must not add or remove entries).
+    void forEach(void (*fn)(QarvoWindow* window, const void* data), const void* data) const;
 
 private:
     std::unordered_map<HWND, QarvoWindow*> map_;

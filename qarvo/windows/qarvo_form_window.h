@@ -20,10 +20,10 @@ public:
     virtual int runModal();
     virtual void endModal(int result);
 
-    bool isModal() const { return modal_; }
-    int modalResult() const { return result_; }
+    ~QarvoFormWindow() override;
 
-    LRESULT handleMessage(QarvoEvent& event) override;
+    bool isModal() const { return modalDone_ != nullptr; }
+    int modalResult() const { return result_; }
 
 protected:
     struct NoCreate {};
@@ -31,7 +31,10 @@ protected:
                     const char* caption, int id);
 
 private:
-    bool modal_ = false;
+    // The running modal loop's state lives on its stack, so that a window deleted while the
+    // loop runs ends the loop instead of leaving it reading a dead object.
+    bool* modalDone_ = nullptr;
+    int* modalResult_ = nullptr;
     bool ended_ = false;
     int result_ = 0;
 };

@@ -10,7 +10,7 @@
 #include "qarvo/windows/qarvo_frame.h"
 
 class QarvoMenu;
-class QarvoPane;
+class QarvoDockedArea;
 
 enum { qarvoCmdCascade = 584, qarvoCmdTile = 585, qarvoCmdArrangeIcons = 586 };
 
@@ -25,9 +25,10 @@ public:
     int onCommand(QarvoEvent& event) override;
 
     HWND clientHwnd() const { return client_; }
-    // The docked area of a side (0 left, 1 right, 2 top, 3 bottom), made on first use: a pane
-    // in which bars sit. The client window takes the rest of the frame.
-    QarvoPane* dockedArea(int side);
+    // Makes a docked area along a side (0 left, 1 right, 2 top, 3 bottom): a pane in which bars
+    // sit, owned by the frame. Areas take their bands from the edges in the order they were
+    // made (once shown); the client window takes the rest of the frame.
+    QarvoDockedArea* addDockedArea(int side);
     // Places the docked areas and the client window in the frame's client area.
     void layoutClient();
     // The MDI child that is active, or null.
@@ -35,7 +36,6 @@ public:
 
 private:
     HWND client_ = nullptr;
-    QarvoPane* docks_[4] = {};
 };
 
 class QARVO_API QarvoMdiChild : public QarvoWindow {

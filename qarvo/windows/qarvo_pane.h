@@ -32,11 +32,12 @@ public:
     void setScroller(QarvoScroller* scroller) { scroller_ = scroller; }
     bool metricsReady() const { return metricsReady_; }
 
+    // Runs setupMetrics once, the first time it is needed (first show or first paint).
+    void ensureMetrics();
+
 protected:
     struct NoCreate {};
     QarvoPane(NoCreate, QarvoWindow* parent, QarvoSizer* sizer, DWORD style);
-    // Runs setupMetrics once, the first time it is needed.
-    void ensureMetrics();
 
 private:
     QarvoScroller* scroller_ = nullptr;

@@ -81,6 +81,7 @@ enum : unsigned {
     qarvoFlagDeleting = 0x0004,    // the destructor runs
     qarvoFlagDialogKeys = 0x0008,  // the message loop gives the window dialog keyboard handling
     qarvoFlagFormWindow = 0x0010,  // a QarvoFormWindow (preTranslate in the message loop)
+    qarvoFlagPane = 0x0020,        // a QarvoPane (its metrics are set up before the first paint)
 };
 
 // Bits of the state word.
@@ -225,6 +226,10 @@ public:
         addCommandRange(QarvoCallback(receiver, fn), firstId, lastId);
     }
     template <class T>
+    void removeCommandHandler(T* receiver, int (T::*fn)(QarvoEvent&), int id) {
+        removeCommandRange(QarvoCallback(receiver, fn), id, id);
+    }
+    template <class T>
     void removeCommandHandler(T* receiver, int (T::*fn)(QarvoEvent&), int firstId, int lastId) {
         removeCommandRange(QarvoCallback(receiver, fn), firstId, lastId);
     }
@@ -296,6 +301,7 @@ private:
     void removeNotify(const QarvoCallback& fn, HWND control, int id, int code);
     bool findNotify(HWND control, int id, int code, const QarvoCallback& fn) const;
     void addHandler(const QarvoEventHandler& handler);
+    void removeHandler(const QarvoEventHandler& handler);
     QarvoHandlerList& handlerList();
     void addChild(QarvoWindow* child);
     void removeChild(QarvoWindow* child);

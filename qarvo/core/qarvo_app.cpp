@@ -1,0 +1,131 @@
+#include "qarvo/core/qarvo_app.h"
+
+#include "qarvo/menus/qarvo_accelerators.h"
+#include "qarvo/windows/qarvo_form_window.h"
+#include "qarvo/windows/qarvo_window.h"
+
+QarvoApp* qarvoApp = nullptr;
+int (*qarvoCommandHook)(QarvoEvent&) = nullptr;
+int qarvoStartupFlag = 0;
+
+namespace {
+
+// The top-level window that holds a window.
+HWND rootOf(HWND hwnd) {
+    HWND root = hwnd;
+    while (root && (GetWindowLongA(root, GWL_STYLE) & WS_CHILD)) {
+        HWND up = GetParent(root);
+        if (!up)
+            break;
+        root = up;
+    }
+    return root;
+}
+
+}  // namespace
+
+QarvoApp::QarvoApp(HINSTANCE instance, HINSTANCE previous, LPSTR cmdLine, int showCommand)
+    : instance_(instance), previous_(previous), commandLine_(cmdLine), showCommand_(showCommand) {}
+
+QarvoApp::~QarvoApp() {
+    // Objects deleted from here on find no application (their timers are gone with it).
+    if (qarvoApp == this)
+        qarvoApp = nullptr;
+}
+
+void QarvoApp::quit(int code) {
+    quitting_ = true;
+    exitCode_ = code;
+    PostQuitMessage(code);
+}
+
+bool QarvoApp::loadAccelerators(const QarvoResId& id) { return qarvoAccelerators().load(id); }
+
+void QarvoApp::windowGone(QarvoWindow* window) {
+    if (mainWindow_ == window)
+        mainWindow_ = nullptr;
+    qarvoAccelerators().removeWindow(window);
+}
+
+bool QarvoApp::translate(MSG& msg) {
+    if (modalDepth_ == 0 && qarvoAccelerators().translate(&msg))
+        return true;
+    if (mdiClient_ && IsWindow(mdiClient_) && TranslateMDISysAccel(mdiClient_, &msg))
+        return true;
+    if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST)
+        return false;
+    // Dialog keys of the framework form window (or dialog-keyed window) holding the message.
+    HWND root = rootOf(msg.hwnd);
+    QarvoWindow* holder = root ? windowMap_.find(root) : nullptr;
+    if (!holder)
+        return false;
+    if (holder->flags() & qarvoFlagFormWindow)
+        return static_cast<QarvoFormWindow*>(holder)->preTranslate(&msg);
+    if (holder->flags() & qarvoFlagDialogKeys)
+        return IsDialogMessageA(root, &msg) != 0;
+    return false;
+}
+
+bool QarvoApp::dispatchOne(MSG& msg) {
+    if (!translate(msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return true;
+}
+
+int QarvoApp::run() {
+    MSG msg;
+    while (!quitting_) {
+        BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            quitting_ = true;
+            exitCode_ = static_cast<int>(msg.wParam);
+            break;
+        }
+        if (got < 0)
+            break;
+        dispatchOne(msg);
+    }
+    return exitCode_;
+}
+
+bool QarvoApp::pumpMessages() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return false;
+        }
+        dispatchOne(msg);
+    }
+    return true;
+}
+
+bool QarvoApp::runUntil(const bool& done) {
+    ++modalDepth_;
+    bool alive = true;
+    MSG msg;
+    while (!done) {
+        if (quitting_) {
+            alive = false;
+            break;
+        }
+        BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            // The quit is for the outer loop as well.
+            quitting_ = true;
+            exitCode_ = static_cast<int>(msg.wParam);
+            PostQuitMessage(exitCode_);
+            alive = false;
+            break;
+        }
+        if (got < 0) {
+            alive = false;
+            break;
+        }
+        dispatchOne(msg);
+    }
+    --modalDepth_;
+    return alive;
+}

@@ -1,0 +1,289 @@
+// The framework window procedure's routing table, run in-process on real windows.
+#include "tests/qarvo/core_fixture.h"
+
+#include "qarvo/core/qarvo_timer.h"
+#include "qarvo/draw/qarvo_display.h"
+#include "qarvo/layout/qarvo_sizer.h"
+#include "qarvo/windows/qarvo_pane.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+TEST_F(CoreTest, DestroyAnswersOneAndReachesNoOperation) {
+    RecordingWindow w;
+    w.watched = WM_DESTROY;
+    EXPECT_EQ(SendMessageA(w.hwnd(), WM_DESTROY, 0, 0), 1);
+    EXPECT_TRUE(w.log.empty());
+    EXPECT_TRUE(IsWindow(w.hwnd()));
+}
+
+TEST_F(CoreTest, TimerMessageReachesTheTimerAndHandleMessage) {
+    RecordingWindow w;
+    Receiver r;
+    QarvoTimer timer(60000, &r, &Receiver::take);
+    w.watched = WM_TIMER;
+    SendMessageA(w.hwnd(), WM_TIMER, timer.id(), 0);
+    EXPECT_EQ(r.calls, 1);
+    EXPECT_EQ(w.log, Log({"handleMessage"}));
+    // A timer id that is not ours still reaches handleMessage, and no timer.
+    SendMessageA(w.hwnd(), WM_TIMER, 3, 0);
+    EXPECT_EQ(r.calls, 1);
+    EXPECT_EQ(w.log.size(), 2u);
+}
+
+// Per message: which operation it reaches, and that a 0 answer goes on to handleMessage with the
+// record the operation left, while a nonzero answer stops there.
+TEST_F(CoreTest, OperationsAnsweringZeroPassTheRecordOnToHandleMessage) {
+    struct Case {
+        UINT message;
+        WPARAM wParam;
+        const char* operation;
+    };
+    const Case cases[] = {
+        {WM_ACTIVATE, WA_INACTIVE, "onActivate"}, {WM_MDIACTIVATE, 0, "onActivate"},
+        {WM_COMMAND, 582, "onCommand"},
+        {WM_LBUTTONDOWN, 0, "onButtonDown"},      {WM_RBUTTONDBLCLK, 0, "onButtonDown"},
+        {WM_MBUTTONDOWN, 0, "onButtonDown"},      {WM_MBUTTONUP, 0, "onButtonUp"},
+        {WM_LBUTTONUP, 0, "onButtonUp"},          {WM_KILLFOCUS, 0, "onFocus"},
+        {WM_CHAR, 'a', "onChar"},                 {WM_SYSCHAR, 'a', "onChar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        RecordingWindow w;
+        w.watched = c.message;
+        w.rewrittenLParam = 0x1234;
+        w.answer = 0;
+        SendMessageA(w.hwnd(), c.message, c.wParam, 0);
+        EXPECT_EQ(w.log, Log({c.operation, "handleMessage"}));
+        EXPECT_EQ(w.lastHandled.lParam, 0x1234);
+        EXPECT_EQ(w.lastHandled.message, c.message);
+
+        w.log.clear();
+        w.answer = 1;
+        EXPECT_EQ(SendMessageA(w.hwnd(), c.message, c.wParam, 0), 1);
+        EXPECT_EQ(w.log, Log({c.operation}));
+    }
+}
+
+TEST_F(CoreTest, CloseRefusedByOnCloseKeepsTheWindow) {
+    RecordingWindow w;
+    w.watched = WM_CLOSE;
+    w.answer = 1;
+    SendMessageA(w.hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(w.hwnd()));
+    w.answer = 0;
+    HWND hwnd = w.hwnd();
+    SendMessageA(hwnd, WM_CLOSE, 0, 0);  // the default close destroys it
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_TRUE(w.isDestroyed());
+    EXPECT_EQ(w.hwnd(), nullptr);
+}
+
+TEST_F(CoreTest, AcceptedCommandNeverReachesOnCommand) {
+    RecordingWindow w;
+    Receiver r;
+    w.addCommandHandler(&r, &Receiver::take, 578, 581);
+    for (int id : {578, 580, 581, 582, 577})
+        SendMessageA(w.hwnd(), WM_COMMAND, static_cast<WPARAM>(id), 0);
+    EXPECT_EQ(r.calls, 3);
+    EXPECT_EQ(w.commands, std::vector<int>({582, 577}));
+
+    // A handler that declines (answers 0) lets the command go on to onCommand.
+    r.answer = 0;
+    SendMessageA(w.hwnd(), WM_COMMAND, 579, 0);
+    EXPECT_EQ(w.commands, std::vector<int>({582, 577, 579}));
+}
+
+TEST_F(CoreTest, EveryMatchingCommandHandlerRunsAndIdZeroMatchesAll) {
+    RecordingWindow w;
+    Receiver all, one;
+    w.addCommandHandler(&all, &Receiver::take, 0);
+    w.addCommandHandler(&one, &Receiver::take, 600);
+    SendMessageA(w.hwnd(), WM_COMMAND, 600, 0);
+    SendMessageA(w.hwnd(), WM_COMMAND, 9, 0);
+    EXPECT_EQ(all.calls, 2);
+    EXPECT_EQ(one.calls, 1);
+    EXPECT_TRUE(w.commands.empty());
+    w.removeCommandHandler(&all, &Receiver::take, 0, 0);
+    SendMessageA(w.hwnd(), WM_COMMAND, 9, 0);
+    EXPECT_EQ(all.calls, 2);
+    EXPECT_EQ(w.commands, std::vector<int>({9}));
+}
+
+TEST_F(CoreTest, NotifyHandlersMatchControlIdAndCode) {
+    RecordingWindow w;
+    HWND button = CreateWindowExA(0, "BUTTON", "b", WS_CHILD, 0, 0, 10, 10, w.hwnd(),
+                                  reinterpret_cast<HMENU>(40), GetModuleHandleA(nullptr), nullptr);
+    Receiver click, dbl;
+    w.addNotifyHandler(&click, &Receiver::take, button, 40, BN_CLICKED);
+    w.addNotifyHandler(&dbl, &Receiver::take, button, 40, BN_DOUBLECLICKED);
+    EXPECT_TRUE(w.hasNotifyHandler(button, 40, BN_CLICKED, &click, &Receiver::take));
+    EXPECT_FALSE(w.hasNotifyHandler(button, 40, BN_CLICKED, &dbl, &Receiver::take));
+    SendMessageA(w.hwnd(), WM_COMMAND, MAKEWPARAM(40, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    SendMessageA(w.hwnd(), WM_COMMAND, MAKEWPARAM(40, BN_DOUBLECLICKED),
+                 reinterpret_cast<LPARAM>(button));
+    SendMessageA(w.hwnd(), WM_COMMAND, MAKEWPARAM(41, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    EXPECT_EQ(click.calls, 1);
+    EXPECT_EQ(dbl.calls, 1);
+    EXPECT_EQ(w.commands, std::vector<int>({41}));
+}
+
+TEST_F(CoreTest, PreHookTakesTheMessageOnlyWhereItsMaskBitIsSet) {
+    RecordingWindow w;
+    Receiver r;
+    w.watched = WM_CLOSE;
+    w.addEventHandler(&r, &Receiver::take, WM_CLOSE);
+    EXPECT_TRUE(w.eventMask() & qarvoMaskClose);
+    SendMessageA(w.hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(r.calls, 1);
+    EXPECT_TRUE(w.log.empty());  // taken before onClose
+    EXPECT_TRUE(IsWindow(w.hwnd()));
+
+    // A message-kind handler for a message without a table entry runs through dispatchDefault.
+    w.addMessageHook(&r, &Receiver::take, WM_KEYDOWN);
+    w.watched = WM_KEYDOWN;
+    EXPECT_EQ(SendMessageA(w.hwnd(), WM_KEYDOWN, VK_DELETE, 0), 1);
+    EXPECT_EQ(r.calls, 2);
+    EXPECT_TRUE(w.log.empty());
+    r.answer = 0;
+    SendMessageA(w.hwnd(), WM_KEYDOWN, VK_DELETE, 0);
+    EXPECT_EQ(w.log, Log({"handleMessage"}));
+}
+
+class TakeAll : public QarvoMessageFilter {
+public:
+    int filter(QarvoEvent& e) override {
+        seen.push_back(e.message);
+        return 1;
+    }
+    std::vector<UINT> seen;
+};
+
+TEST_F(CoreTest, FilterObjectSeesTheMessagesItIsHookedFor) {
+    RecordingWindow w;
+    TakeAll f;
+    w.addMessageHook(&f, WM_ENABLE);
+    w.watched = WM_ENABLE;
+    EXPECT_EQ(SendMessageA(w.hwnd(), WM_ENABLE, 0, 0), 1);
+    EXPECT_EQ(f.seen, std::vector<UINT>({WM_ENABLE}));
+    EXPECT_TRUE(w.log.empty());
+    w.removeMessageHook(&f, WM_ENABLE);
+    SendMessageA(w.hwnd(), WM_ENABLE, 1, 0);
+    EXPECT_EQ(f.seen.size(), 1u);
+    EXPECT_EQ(w.log, Log({"handleMessage"}));
+}
+
+TEST_F(CoreTest, ScrollFromABarControlWithoutObjectSkipsOnScroll) {
+    RecordingWindow w;
+    HWND bar = CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | SBS_VERT, 0, 0, 16, 100, w.hwnd(),
+                               nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(bar, nullptr);
+    w.watched = WM_VSCROLL;
+    SendMessageA(w.hwnd(), WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(bar));
+    EXPECT_EQ(w.log, Log({"handleMessage"}));
+    w.log.clear();
+    SendMessageA(w.hwnd(), WM_VSCROLL, SB_LINEDOWN, 0);  // the window's own bar
+    EXPECT_EQ(w.log, Log({"onScroll", "handleMessage"}));
+}
+
+// A pane whose onPaint checks that the display is locked, and handleMessage that it is not.
+class PaintPane : public QarvoPane {
+public:
+    explicit PaintPane(QarvoWindow* parent) : QarvoPane(parent, new QarvoSizer(0, 0, 50, 40), WS_VISIBLE) {}
+    int onPaint(QarvoEvent& e) override {
+        lockedInPaint = display()->isLocked();
+        e.lParam = 77;
+        return 0;
+    }
+    LRESULT handleMessage(QarvoEvent& e) override {
+        if (e.message == WM_PAINT) {
+            handled = true;
+            lockedInHandle = display()->isLocked();
+            lParamInHandle = e.lParam;
+        }
+        return QarvoPane::handleMessage(e);
+    }
+    void setupMetrics() override { ++metrics; }
+    bool lockedInPaint = false, lockedInHandle = true, handled = false;
+    LPARAM lParamInHandle = 0;
+    int metrics = 0;
+};
+
+TEST_F(CoreTest, PaintRunsBetweenLockAndUnlockThenHandleMessage) {
+    RecordingWindow top;
+    top.show(SW_SHOW);
+    PaintPane* pane = new PaintPane(&top);
+    InvalidateRect(pane->hwnd(), nullptr, TRUE);
+    UpdateWindow(pane->hwnd());
+    EXPECT_TRUE(pane->lockedInPaint);
+    EXPECT_TRUE(pane->handled);
+    EXPECT_FALSE(pane->lockedInHandle);
+    EXPECT_EQ(pane->lParamInHandle, 77);
+    EXPECT_EQ(pane->metrics, 1);  // set up once, before the first paint
+    InvalidateRect(pane->hwnd(), nullptr, TRUE);
+    UpdateWindow(pane->hwnd());
+    EXPECT_EQ(pane->metrics, 1);
+}
+
+TEST_F(CoreTest, CreationMessagesReachTheObjectAndPositionsAreSigned) {
+    RecordingWindow top;
+    RecordingWindow* child = new RecordingWindow(&top, WS_CHILD | WS_VISIBLE, new QarvoSizer(3, 4, 30, 20));
+    // Mapped before its first message: the creation-time WM_SIZE and WM_MOVE reached it.
+    EXPECT_GE(child->sizes, 1);
+    EXPECT_GE(child->moves, 1);
+    EXPECT_EQ(QarvoWindow::fromHandle(child->hwnd()), child);
+    EXPECT_EQ(child->parent(), &top);
+    EXPECT_EQ(top.children(), std::vector<QarvoWindow*>({child}));
+
+    MoveWindow(child->hwnd(), -5, -7, 30, 20, TRUE);
+    EXPECT_EQ(child->lastMove, QarvoPoint(-5, -7));
+    EXPECT_EQ(child->sizer()->position(), QarvoPoint(-5, -7));
+}
+
+// A subclass of a class that creates its window in its constructor: the creation-time WM_SIZE
+// reached only the base, so the framework lays the window out again once constructed.
+class LatePane : public QarvoPane {
+public:
+    explicit LatePane(QarvoWindow* parent) : QarvoPane(parent, new QarvoSizer(0, 0, 40, 30), 0) {}
+    int onSize(QarvoEvent&) override {
+        ++sizes;
+        return 0;
+    }
+    int sizes = 0;
+};
+
+TEST_F(CoreTest, SubclassLayoutRunsOnceAfterConstruction) {
+    RecordingWindow top;
+    LatePane* pane = new LatePane(&top);
+    EXPECT_EQ(pane->sizes, 0);
+    drain();
+    EXPECT_EQ(pane->sizes, 1);
+}
+
+TEST_F(CoreTest, MouseRecordQueries) {
+    QarvoEvent e = {static_cast<LPARAM>(0xFFFF0001), MK_LBUTTON | MK_SHIFT, WM_MBUTTONDOWN, nullptr};
+    QarvoMouseEvent m(e);
+    EXPECT_EQ(m.point(), QarvoPoint(1, -1));
+    EXPECT_TRUE(m.isButton(3));
+    EXPECT_FALSE(m.isButton(1));
+    EXPECT_TRUE(m.isButtonDown(1));
+    EXPECT_FALSE(m.isButtonDown(2));
+    EXPECT_TRUE(m.isShift());
+}
+
+TEST_F(CoreTest, BackColourPaintsTheBackgroundAndColoursControls) {
+    RecordingWindow top;
+    RecordingWindow* child = new RecordingWindow(&top, WS_CHILD, new QarvoSizer(0, 0, 10, 10));
+    QarvoEvent plain = {reinterpret_cast<LPARAM>(child->hwnd()), 0, WM_CTLCOLORSTATIC, top.hwnd()};
+    EXPECT_EQ(QarvoWindow::ctlColor(&top, plain), 0);  // no background colour yet
+    child->setBackColour(QarvoColour(RGB(0, 128, 0)));
+    HDC dc = GetDC(top.hwnd());
+    LRESULT brush = SendMessageA(top.hwnd(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                 reinterpret_cast<LPARAM>(child->hwnd()));
+    EXPECT_EQ(brush, reinterpret_cast<LRESULT>(child->backBrush()));
+    EXPECT_EQ(GetBkColor(dc), RGB(0, 128, 0));
+    ReleaseDC(top.hwnd(), dc);
+}
+
+}  // namespace
