@@ -26,18 +26,18 @@ QarvoScrollBar* QarvoScrollBar::forControl(QarvoWindow* control, int orientation
 void QarvoScrollBar::setRange(int minimum, int maximum) {
     state_.minimum = minimum;
     state_.maximum = maximum < minimum ? minimum : maximum;
-    state_.position = state_.clamp(state_.position);
+    state_.moveTo(state_.position);
     showRange();
 }
 
 void QarvoScrollBar::setPageSize(int units) {
     state_.page = units > 0 ? units : 0;
-    state_.position = state_.clamp(state_.position);
+    state_.moveTo(state_.position);
     showRange();
 }
 
 void QarvoScrollBar::setPosition(int value) {
-    state_.position = state_.clamp(value);
+    state_.moveTo(value);
     showPosition();
 }
 

@@ -1,6 +1,7 @@
 // A scroll bar: one of a window's standard bars (orientation 1 vertical, 0 horizontal), or the
-// bar of a scroll-bar control. It keeps its range, position, steps and the position as last
-// applied by a scroller (`previous`), and mirrors range, page and position onto the system bar.
+// bar of a scroll-bar control. It keeps its range, position, steps and the position it had
+// before the last change (`previous`, which scrollers compare with), and mirrors range, page
+// and position onto the system bar.
 // An empty range (minimum == maximum) hides a standard bar. A standard bar is handed to its
 // owner window, which deletes it; a control's bar belongs to the control.
 #pragma once
@@ -30,7 +31,8 @@ public:
     void setPageSize(int units);
 
     int position() const { return state_.position; }
-    // Both keep the position inside the range and move the thumb there.
+    // Both keep the position inside the range, move the thumb there, and keep the old position
+    // as the previous one when the position changes.
     void setPosition(int value);
     void setThumbPosition(int value);
     int previous() const { return state_.previous; }

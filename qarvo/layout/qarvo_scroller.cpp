@@ -103,27 +103,34 @@ int QarvoScroller::update() {
 int QarvoScroller::applyBar(QarvoScrollBar* bar, bool vertical) {
     if (!bar || !owner_)
         return 0;
-    int moved = bar->position() - bar->previous();
-    if (moved == 0)
-        return 0;
-    bar->setPrevious(bar->position());
     QarvoPane* pane = dynamic_cast<QarvoPane*>(owner_);
     QarvoRect clip = currentView();
     if (!sized_) {
-        // Bound form: the pane scrolls by whole lines.
+        // Bound form: the pane scrolls by the lines moved since the previous position.
+        int moved = bar->position() - bar->previous();
+        if (moved == 0)
+            return 0;
+        bar->setPrevious(bar->position());
         if (pane)
             pane->scrollContents(vertical ? 0 : -moved, vertical ? -moved : 0, clip);
         return 1;
     }
-    int pixels = moved * (vertical ? vertLineStep_ : horzLineStep_);
-    if (QarvoDisplay* display = owner_->display()) {
-        QarvoPoint origin = display->origin();
-        if (vertical)
-            origin.y += pixels;
-        else
-            origin.x += pixels;
-        display->setOrigin(origin);
-    }
+    // Sized form: the display origin is the position times the line step; it is moved there
+    // from wherever it is, so several bar moves between two applies add up right.
+    bar->setPrevious(bar->position());
+    QarvoDisplay* display = owner_->display();
+    if (!display)
+        return 0;
+    QarvoPoint origin = display->origin();
+    int target = bar->position() * (vertical ? vertLineStep_ : horzLineStep_);
+    int pixels = target - (vertical ? origin.y : origin.x);
+    if (pixels == 0)
+        return 0;
+    if (vertical)
+        origin.y = target;
+    else
+        origin.x = target;
+    display->setOrigin(origin);
     if (pane)
         pane->scrollContents(vertical ? 0 : -pixels, vertical ? -pixels : 0, clip);
     return 1;

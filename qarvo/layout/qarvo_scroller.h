@@ -1,13 +1,13 @@
 // A scroller moves a window's contents after its scroll bars moved. The window procedure has
-// already applied the scroll code to the bar when a scroller action runs; each action compares
-// the bar's position with its previous (last applied) position.
+// already applied the scroll code to the bar when a scroller action runs.
 //
 // Two forms:
 // - bound to a window: positions are lines; apply has the owner pane scroll its contents by the
-//   number of lines moved (scrollContents(dx, dy, view) with dx, dy in lines);
+//   lines between the bar's previous and current position (scrollContents(dx, dy, view) with
+//   dx, dy in lines);
 // - sized: positions count line steps of the display; update() takes the ranges from the owner's
-//   canvasSize and the view; apply moves the display origin by the pixels moved and has the pane
-//   scroll its contents by them.
+//   canvasSize and the view; apply puts the display origin at position x line step and has the
+//   pane scroll its contents by the pixels that moved.
 //
 // Every action and update is virtual, so a subclass can replace the page, thumb or apply step.
 #pragma once
@@ -56,7 +56,7 @@ public:
     QarvoScrollBar* vertBar() const;
     QarvoScrollBar* horzBar() const;
 
-    // Steps in pixels of the sized form (lines of the bound form stay 1 pixel... a line).
+    // Steps in pixels of the sized form (the bound form counts whole lines).
     int vertLineStep() const { return vertLineStep_; }
     int vertPageStep() const { return vertPageStep_; }
     int horzLineStep() const { return horzLineStep_; }
@@ -75,7 +75,7 @@ public:
 
 protected:
     QarvoRect currentView() const;
-    // Scrolls by the moves of both bars since they were last applied.
+    // Applies one bar's position to the contents.
     int applyBar(QarvoScrollBar* bar, bool vertical);
     void syncSteps();
 

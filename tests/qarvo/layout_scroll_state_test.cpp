@@ -61,6 +61,21 @@ TEST(ScrollState, StepsNearTheEndsOfIntDoNotOverflow) {
     EXPECT_EQ(s.positionFor(qarvoScrollLineBack, 0), INT_MIN);
 }
 
+TEST(ScrollState, ThePreviousPositionIsKeptWhenThePositionChanges) {
+    QarvoScrollState s;
+    s.maximum = 50;
+    s.position = 20;
+    s.previous = 20;
+    EXPECT_TRUE(s.moveTo(0));
+    EXPECT_TRUE(s.moveTo(30));
+    EXPECT_EQ(s.previous, 0);  // a relayout that went to the top and then down
+    EXPECT_FALSE(s.moveTo(30));
+    EXPECT_EQ(s.previous, 0);
+    EXPECT_TRUE(s.moveTo(99));  // clamped to 50
+    EXPECT_EQ(s.position, 50);
+    EXPECT_EQ(s.previous, 30);
+}
+
 TEST(ScrollState, LinesBeyondTheViewRoundUp) {
     struct Case {
         int extent, visible, step, lines;

@@ -132,6 +132,16 @@ TEST_F(WindowLayout, TheWindowProcedureMovesTheBarAndTheSizedScrollerTheContents
     SendMessageA(pane->hwnd(), WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
     EXPECT_EQ(bar->position(), 2);
 
+    // Two moves of the bar before one apply: the origin still ends at position x step.
+    bar->setPosition(8);
+    bar->setThumbPosition(9);
+    EXPECT_EQ(bar->previous(), 8);
+    scroller.vertApply();
+    EXPECT_EQ(pane->display()->origin().y, 90);
+    EXPECT_EQ(pane->scrolledY, -90);
+    bar->setPosition(2);
+    scroller.vertApply();
+
     // The pane's keys go to the scroller.
     SendMessageA(pane->hwnd(), WM_KEYDOWN, VK_END, 0);
     EXPECT_EQ(bar->position(), lines);

@@ -27,6 +27,15 @@ int QarvoScrollState::clamp(int value) const {
     return clampWide(value, minimum, lastPosition());
 }
 
+bool QarvoScrollState::moveTo(int value) {
+    int next = clamp(value);
+    if (next == position)
+        return false;
+    previous = position;
+    position = next;
+    return true;
+}
+
 bool QarvoScrollState::moves(int code) {
     return code >= qarvoScrollLineBack && code <= qarvoScrollBottom;
 }

@@ -1,6 +1,6 @@
 // The arithmetic of one scroll bar, free of Windows headers: a range, a page size, a position
-// kept inside the range, the position as last applied (`previous`), and the steps that the
-// line and page codes move by.
+// kept inside the range, the position it had before it last changed (`previous`), and the steps
+// that the line and page codes move by.
 #pragma once
 
 #include "qarvo/core/qarvo_api.h"
@@ -31,6 +31,9 @@ struct QARVO_API QarvoScrollState {
     // the range are never the first one shown.
     int lastPosition() const;
     int clamp(int value) const;
+    // Moves the position (kept inside the range); when it changes, the old one becomes
+    // `previous`. Answers whether it changed.
+    bool moveTo(int value);
     // The position a scroll code leads to (thumb is the thumb position of the message);
     // unknown codes and SB_ENDSCROLL leave it where it is.
     int positionFor(int code, int thumb) const;
