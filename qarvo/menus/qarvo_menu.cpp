@@ -143,7 +143,8 @@ LRESULT QarvoMenu::dispatchCommand(QarvoEvent& event) {
 LRESULT QarvoMenu::dispatchMenuMessage(QarvoEvent& event) {
     if (event.message == WM_MENUSELECT)
         return selectHandlers_.run(event, LOWORD(event.wParam), true);
-    if (event.message == WM_INITMENUPOPUP)
+    // The window's system menu is not a menu of the bar.
+    if (event.message == WM_INITMENUPOPUP && !HIWORD(event.lParam))
         return initHandlers_.run(event, 0, true);
     return 0;
 }

@@ -176,10 +176,12 @@ TEST(Menu, MenuSelectHandlersSeeTheirRangeAndTheClosingNotification) {
     QarvoEvent outside = {0, MAKEWPARAM(2011, MF_HILITE), WM_MENUSELECT, nullptr};
     QarvoEvent closing = {0, MAKEWPARAM(0, 0xFFFF), WM_MENUSELECT, nullptr};
     QarvoEvent opening = {0, 0, WM_INITMENUPOPUP, nullptr};
+    QarvoEvent systemMenu = {MAKELPARAM(0, TRUE), 0, WM_INITMENUPOPUP, nullptr};
     bar.dispatchMenuMessage(highlight);
     bar.dispatchMenuMessage(outside);
     bar.dispatchMenuMessage(closing);
     bar.dispatchMenuMessage(opening);
+    bar.dispatchMenuMessage(systemMenu);
     ASSERT_EQ(watcher.seen.size(), 2u);
     EXPECT_EQ(LOWORD(watcher.seen[0]), 2005);
     EXPECT_EQ(HIWORD(watcher.seen[1]), 0xFFFF);
