@@ -88,7 +88,8 @@ void QarvoMdiFrame::layoutClient() {
     // Docked areas take their bands from the edges in the order they were made.
     for (QarvoWindow* child : children()) {
         QarvoDockedArea* dock = dynamic_cast<QarvoDockedArea*>(child);
-        if (dock && dock->hwnd() && IsWindowVisible(dock->hwnd()))
+        // Shown areas only (by their own style: the frame itself may still be hidden).
+        if (dock && dock->hwnd() && (GetWindowLongA(dock->hwnd(), GWL_STYLE) & WS_VISIBLE))
             dock->place(remaining);
     }
     if (client_)
