@@ -76,6 +76,12 @@ TEST_F(WindowLayout, AChildMovedToANegativePositionReadsItSigned) {
     MoveWindow(pane->hwnd(), -7, -2, 50, 40, TRUE);
     EXPECT_EQ(pane->sizer()->position(), QarvoPoint(-7, -2));
     EXPECT_EQ(pane->sizer()->size(), QarvoSize(50, 40));
+    // A new size for the sizer resizes the window where it is; 0 keeps that side.
+    pane->sizer()->setSize(70, 0);
+    r = childRect(pane->hwnd());
+    EXPECT_EQ(r.left, -7);
+    EXPECT_EQ(r.right - r.left, 70);
+    EXPECT_EQ(r.bottom - r.top, 40);
 }
 
 // A pane whose contents are 1000 pixels high and which records how it is asked to scroll.

@@ -112,6 +112,20 @@ TEST_F(MenuWindow, APopupMenuKeepsItsOwnerAndPoint) {
     EXPECT_EQ(frame->menu(), nullptr);  // a pop-up is no bar
 }
 
+void CALLBACK closeMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    EndMenu();
+}
+
+TEST_F(MenuWindow, APopupMenuIsTrackedForItsOwnerUntilClosed) {
+    QarvoPopupMenu popup(frame, QarvoPoint(10, 20));
+    popup.appendItem(214, "Design", 0);
+    SetTimer(nullptr, 0, 100, closeMenu);
+    EXPECT_TRUE(popup.track());
+    QarvoPopupMenu ownerless(nullptr, QarvoPoint(0, 0));
+    EXPECT_FALSE(ownerless.track());
+}
+
 // The accelerator scope: the main frame with its bar, a work window that is added to the scope
 // and has its own menu with 623, and an unrelated window with an edit field.
 class AcceleratorScope : public CoreTest {
