@@ -56,3 +56,9 @@ private:
     unsigned size_ = 0;
     Thunk thunk_ = nullptr;
 };
+
+// An (object, member) callback a control calls to have its size worked out (text auto-size).
+class QarvoCallbackHandler : public QarvoCallback {
+public:
+    using QarvoCallback::QarvoCallback;
+};

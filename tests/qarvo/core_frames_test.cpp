@@ -119,3 +119,26 @@ TEST_F(CoreTest, MdiDialogReportsItsFrameworkClassName) {
 }
 
 }  // namespace
+
+#include "qarvo/windows/qarvo_control_class.h"
+
+namespace {
+
+QarvoWindow* makeRecording(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char*, int) {
+    return new RecordingWindow(parent, style, sizer);
+}
+
+TEST_F(CoreTest, ControlClassRegistrationMakesObjectsByClassName) {
+    QarvoControlClass* registration = new QarvoControlClass("coreTestClass", makeRecording);
+    const QarvoControlClass* found = QarvoControlClass::find("CORETESTCLASS");
+    ASSERT_EQ(found, registration);
+    EXPECT_EQ(QarvoControlClass::find("other"), nullptr);
+    RecordingWindow top;
+    QarvoWindow* made = found->create(&top, new QarvoSizer(0, 0, 10, 10), WS_CHILD, "x", 3);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->parent(), &top);
+    delete registration;
+    EXPECT_EQ(QarvoControlClass::find("coreTestClass"), nullptr);
+}
+
+}  // namespace
