@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "qarvo/draw/qarvo_bitmap.h"
 #include "qarvo/draw/qarvo_bitmap_display.h"
@@ -294,6 +296,53 @@ TEST_F(OffScreen, ABitmapThatCannotBeLoadedIsEmptyAndDrawsNothing) {
     EXPECT_EQ(pixel(0, 0), white);
     QarvoBitmap none(&display, 0, 5);
     EXPECT_TRUE(none.isEmpty());
+}
+
+// Writes a 2 x 2 24-bit bitmap file (bottom row blue, top row red), cut to `keep` bytes.
+std::string writeBitmapFile(const char* name, size_t keep) {
+    unsigned char file[70] = {'B', 'M'};
+    auto put32 = [&](size_t at, unsigned v) {
+        for (int i = 0; i < 4; ++i)
+            file[at + i] = static_cast<unsigned char>(v >> (8 * i));
+    };
+    put32(2, sizeof file);
+    put32(10, 54);  // pixels after both headers
+    put32(14, 40);  // BITMAPINFOHEADER
+    put32(18, 2);
+    put32(22, 2);
+    file[26] = 1;   // planes
+    file[28] = 24;  // bits per pixel
+    const unsigned char rows[2][3] = {{255, 0, 0}, {0, 0, 255}};  // BGR: blue, red
+    for (int row = 0; row < 2; ++row)
+        for (int x = 0; x < 2; ++x)
+            for (int c = 0; c < 3; ++c)
+                file[54 + row * 8 + x * 3 + c] = rows[row][c];
+    char dir[MAX_PATH];
+    GetTempPathA(sizeof dir, dir);
+    std::string path = std::string(dir) + name;
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out)
+        return path;
+    std::fwrite(file, 1, keep < sizeof file ? keep : sizeof file, out);
+    std::fclose(out);
+    return path;
+}
+
+TEST_F(OffScreen, BitmapFilesLoadAndDamagedOnesGiveTheEmptyBitmap) {
+    std::string good = writeBitmapFile("qarvo_draw_good.bmp", 70);
+    QarvoBitmap picture(&display, good.c_str());
+    ASSERT_FALSE(picture.isEmpty());
+    EXPECT_EQ(picture.size(), QarvoSize(2, 2));
+    display.drawBitmap(&picture, 4, 4);
+    EXPECT_EQ(pixel(4, 4), red);
+    EXPECT_EQ(pixel(5, 5), blue);
+
+    std::string cut = writeBitmapFile("qarvo_draw_cut.bmp", 20);  // the header breaks off
+    QarvoBitmap damaged(&display, cut.c_str());
+    EXPECT_TRUE(damaged.isEmpty());
+    EXPECT_EQ(damaged.size(), QarvoSize(0, 0));
+    DeleteFileA(good.c_str());
+    DeleteFileA(cut.c_str());
 }
 
 TEST(DrawTools, FontsKeepTheirDescription) {
