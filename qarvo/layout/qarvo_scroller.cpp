@@ -21,7 +21,16 @@ int linesBeyond(int extent, int visible, int step) {
 
 QarvoScroller::QarvoScroller(QarvoWindow* owner) : QarvoScroller(owner, false) {}
 
-QarvoScroller::QarvoScroller(QarvoWindow* owner, bool sized) : owner_(owner), sized_(sized) {}
+QarvoScroller::QarvoScroller(QarvoWindow* owner, bool sized) : owner_(owner), sized_(sized) {
+    if (QarvoPane* pane = dynamic_cast<QarvoPane*>(owner_))
+        pane->setScroller(this);
+}
+
+QarvoScroller::~QarvoScroller() {
+    QarvoPane* pane = dynamic_cast<QarvoPane*>(owner_);
+    if (pane && pane->scroller() == this)
+        pane->setScroller(nullptr);
+}
 
 QarvoScrollBar* QarvoScroller::vertBar() const {
     return owner_ ? owner_->vertScrollBar() : nullptr;

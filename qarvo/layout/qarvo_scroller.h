@@ -10,6 +10,8 @@
 //   pane scroll its contents by the pixels that moved.
 //
 // Every action and update is virtual, so a subclass can replace the page, thumb or apply step.
+// A scroller made for a pane becomes that pane's scroller (its scroll messages and scrolling keys
+// come here) until it is deleted; whoever made it deletes it, before the pane goes.
 #pragma once
 
 #include "qarvo/core/qarvo_api.h"
@@ -25,7 +27,7 @@ public:
     QarvoScroller(QarvoWindow* owner, bool sized);
     QarvoScroller(const QarvoScroller&) = delete;
     QarvoScroller& operator=(const QarvoScroller&) = delete;
-    virtual ~QarvoScroller() = default;
+    virtual ~QarvoScroller();
 
     // Recomputes the ranges (sized form) and applies a position the new range cut back.
     virtual int update();

@@ -108,9 +108,9 @@ TEST_F(WindowLayout, TheWindowProcedureMovesTheBarAndTheSizedScrollerTheContents
     QarvoScrollBar* bar = new QarvoScrollBar(pane, QarvoScrollBar::vertical);
     EXPECT_EQ(pane->vertScrollBar(), bar);
     QarvoScroller scroller(pane, true);
+    EXPECT_EQ(pane->scroller(), &scroller);  // made for the pane, it takes the pane's scrolling
     scroller.setVertLineStep(10);
     scroller.setVertPageStep(40);
-    pane->setScroller(&scroller);
     scroller.update();
     RECT client;
     GetClientRect(pane->hwnd(), &client);
@@ -161,7 +161,6 @@ TEST_F(WindowLayout, TheWindowProcedureMovesTheBarAndTheSizedScrollerTheContents
     scroller.scrollIntoView(QarvoRect(0, 500, 10, 520));
     EXPECT_EQ(pane->display()->origin().y + client.bottom >= 520, true);
     EXPECT_LE(pane->display()->origin().y, 500);
-    pane->setScroller(nullptr);
 }
 
 TEST_F(WindowLayout, AnEmptyRangeHidesAStandardBar) {
@@ -195,8 +194,12 @@ TEST_F(WindowLayout, ABoundScrollerScrollsByLinesAndSubclassesReplaceActions) {
     bar->setPosition(1);
     bar->setPrevious(1);
     bar->setPageStep(4);
+    {
+        QarvoScroller first(pane);
+        EXPECT_EQ(pane->scroller(), &first);
+    }
+    EXPECT_EQ(pane->scroller(), nullptr);  // a deleted scroller leaves the pane
     PagingScroller scroller(pane);
-    pane->setScroller(&scroller);
     SendMessageA(pane->hwnd(), WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
     EXPECT_EQ(pane->scrolledY, -1);  // one line
     EXPECT_EQ(pane->display()->origin().y, 0);
@@ -204,7 +207,6 @@ TEST_F(WindowLayout, ABoundScrollerScrollsByLinesAndSubclassesReplaceActions) {
     EXPECT_EQ(scroller.pages, 1);
     EXPECT_EQ(bar->position(), 6);
     EXPECT_EQ(pane->scrolledY, -1);  // the subclass scrolled nothing
-    pane->setScroller(nullptr);
 }
 
 }  // namespace
