@@ -10,16 +10,17 @@ int qarvoStartupFlag = 0;
 
 namespace {
 
-// The top-level window that holds a window.
-HWND rootOf(HWND hwnd) {
-    HWND root = hwnd;
-    while (root && (GetWindowLongA(root, GWL_STYLE) & WS_CHILD)) {
-        HWND up = GetParent(root);
-        if (!up)
-            break;
-        root = up;
+// The nearest framework window with dialog keys that holds the window (itself included): a
+// form window, or a dialog-keyed window such as an MDI dialog inside its frame.
+QarvoWindow* dialogKeyHolder(const QarvoWindowMap& map, HWND hwnd) {
+    for (HWND h = hwnd; h; h = GetParent(h)) {
+        QarvoWindow* w = map.find(h);
+        if (w && (w->flags() & (qarvoFlagFormWindow | qarvoFlagDialogKeys)))
+            return w;
+        if (!(GetWindowLongA(h, GWL_STYLE) & WS_CHILD))
+            break;  // the top-level window ends the search
     }
-    return root;
+    return nullptr;
 }
 
 }  // namespace
@@ -55,15 +56,12 @@ bool QarvoApp::translate(MSG& msg) {
     if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST)
         return false;
     // Dialog keys of the framework form window (or dialog-keyed window) holding the message.
-    HWND root = rootOf(msg.hwnd);
-    QarvoWindow* holder = root ? windowMap_.find(root) : nullptr;
-    if (!holder)
+    QarvoWindow* holder = dialogKeyHolder(windowMap_, msg.hwnd);
+    if (!holder || !holder->hwnd())
         return false;
     if (holder->flags() & qarvoFlagFormWindow)
         return static_cast<QarvoFormWindow*>(holder)->preTranslate(&msg);
-    if (holder->flags() & qarvoFlagDialogKeys)
-        return IsDialogMessageA(root, &msg) != 0;
-    return false;
+    return IsDialogMessageA(holder->hwnd(), &msg) != 0;
 }
 
 bool QarvoApp::dispatchOne(MSG& msg) {

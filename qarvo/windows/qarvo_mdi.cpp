@@ -152,5 +152,6 @@ QarvoMdiDialog::QarvoMdiDialog(QarvoMdiFrame* frame, QarvoSizer* sizer, DWORD st
     : QarvoMdiChild(NoCreate(), frame, sizer, style, caption) {
     setFrameworkClassName("MDIDialogFrameCL");
     setClassName("QarvoMdiDialog");
+    setFlags(flags() | qarvoFlagDialogKeys);
     createWindow();
 }

@@ -270,6 +270,10 @@ public:
 
     // The framework window procedure.
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // For WM_NCDESTROY in any window procedure: the object leaves the window map, is marked
+    // destroyed, stops being the main window (which quits the application), and is deleted when
+    // its auto-delete flag is set and it is not being deleted already. Touch it no more after.
+    void systemWindowDestroyed();
     // The message the framework posts to have a window laid out again after construction.
     static UINT relayoutMessage();
     // Runs WM_SIZE again with the current client size (the posted re-layout does this).
@@ -305,7 +309,6 @@ private:
     QarvoHandlerList& handlerList();
     void addChild(QarvoWindow* child);
     void removeChild(QarvoWindow* child);
-    void systemWindowGone();
     LRESULT route(QarvoEvent& event);
 
     HWND hwnd_ = nullptr;

@@ -3,6 +3,7 @@
 #include "qarvo/draw/qarvo_cursor.h"
 #include "qarvo/draw/qarvo_display.h"
 #include "qarvo/layout/qarvo_scroll_bar.h"
+#include "qarvo/layout/qarvo_scroller.h"
 #include "qarvo/layout/qarvo_sizer.h"
 #include "qarvo/windows/qarvo_pane.h"
 #include "qarvo/windows/qarvo_window.h"
@@ -21,7 +22,7 @@ LRESULT CALLBACK QarvoWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam,
     return window->route(event);
 }
 
-void QarvoWindow::systemWindowGone() {
+void QarvoWindow::systemWindowDestroyed() {
     HWND hwnd = hwnd_;
     flags_ |= qarvoFlagDestroyed;
     hwnd_ = nullptr;
@@ -53,7 +54,7 @@ LRESULT QarvoWindow::route(QarvoEvent& e) {
         return 1;
     case WM_NCDESTROY: {
         HWND hwnd = e.hwnd;
-        systemWindowGone();  // may delete this
+        systemWindowDestroyed();  // may delete this
         return DefWindowProcA(hwnd, e.message, e.wParam, e.lParam);
     }
     case WM_MOVE:
@@ -70,6 +71,12 @@ LRESULT QarvoWindow::route(QarvoEvent& e) {
         if (watch.gone())
             return r;
         sizer_->update();
+        // A sized scroller measures its ranges against the pane's view.
+        if ((flags_ & qarvoFlagPane) && static_cast<QarvoPane*>(this)->scroller()) {
+            static_cast<QarvoPane*>(this)->scroller()->update();
+            if (watch.gone())
+                return r;
+        }
         break;
     case WM_ACTIVATE:
     case WM_MDIACTIVATE:

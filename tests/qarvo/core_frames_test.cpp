@@ -110,12 +110,33 @@ TEST_F(CoreTest, MdiFrameHostsChildrenAndDockedAreas) {
     EXPECT_EQ(deleted, 1);
 }
 
-TEST_F(CoreTest, MdiDialogReportsItsFrameworkClassName) {
+class CommandMdiDialog : public QarvoMdiDialog {
+public:
+    explicit CommandMdiDialog(QarvoMdiFrame* frame)
+        : QarvoMdiDialog(frame, nullptr, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "Dialog") {}
+    int onCommand(QarvoEvent& e) override {
+        commands.push_back(LOWORD(e.wParam));
+        return 1;
+    }
+    std::vector<int> commands;
+};
+
+TEST_F(CoreTest, MdiDialogHasItsClassNameAndDialogKeys) {
     QarvoMdiFrame frame(nullptr, nullptr, WS_OVERLAPPEDWINDOW, "MDI", nullptr, 1000);
     app_->setMainWindow(nullptr);
-    QarvoMdiDialog* dialog = new QarvoMdiDialog(&frame, nullptr, WS_OVERLAPPEDWINDOW, "Dialog");
+    CommandMdiDialog* dialog = new CommandMdiDialog(&frame);
     EXPECT_STREQ(dialog->frameworkClassName(), "MDIDialogFrameCL");
     EXPECT_EQ(GetParent(dialog->hwnd()), frame.clientHwnd());
+    // Esc in a control of the dialog becomes its IDCANCEL, not a key of the frame.
+    HWND edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 50, 20,
+                                dialog->hwnd(), reinterpret_cast<HMENU>(30),
+                                GetModuleHandleA(nullptr), nullptr);
+    MSG msg = {};
+    msg.hwnd = edit;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VK_ESCAPE;
+    EXPECT_TRUE(app_->translate(msg));
+    EXPECT_EQ(dialog->commands, std::vector<int>({IDCANCEL}));
 }
 
 }  // namespace
