@@ -61,16 +61,15 @@ void QarvoHandlerList::add(const QarvoEventHandler& handler) {
     entries_.push_back(h);
 }
 
-int QarvoHandlerList::remove(const QarvoEventHandler& handler) {
-    int n = 0;
+bool QarvoHandlerList::remove(const QarvoEventHandler& handler) {
     for (QarvoEventHandler* h : entries_) {
         if (!h->removed && sameRegistration(*h, handler)) {
             h->removed = true;
-            ++n;
+            sweep();
+            return true;
         }
     }
-    sweep();
-    return n;
+    return false;
 }
 
 void QarvoHandlerList::removeReceiver(const void* receiver) {

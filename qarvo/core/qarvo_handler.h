@@ -48,9 +48,9 @@ public:
     ~QarvoHandlerList();
 
     void add(const QarvoEventHandler& handler);
-    // Removes the registrations equal in kind, message/ids/control/code and callback (or filter).
-    // Answers how many were removed.
-    int remove(const QarvoEventHandler& handler);
+    // Removes the first registration equal in kind, message/ids/control/code and callback (or
+    // filter); answers whether there was one.
+    bool remove(const QarvoEventHandler& handler);
     // Removes every registration whose receiver (or filter) is the object.
     void removeReceiver(const void* receiver);
     int count() const;
