@@ -287,3 +287,79 @@ TEST_F(CoreTest, BackColourPaintsTheBackgroundAndColoursControls) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window class with a procedure of its own, as the control pack registers: the object must be
+// in the map at the window's very first message all the same.
+LRESULT CALLBACK foreignProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+class ForeignWindow : public QarvoWindow {
+public:
+    explicit ForeignWindow(QarvoWindow* parent)
+        : QarvoWindow(parent, new QarvoSizer(0, 0, 20, 20), WS_CHILD, "", 0) {
+        setClassName("CoreForeignWindow");
+        createWindow();
+    }
+    QarvoWindowClass& windowClass() override {
+        QarvoWindowClass& record = QarvoWindow::windowClass();
+        record.procedure = foreignProc;
+        return record;
+    }
+    static bool mappedAtFirstMessage;
+    static bool sawFirstMessage;
+};
+bool ForeignWindow::mappedAtFirstMessage = false;
+bool ForeignWindow::sawFirstMessage = false;
+
+LRESULT CALLBACK foreignProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!ForeignWindow::sawFirstMessage) {
+        ForeignWindow::sawFirstMessage = true;
+        ForeignWindow::mappedAtFirstMessage = QarvoWindow::fromHandle(hwnd) != nullptr;
+    }
+    QarvoWindow* window = QarvoWindow::fromHandle(hwnd);
+    if (window && message == WM_NCDESTROY) {
+        window->systemWindowDestroyed();
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+TEST_F(CoreTest, WindowsOfAnyProcedureAreMappedBeforeTheirFirstMessage) {
+    RecordingWindow top;
+    ForeignWindow* w = new ForeignWindow(&top);
+    EXPECT_TRUE(ForeignWindow::sawFirstMessage);
+    EXPECT_TRUE(ForeignWindow::mappedAtFirstMessage);
+    HWND hwnd = w->hwnd();
+    w->setAutoDelete(true);
+    DestroyWindow(hwnd);  // the foreign procedure's WM_NCDESTROY step deletes it
+    EXPECT_EQ(QarvoWindow::fromHandle(hwnd), nullptr);
+    EXPECT_TRUE(top.children().empty());
+}
+
+TEST_F(CoreTest, HandlerAddedDuringDispatchRunsFromTheNextMessage) {
+    struct Adder : QarvoObject {
+        int add(QarvoEvent&) {
+            if (!added) {
+                added = true;
+                window->addCommandHandler(late, &Receiver::take, 80);
+            }
+            return 1;
+        }
+        QarvoWindow* window = nullptr;
+        Receiver* late = nullptr;
+        bool added = false;
+    };
+    RecordingWindow w;
+    Receiver late;
+    Adder adder;
+    adder.window = &w;
+    adder.late = &late;
+    w.addCommandHandler(&adder, &Adder::add, 80);
+    SendMessageA(w.hwnd(), WM_COMMAND, 80, 0);
+    EXPECT_EQ(late.calls, 0);
+    SendMessageA(w.hwnd(), WM_COMMAND, 80, 0);
+    EXPECT_EQ(late.calls, 1);
+}
+
+}  // namespace
