@@ -92,14 +92,6 @@ bool QarvoHandlerList::contains(const QarvoEventHandler& handler) const {
     });
 }
 
-bool QarvoHandlerList::hasMessage(UINT msg) const {
-    for (const QarvoEventHandler* h : entries_) {
-        if (!h->removed && h->kind <= QarvoEventHandler::filter && h->msg == msg)
-            return true;
-    }
-    return false;
-}
-
 LRESULT QarvoHandlerList::dispatchMessage(QarvoEvent& event) { return dispatch(event, false); }
 
 LRESULT QarvoHandlerList::dispatchCommand(QarvoEvent& event) { return dispatch(event, true); }

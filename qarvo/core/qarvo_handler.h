@@ -63,8 +63,6 @@ public:
     // Command and notification handlers for a WM_COMMAND: all matching ones run, in
     // registration order; the answer is the OR of their answers.
     LRESULT dispatchCommand(QarvoEvent& event);
-    // Whether some live registration is for this message (message, hook or filter kinds).
-    bool hasMessage(UINT msg) const;
 
 private:
     LRESULT dispatch(QarvoEvent& event, bool commands);
