@@ -3,6 +3,7 @@
 
 #include "qarvo/core/qarvo_timer.h"
 #include "qarvo/draw/qarvo_display.h"
+#include "qarvo/layout/qarvo_scroll_bar.h"
 #include "qarvo/layout/qarvo_sizer.h"
 #include "qarvo/windows/qarvo_pane.h"
 
@@ -360,6 +361,58 @@ TEST_F(CoreTest, HandlerAddedDuringDispatchRunsFromTheNextMessage) {
     EXPECT_EQ(late.calls, 0);
     SendMessageA(w.hwnd(), WM_COMMAND, 80, 0);
     EXPECT_EQ(late.calls, 1);
+}
+
+}  // namespace
+
+
+namespace {
+
+class ScrollWindow : public RecordingWindow {
+public:
+    explicit ScrollWindow(QarvoWindow* parent = nullptr, DWORD style = WS_OVERLAPPEDWINDOW | WS_VSCROLL)
+        : RecordingWindow(parent, style, parent ? new QarvoSizer(0, 0, 16, 60) : nullptr) {}
+    int onScroll(QarvoEvent& e) override {
+        QarvoWindow* source = fromHandle(reinterpret_cast<HWND>(e.lParam));
+        QarvoScrollBar* bar = source ? source->vertScrollBar() : vertScrollBar();
+        seen.push_back(bar ? bar->position() : -1);
+        return 1;
+    }
+    std::vector<int> seen;
+};
+
+TEST_F(CoreTest, ScrollCodesMoveTheBarBeforeOnScroll) {
+    ScrollWindow w;
+    QarvoScrollBar* bar = new QarvoScrollBar(&w, QarvoScrollBar::vertical);
+    ASSERT_EQ(w.vertScrollBar(), bar);
+    bar->setRange(0, 100);
+    bar->setLineStep(5);
+    bar->setPageStep(20);
+    struct Step {
+        WPARAM wParam;
+        int position;
+    };
+    const Step steps[] = {
+        {SB_LINEDOWN, 5}, {SB_PAGEDOWN, 25}, {SB_LINEUP, 20}, {MAKEWPARAM(SB_THUMBTRACK, 70), 70},
+        {SB_BOTTOM, 100}, {SB_ENDSCROLL, 100}, {SB_TOP, 0}, {SB_PAGEUP, 0},
+    };
+    for (const Step& s : steps)
+        SendMessageA(w.hwnd(), WM_VSCROLL, s.wParam, 0);
+    std::vector<int> expected;
+    for (const Step& s : steps)
+        expected.push_back(s.position);
+    EXPECT_EQ(w.seen, expected);
+
+    // From a bar control that has an object: that object's bar moves.
+    ScrollWindow* control = new ScrollWindow(&w, WS_CHILD);
+    QarvoScrollBar* controlBar = QarvoScrollBar::forControl(control, QarvoScrollBar::vertical);
+    control->setVertScrollBar(controlBar);
+    controlBar->setRange(0, 10);
+    controlBar->setLineStep(1);
+    SendMessageA(w.hwnd(), WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(control->hwnd()));
+    EXPECT_EQ(controlBar->position(), 1);
+    EXPECT_EQ(bar->position(), 0);
+    EXPECT_EQ(w.seen.back(), 1);
 }
 
 }  // namespace
