@@ -416,3 +416,41 @@ TEST_F(CoreTest, ScrollCodesMoveTheBarBeforeOnScroll) {
 }
 
 }  // namespace
+
+namespace {
+
+int hookAnswer = 0;
+int hookCalls = 0;
+int commandHook(QarvoEvent&) {
+    ++hookCalls;
+    return hookAnswer;
+}
+
+TEST_F(CoreTest, ApplicationCommandHookSeesCommandsFirst) {
+    RecordingWindow w;
+    Receiver r;
+    w.addCommandHandler(&r, &Receiver::take, 0);
+    qarvoCommandHook = commandHook;
+    hookAnswer = 5;
+    EXPECT_EQ(SendMessageA(w.hwnd(), WM_COMMAND, 12, 0), 5);
+    EXPECT_EQ(r.calls, 0);
+    hookAnswer = 0;
+    SendMessageA(w.hwnd(), WM_COMMAND, 12, 0);
+    EXPECT_EQ(r.calls, 1);
+    qarvoCommandHook = nullptr;
+    EXPECT_EQ(hookCalls, 2);
+}
+
+TEST_F(CoreTest, CursorAndHitTestMessagesReachHandlersOnlyWithTheirMaskBits) {
+    RecordingWindow w;
+    Receiver r;
+    r.answer = HTCAPTION;
+    w.addEventHandler(&r, &Receiver::take, WM_NCHITTEST);
+    EXPECT_TRUE(w.eventMask() & qarvoMaskHitTest);
+    EXPECT_EQ(SendMessageA(w.hwnd(), WM_NCHITTEST, 0, MAKELPARAM(5, 5)), HTCAPTION);
+    w.setEventMask(w.eventMask() & ~qarvoMaskHitTest);
+    SendMessageA(w.hwnd(), WM_NCHITTEST, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(r.calls, 1);
+}
+
+}  // namespace
