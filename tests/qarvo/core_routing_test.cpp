@@ -309,7 +309,9 @@ public:
     }
     static bool mappedAtFirstMessage;
     static bool sawFirstMessage;
+    static bool ownDestroyStep;
 };
+bool ForeignWindow::ownDestroyStep = false;
 bool ForeignWindow::mappedAtFirstMessage = false;
 bool ForeignWindow::sawFirstMessage = false;
 
@@ -320,7 +322,14 @@ LRESULT CALLBACK foreignProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     }
     QarvoWindow* window = QarvoWindow::fromHandle(hwnd);
     if (window && message == WM_NCDESTROY) {
-        window->systemWindowDestroyed();
+        if (ForeignWindow::ownDestroyStep) {
+            // Marks and deletes by itself, leaving the map entry to the destructor.
+            window->setFlags(window->flags() | qarvoFlagDestroyed);
+            if (window->isAutoDelete())
+                delete window;
+        } else {
+            window->systemWindowDestroyed();
+        }
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);
@@ -335,6 +344,16 @@ TEST_F(CoreTest, WindowsOfAnyProcedureAreMappedBeforeTheirFirstMessage) {
     w->setAutoDelete(true);
     DestroyWindow(hwnd);  // the foreign procedure's WM_NCDESTROY step deletes it
     EXPECT_EQ(QarvoWindow::fromHandle(hwnd), nullptr);
+    EXPECT_TRUE(top.children().empty());
+
+    // A procedure that marks and deletes the object itself at WM_NCDESTROY.
+    ForeignWindow::ownDestroyStep = true;
+    ForeignWindow* v = new ForeignWindow(&top);
+    HWND vh = v->hwnd();
+    v->setAutoDelete(true);
+    DestroyWindow(vh);
+    ForeignWindow::ownDestroyStep = false;
+    EXPECT_EQ(QarvoWindow::fromHandle(vh), nullptr);
     EXPECT_TRUE(top.children().empty());
 }
 
