@@ -6,8 +6,7 @@
 #include <random>
 #include <sstream>
 
-#include "foundation/yxbinarystream.h"
-#include "foundation/yxtextstream.h"
+#include "foundation/yxstream.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
 #include "objects/record_input.h"
