@@ -294,6 +294,12 @@ TEST_F(ObjectFileTest, RestoringFromAPlainReaderChecksTheStream) {
     EXPECT_EQ(object.properties().count(), 0u);
     EXPECT_EQ(object.containerCount(), 0u);
 
+    // A string without its quote is refused, not fatal.
+    std::istringstream unquoted("1\n3\nisA\"1\n1\n\"x\"0\n");
+    YxTextReader unquotedReader(unquoted.rdbuf());
+    EXPECT_EQ(object.restoreFrom(unquotedReader, nullptr), 0);
+    EXPECT_EQ(object.properties().count(), 0u);
+
     std::istringstream whole(std::string(kWorkedExample).substr(8));
     YxTextReader wholeReader(whole.rdbuf());
     EXPECT_EQ(object.restoreFrom(wholeReader, nullptr), 1);
