@@ -13,6 +13,8 @@
 class MemoryInputBuffer : public std::streambuf {
 public:
     explicit MemoryInputBuffer(std::string bytes);
+    MemoryInputBuffer(const MemoryInputBuffer&) = delete;
+    MemoryInputBuffer& operator=(const MemoryInputBuffer&) = delete;
     uint64_t remaining() const { return static_cast<uint64_t>(egptr() - gptr()); }
 
 private:
