@@ -185,6 +185,8 @@ private:
     template <class T>
     void readSigned(T& value);
     template <class T>
+    void readReal(T& value);
+    template <class T>
     void readUnsigned(T& value);
     int readEscaped();
     bool openString();
