@@ -33,8 +33,12 @@ template <> struct Wire<unsigned long> { using type = uint32_t; };
 
 // --- writer
 
-YxBinaryWriter::YxBinaryWriter(std::ostream& stream) : YxStdStreamState(stream_), stream_(stream.rdbuf()) {}
-YxBinaryWriter::YxBinaryWriter(std::streambuf* buffer) : YxStdStreamState(stream_), stream_(buffer) {}
+YxBinaryWriter::YxBinaryWriter(std::ostream& stream) : stream_(stream.rdbuf()) {
+    bindStream(stream_);
+}
+YxBinaryWriter::YxBinaryWriter(std::streambuf* buffer) : stream_(buffer) {
+    bindStream(stream_);
+}
 YxBinaryWriter::~YxBinaryWriter() { stream_.flush(); }
 
 // Offers the block to the buffer, flushing once per retry, until it is taken or a retry takes
@@ -100,8 +104,12 @@ YxWriter& YxBinaryWriter::put(char value) {
 
 // --- reader
 
-YxBinaryReader::YxBinaryReader(std::istream& stream) : YxStdStreamState(stream_), stream_(stream.rdbuf()) {}
-YxBinaryReader::YxBinaryReader(std::streambuf* buffer) : YxStdStreamState(stream_), stream_(buffer) {}
+YxBinaryReader::YxBinaryReader(std::istream& stream) : stream_(stream.rdbuf()) {
+    bindStream(stream_);
+}
+YxBinaryReader::YxBinaryReader(std::streambuf* buffer) : stream_(buffer) {
+    bindStream(stream_);
+}
 YxBinaryReader::~YxBinaryReader() = default;
 
 bool YxBinaryReader::readBlock(void* bytes, size_t count) {

@@ -13,8 +13,12 @@
 #include "foundation/yxstream.h"
 #include "foundation/yxstring.h"
 
-YxTextReader::YxTextReader(std::istream& stream) : YxStdStreamState(stream_), stream_(stream.rdbuf()) {}
-YxTextReader::YxTextReader(std::streambuf* buffer) : YxStdStreamState(stream_), stream_(buffer) {}
+YxTextReader::YxTextReader(std::istream& stream) : stream_(stream.rdbuf()) {
+    bindStream(stream_);
+}
+YxTextReader::YxTextReader(std::streambuf* buffer) : stream_(buffer) {
+    bindStream(stream_);
+}
 YxTextReader::~YxTextReader() = default;
 
 template <class T>
