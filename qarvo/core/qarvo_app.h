@@ -26,6 +26,8 @@ class QARVO_API QarvoApp : public QarvoObject {
 public:
     // cmdLine is the entry's command line without the program path.
     QarvoApp(HINSTANCE instance, HINSTANCE previous, LPSTR cmdLine, int showCommand);
+    QarvoApp(const QarvoApp&) = delete;
+    QarvoApp& operator=(const QarvoApp&) = delete;
     ~QarvoApp() override;
 
     HINSTANCE instance() const { return instance_; }

@@ -61,16 +61,15 @@ void QarvoHandlerList::add(const QarvoEventHandler& handler) {
     entries_.push_back(h);
 }
 
-int QarvoHandlerList::remove(const QarvoEventHandler& handler) {
-    int n = 0;
+bool QarvoHandlerList::remove(const QarvoEventHandler& handler) {
     for (QarvoEventHandler* h : entries_) {
         if (!h->removed && sameRegistration(*h, handler)) {
             h->removed = true;
-            ++n;
+            sweep();
+            return true;
         }
     }
-    sweep();
-    return n;
+    return false;
 }
 
 void QarvoHandlerList::removeReceiver(const void* receiver) {
@@ -91,14 +90,6 @@ bool QarvoHandlerList::contains(const QarvoEventHandler& handler) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const QarvoEventHandler* h) {
         return !h->removed && sameRegistration(*h, handler);
     });
-}
-
-bool QarvoHandlerList::hasMessage(UINT msg) const {
-    for (const QarvoEventHandler* h : entries_) {
-        if (!h->removed && h->kind <= QarvoEventHandler::filter && h->msg == msg)
-            return true;
-    }
-    return false;
 }
 
 LRESULT QarvoHandlerList::dispatchMessage(QarvoEvent& event) { return dispatch(event, false); }

@@ -48,9 +48,9 @@ public:
     ~QarvoHandlerList();
 
     void add(const QarvoEventHandler& handler);
-    // Removes the registrations equal in kind, message/ids/control/code and callback (or filter).
-    // Answers how many were removed.
-    int remove(const QarvoEventHandler& handler);
+    // Removes the first registration equal in kind, message/ids/control/code and callback (or
+    // filter); answers whether there was one.
+    bool remove(const QarvoEventHandler& handler);
     // Removes every registration whose receiver (or filter) is the object.
     void removeReceiver(const void* receiver);
     int count() const;
@@ -63,8 +63,6 @@ public:
     // Command and notification handlers for a WM_COMMAND: all matching ones run, in
     // registration order; the answer is the OR of their answers.
     LRESULT dispatchCommand(QarvoEvent& event);
-    // Whether some live registration is for this message (message, hook or filter kinds).
-    bool hasMessage(UINT msg) const;
 
 private:
     LRESULT dispatch(QarvoEvent& event, bool commands);

@@ -24,6 +24,8 @@ public:
         : callback_(receiver, fn) {
         start(ms, receiver);
     }
+    QarvoTimer(const QarvoTimer&) = delete;
+    QarvoTimer& operator=(const QarvoTimer&) = delete;
     ~QarvoTimer() override;
 
     UINT_PTR id() const { return id_; }

@@ -7,5 +7,5 @@ QarvoBrush::QarvoBrush(QarvoColour colour) : colour_(colour) {
 }
 
 QarvoBrush::QarvoBrush(int stockObject) {
-    adopt(GetStockObject(stockObject), true);
+    adoptStock(stockObject, OBJ_BRUSH);
 }

@@ -8,6 +8,9 @@
 class QARVO_API QarvoBrush : public QarvoGdiTool {
 public:
     explicit QarvoBrush(QarvoColour colour);
+    // A system colour value (RGB(), GetSysColor()) is a colour, not a stock object number.
+    explicit QarvoBrush(unsigned long colour) : QarvoBrush(QarvoColour(colour)) {}
+    // A stock brush; a number that is no stock brush gives no brush.
     explicit QarvoBrush(int stockObject);
 
     QarvoColour colour() const { return colour_; }

@@ -2,6 +2,9 @@
 // The display remembers its tools, colours, modes, origin and clip while it has no device
 // context and applies them each time it gets one, so drawing state survives between paints.
 //
+// Before its window has a system window, a display locks the screen's context, so that texts
+// can be measured in constructors; nothing is meant to be drawn then.
+//
 // Ownership: the display owns its current font, pen and brush, and every tool kept under a push;
 // it deletes them when destroyed. setFont/setPen/setBrush answer the tool they replace, which the
 // caller then owns; pop answers the tool taken off, which the caller deletes.

@@ -50,7 +50,7 @@ QarvoFont::QarvoFont(const char* face, int tenthsOfPoint, int weight, bool itali
 }
 
 QarvoFont::QarvoFont(int stockObject) {
-    adopt(GetStockObject(stockObject), true);
+    adoptStock(stockObject, OBJ_FONT);
 }
 
 QarvoFont::QarvoFont(const LOGFONTA& logFont) : logFont_(logFont) {

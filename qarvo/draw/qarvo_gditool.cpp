@@ -13,3 +13,10 @@ void QarvoGdiTool::adopt(void* object, bool stock) {
     handle_ = object;
     stock_ = stock;
 }
+
+void QarvoGdiTool::adoptStock(int number, unsigned kind) {
+    HGDIOBJ object = GetStockObject(number);
+    if (object && GetObjectType(object) != kind)
+        object = nullptr;  // a pen made from a brush number would be selected as a brush
+    adopt(object, true);
+}

@@ -12,4 +12,6 @@ protected:
     QarvoGdiTool() = default;
     // Takes ownership of object (may be null); stock objects are kept but never deleted.
     void adopt(void* object, bool stock);
+    // Keeps the stock object of that number when it is of the kind (OBJ_PEN, OBJ_BRUSH, ...).
+    void adoptStock(int number, unsigned kind);
 };

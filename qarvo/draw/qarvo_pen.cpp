@@ -8,5 +8,5 @@ QarvoPen::QarvoPen(QarvoColour colour, int style, int width)
 }
 
 QarvoPen::QarvoPen(int stockObject) {
-    adopt(GetStockObject(stockObject), true);
+    adoptStock(stockObject, OBJ_PEN);
 }

@@ -8,6 +8,10 @@
 class QARVO_API QarvoPen : public QarvoGdiTool {
 public:
     QarvoPen(QarvoColour colour, int style = 0, int width = 0);
+    // A system colour value (RGB(), GetSysColor()) is a colour, not a stock object number.
+    QarvoPen(unsigned long colour, int style = 0, int width = 0)
+        : QarvoPen(QarvoColour(colour), style, width) {}
+    // A stock pen; a number that is no stock pen gives no pen.
     explicit QarvoPen(int stockObject);
 
     QarvoColour colour() const { return colour_; }

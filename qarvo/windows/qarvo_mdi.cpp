@@ -44,15 +44,13 @@ QarvoMdiFrame::~QarvoMdiFrame() {
 }
 
 LRESULT QarvoMdiFrame::handleMessage(QarvoEvent& e) {
-    // WM_SIZE is laid out by onSize: the frame procedure would give the client everything.
-    if (e.message == WM_SIZE)
+    // Laid out here rather than in onSize, which subclasses override; the frame procedure
+    // would give the client the whole frame.
+    if (e.message == WM_SIZE) {
+        layoutClient();
         return 0;
+    }
     return DefFrameProcA(e.hwnd, client_, e.message, e.wParam, e.lParam);
-}
-
-int QarvoMdiFrame::onSize(QarvoEvent&) {
-    layoutClient();
-    return 0;
 }
 
 int QarvoMdiFrame::onCommand(QarvoEvent& e) {

@@ -20,8 +20,8 @@ public:
                   QarvoMenu* windowMenu, int firstChildId);
     ~QarvoMdiFrame() override;
 
+    // WM_SIZE lays out the docked areas and the client; the rest goes to DefFrameProcA.
     LRESULT handleMessage(QarvoEvent& event) override;
-    int onSize(QarvoEvent& event) override;
     int onCommand(QarvoEvent& event) override;
 
     HWND clientHwnd() const { return client_; }

@@ -35,8 +35,10 @@ QarvoWindow::~QarvoWindow() {
     menu_ = nullptr;
     if (hwnd_) {
         HWND hwnd = hwnd_;
-        if (IsWindow(hwnd))
-            DestroyWindow(hwnd);  // its WM_NCDESTROY sees the deleting flag
+        // Its WM_NCDESTROY sees the deleting flag. A window marked destroyed is already going
+        // (deleted from its own WM_NCDESTROY by another window procedure).
+        if (!(flags_ & qarvoFlagDestroyed) && IsWindow(hwnd))
+            DestroyWindow(hwnd);
         if (qarvoApp)
             qarvoApp->windowMap().remove(hwnd);
         hwnd_ = nullptr;

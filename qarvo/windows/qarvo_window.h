@@ -96,6 +96,8 @@ public:
     // owned (null: the default placement); caption: copied. The system window is made by
     // createWindow(), which the concrete classes call.
     QarvoWindow(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id);
+    QarvoWindow(const QarvoWindow&) = delete;
+    QarvoWindow& operator=(const QarvoWindow&) = delete;
 
     // ---- virtual operations, in this order ----
     ~QarvoWindow() override;
@@ -290,8 +292,10 @@ protected:
     // createWindow with the class record given, the parent window handle and the menu-or-id.
     int createSystemWindow(const QarvoWindowClass& record, HWND parentHwnd, HMENU menuOrId,
                            LPVOID createParams);
-    // Maps a system window made elsewhere (an MDI client's child) to this object.
+    // Maps a system window made elsewhere (a dialog item taken over) to this object.
     void attachHandle(HWND hwnd);
+    // Lets go of the system window without destroying it (another object takes it over).
+    void detachHandle();
     // Registers the window class of the record once; answers false when it fails.
     static bool registerClass(const QarvoWindowClass& record);
 

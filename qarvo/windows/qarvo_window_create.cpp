@@ -132,3 +132,11 @@ void QarvoWindow::attachHandle(HWND hwnd) {
     if (hwnd && !hwnd_)
         QarvoWindowCreation::bind(this, hwnd);
 }
+
+void QarvoWindow::detachHandle() {
+    if (!hwnd_)
+        return;
+    if (qarvoApp && qarvoApp->windowMap().find(hwnd_) == this)
+        qarvoApp->windowMap().remove(hwnd_);
+    hwnd_ = nullptr;
+}

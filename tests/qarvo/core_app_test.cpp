@@ -133,6 +133,11 @@ TEST_F(CoreTest, DebugLinesGoToTheNamedFile) {
     EXPECT_EQ(second, "second");
 }
 
+TEST_F(CoreTest, ResourceStringsComeFromTheProgramsTable) {
+    EXPECT_EQ(QarvoString(QarvoResId(9999)), QarvoString("Velsant string table"));
+    EXPECT_TRUE(QarvoString(QarvoResId(9998)).isEmpty());
+}
+
 TEST_F(CoreTest, CommandLineAndEntryArguments) {
     char line[] = "-p project.vpj";
     QarvoApp other(GetModuleHandleA(nullptr), nullptr, line, SW_SHOWMINIMIZED);

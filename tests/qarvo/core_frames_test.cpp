@@ -2,6 +2,7 @@
 #include "tests/qarvo/core_fixture.h"
 
 #include "qarvo/layout/qarvo_sizer.h"
+#include "qarvo/windows/qarvo_control_class.h"
 #include "qarvo/windows/qarvo_docked_area.h"
 #include "qarvo/windows/qarvo_frame.h"
 #include "qarvo/windows/qarvo_mdi.h"
@@ -141,7 +142,6 @@ TEST_F(CoreTest, MdiDialogHasItsClassNameAndDialogKeys) {
 
 }  // namespace
 
-#include "qarvo/windows/qarvo_control_class.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "qarvo/core/qarvo_timer.h"
 #include "qarvo/draw/qarvo_display.h"
+#include "qarvo/layout/qarvo_scroll_bar.h"
 #include "qarvo/layout/qarvo_sizer.h"
 #include "qarvo/windows/qarvo_pane.h"
 
@@ -284,6 +285,191 @@ TEST_F(CoreTest, BackColourPaintsTheBackgroundAndColoursControls) {
     EXPECT_EQ(brush, reinterpret_cast<LRESULT>(child->backBrush()));
     EXPECT_EQ(GetBkColor(dc), RGB(0, 128, 0));
     ReleaseDC(top.hwnd(), dc);
+}
+
+}  // namespace
+
+namespace {
+
+// A window class with a procedure of its own, as the control pack registers: the object must be
+// in the map at the window's very first message all the same.
+LRESULT CALLBACK foreignProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+class ForeignWindow : public QarvoWindow {
+public:
+    explicit ForeignWindow(QarvoWindow* parent)
+        : QarvoWindow(parent, new QarvoSizer(0, 0, 20, 20), WS_CHILD, "", 0) {
+        setClassName("CoreForeignWindow");
+        createWindow();
+    }
+    QarvoWindowClass& windowClass() override {
+        QarvoWindowClass& record = QarvoWindow::windowClass();
+        record.procedure = foreignProc;
+        return record;
+    }
+    static bool mappedAtFirstMessage;
+    static bool sawFirstMessage;
+    static bool ownDestroyStep;
+};
+bool ForeignWindow::ownDestroyStep = false;
+bool ForeignWindow::mappedAtFirstMessage = false;
+bool ForeignWindow::sawFirstMessage = false;
+
+LRESULT CALLBACK foreignProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!ForeignWindow::sawFirstMessage) {
+        ForeignWindow::sawFirstMessage = true;
+        ForeignWindow::mappedAtFirstMessage = QarvoWindow::fromHandle(hwnd) != nullptr;
+    }
+    QarvoWindow* window = QarvoWindow::fromHandle(hwnd);
+    if (window && message == WM_NCDESTROY) {
+        if (ForeignWindow::ownDestroyStep) {
+            // Marks and deletes by itself, leaving the map entry to the destructor.
+            window->setFlags(window->flags() | qarvoFlagDestroyed);
+            if (window->isAutoDelete())
+                delete window;
+        } else {
+            window->systemWindowDestroyed();
+        }
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+TEST_F(CoreTest, WindowsOfAnyProcedureAreMappedBeforeTheirFirstMessage) {
+    RecordingWindow top;
+    ForeignWindow* w = new ForeignWindow(&top);
+    EXPECT_TRUE(ForeignWindow::sawFirstMessage);
+    EXPECT_TRUE(ForeignWindow::mappedAtFirstMessage);
+    HWND hwnd = w->hwnd();
+    w->setAutoDelete(true);
+    DestroyWindow(hwnd);  // the foreign procedure's WM_NCDESTROY step deletes it
+    EXPECT_EQ(QarvoWindow::fromHandle(hwnd), nullptr);
+    EXPECT_TRUE(top.children().empty());
+
+    // A procedure that marks and deletes the object itself at WM_NCDESTROY.
+    ForeignWindow::ownDestroyStep = true;
+    ForeignWindow* v = new ForeignWindow(&top);
+    HWND vh = v->hwnd();
+    v->setAutoDelete(true);
+    DestroyWindow(vh);
+    ForeignWindow::ownDestroyStep = false;
+    EXPECT_EQ(QarvoWindow::fromHandle(vh), nullptr);
+    EXPECT_TRUE(top.children().empty());
+}
+
+TEST_F(CoreTest, HandlerAddedDuringDispatchRunsFromTheNextMessage) {
+    struct Adder : QarvoObject {
+        int add(QarvoEvent&) {
+            if (!added) {
+                added = true;
+                window->addCommandHandler(late, &Receiver::take, 80);
+            }
+            return 1;
+        }
+        QarvoWindow* window = nullptr;
+        Receiver* late = nullptr;
+        bool added = false;
+    };
+    RecordingWindow w;
+    Receiver late;
+    Adder adder;
+    adder.window = &w;
+    adder.late = &late;
+    w.addCommandHandler(&adder, &Adder::add, 80);
+    SendMessageA(w.hwnd(), WM_COMMAND, 80, 0);
+    EXPECT_EQ(late.calls, 0);
+    SendMessageA(w.hwnd(), WM_COMMAND, 80, 0);
+    EXPECT_EQ(late.calls, 1);
+}
+
+}  // namespace
+
+
+namespace {
+
+class ScrollWindow : public RecordingWindow {
+public:
+    explicit ScrollWindow(QarvoWindow* parent = nullptr, DWORD style = WS_OVERLAPPEDWINDOW | WS_VSCROLL)
+        : RecordingWindow(parent, style, parent ? new QarvoSizer(0, 0, 16, 60) : nullptr) {}
+    int onScroll(QarvoEvent& e) override {
+        QarvoWindow* source = fromHandle(reinterpret_cast<HWND>(e.lParam));
+        QarvoScrollBar* bar = source ? source->vertScrollBar() : vertScrollBar();
+        seen.push_back(bar ? bar->position() : -1);
+        return 1;
+    }
+    std::vector<int> seen;
+};
+
+TEST_F(CoreTest, ScrollCodesMoveTheBarBeforeOnScroll) {
+    ScrollWindow w;
+    QarvoScrollBar* bar = new QarvoScrollBar(&w, QarvoScrollBar::vertical);
+    ASSERT_EQ(w.vertScrollBar(), bar);
+    bar->setRange(0, 100);
+    bar->setLineStep(5);
+    bar->setPageStep(20);
+    struct Step {
+        WPARAM wParam;
+        int position;
+    };
+    const Step steps[] = {
+        {SB_LINEDOWN, 5}, {SB_PAGEDOWN, 25}, {SB_LINEUP, 20}, {MAKEWPARAM(SB_THUMBTRACK, 70), 70},
+        {SB_BOTTOM, 100}, {SB_ENDSCROLL, 100}, {SB_TOP, 0}, {SB_PAGEUP, 0},
+    };
+    for (const Step& s : steps)
+        SendMessageA(w.hwnd(), WM_VSCROLL, s.wParam, 0);
+    std::vector<int> expected;
+    for (const Step& s : steps)
+        expected.push_back(s.position);
+    EXPECT_EQ(w.seen, expected);
+
+    // From a bar control that has an object: that object's bar moves.
+    ScrollWindow* control = new ScrollWindow(&w, WS_CHILD);
+    QarvoScrollBar* controlBar = QarvoScrollBar::forControl(control, QarvoScrollBar::vertical);
+    control->setVertScrollBar(controlBar);
+    controlBar->setRange(0, 10);
+    controlBar->setLineStep(1);
+    SendMessageA(w.hwnd(), WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(control->hwnd()));
+    EXPECT_EQ(controlBar->position(), 1);
+    EXPECT_EQ(bar->position(), 0);
+    EXPECT_EQ(w.seen.back(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+int hookAnswer = 0;
+int hookCalls = 0;
+int commandHook(QarvoEvent&) {
+    ++hookCalls;
+    return hookAnswer;
+}
+
+TEST_F(CoreTest, ApplicationCommandHookSeesCommandsFirst) {
+    RecordingWindow w;
+    Receiver r;
+    w.addCommandHandler(&r, &Receiver::take, 0);
+    qarvoCommandHook = commandHook;
+    hookAnswer = 5;
+    EXPECT_EQ(SendMessageA(w.hwnd(), WM_COMMAND, 12, 0), 5);
+    EXPECT_EQ(r.calls, 0);
+    hookAnswer = 0;
+    SendMessageA(w.hwnd(), WM_COMMAND, 12, 0);
+    EXPECT_EQ(r.calls, 1);
+    qarvoCommandHook = nullptr;
+    EXPECT_EQ(hookCalls, 2);
+}
+
+TEST_F(CoreTest, CursorAndHitTestMessagesReachHandlersOnlyWithTheirMaskBits) {
+    RecordingWindow w;
+    Receiver r;
+    r.answer = HTCAPTION;
+    w.addEventHandler(&r, &Receiver::take, WM_NCHITTEST);
+    EXPECT_TRUE(w.eventMask() & qarvoMaskHitTest);
+    EXPECT_EQ(SendMessageA(w.hwnd(), WM_NCHITTEST, 0, MAKELPARAM(5, 5)), HTCAPTION);
+    w.setEventMask(w.eventMask() & ~qarvoMaskHitTest);
+    SendMessageA(w.hwnd(), WM_NCHITTEST, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(r.calls, 1);
 }
 
 }  // namespace

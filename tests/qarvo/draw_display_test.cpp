@@ -397,6 +397,20 @@ TEST(DrawTools, StockToolsAreSharedAndNeverDeleted) {
         EXPECT_EQ(GetObjectType(own), static_cast<DWORD>(OBJ_PEN));
     }
     EXPECT_EQ(GetObjectType(own), 0u);  // an own pen is deleted with its wrapper
+
+    // System colour values are colours; a stock number of the wrong kind gives no tool.
+    QarvoPen fromRgb(RGB(255, 0, 0));
+    EXPECT_FALSE(fromRgb.isStock());
+    EXPECT_EQ(fromRgb.colour().value(), red);
+    QarvoBrush fromSystem(GetSysColor(COLOR_BTNFACE));
+    EXPECT_FALSE(fromSystem.isStock());
+    EXPECT_EQ(fromSystem.colour().value(), GetSysColor(COLOR_BTNFACE));
+    QarvoPen brushNumber(WHITE_BRUSH);
+    EXPECT_FALSE(brushNumber.isValid());
+    QarvoBrush penNumber(BLACK_PEN);
+    EXPECT_FALSE(penNumber.isValid());
+    QarvoFont notAFont(BLACK_BRUSH);
+    EXPECT_FALSE(notAFont.isValid());
 }
 
 TEST(DrawTools, TextMetricsDescribeTheCurrentFont) {
