@@ -119,6 +119,14 @@ int setFromEvent(QarvoEvent& e, QarvoBitmap* (*set)(void*, QarvoBitmap*), void* 
     return 1;
 }
 
+// A button that replaces a destroyed one on the same dialog item keeps its focus look.
+void takeLastFocus(Button3d* button) {
+    if (TextItem3d* caption = button->captionItem())
+        caption->setFocus(Button3d::lastButtonFocus());
+    if (ButtonFaceItem* f = button->face())
+        f->setFocus(Button3d::lastButtonFocus());
+}
+
 }  // namespace
 
 // ---- BitmapFaceItem ----
@@ -445,6 +453,14 @@ qBitmapButton::qBitmapButton(QarvoWindow* parent, QarvoSizer* sizer, DWORD style
     layoutTree();
 }
 
+qBitmapButton::qBitmapButton(QarvoWindow* dialog, int id, QarvoBitmap* bitmap) : Button3d(dialog, id) {
+    FaceArgs args = {style(), id, bitmap, 6, nullptr};
+    buildButtonTree(this, style(), captionCopy(attachedText_), makeBitmapFace, &args, bitmap ? 1 : 0);
+    layoutTree();
+    takeLastFocus(this);
+    bitmapFace_ = 1;
+}
+
 qBitmapButton::~qBitmapButton() = default;
 
 int qBitmapButton::setGrayed(int flag) { return setGrayedOf(this, flag); }
@@ -475,6 +491,13 @@ ToolBarButton::ToolBarButton(QarvoWindow* parent, QarvoSizer* sizer, DWORD style
     FaceArgs args = {style | QBB_TEXTFOCUSRECTAUTO, id, bitmap, 1, &source};
     buildButtonTree(this, style | QBB_TEXTFOCUSRECTAUTO, "", makeBitmapFace, &args, bitmap ? 1 : 0);
     layoutTree();
+}
+
+ToolBarButton::ToolBarButton(QarvoWindow* dialog, int id, QarvoBitmap* bitmap) : Button3d(dialog, id) {
+    FaceArgs args = {style(), id, bitmap, 1, nullptr};
+    buildButtonTree(this, style(), captionCopy(attachedText_), makeBitmapFace, &args, bitmap ? 1 : 0);
+    layoutTree();
+    takeLastFocus(this);
 }
 
 ToolBarButton::~ToolBarButton() = default;

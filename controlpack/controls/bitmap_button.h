@@ -97,6 +97,7 @@ class qBitmapButton : public Button3d {
 public:
     qBitmapButton(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id,
                   QarvoBitmap* bitmap);
+    qBitmapButton(QarvoWindow* dialog, int id, QarvoBitmap* bitmap);
     ~qBitmapButton() override;
     int setGrayed(int flag) override;
     void applyButtonStyle(DWORD style) override;
@@ -115,6 +116,7 @@ public:
     // bitmap that the caller keeps.
     ToolBarButton(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, int id, QarvoBitmap* bitmap,
                   QarvoRect source);
+    ToolBarButton(QarvoWindow* dialog, int id, QarvoBitmap* bitmap);
     ~ToolBarButton() override;
     int setGrayed(int flag) override;
     void applyButtonStyle(DWORD style) override;

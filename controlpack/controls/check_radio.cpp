@@ -300,6 +300,18 @@ qCheckBox3d::qCheckBox3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, co
     layoutTree();
 }
 
+qCheckBox3d::qCheckBox3d(QarvoWindow* dialog, int id, int* variable, int fourth)
+    : Button3d(dialog, id), variable_(variable), bindingKind_(variable ? 1 : 0), fourth_(fourth) {
+    QarvoWindow::setStyle(style() | 0x8000);
+    DWORD kept = style();
+    buildTree<CheckItem>(this, root_, kept, captionCopy(attachedText_), id);
+    style3d_ = kept;
+    layoutTree();
+    loadData();
+    if (TextItem3d* caption = captionItem())
+        caption->setFocus(lastButtonFocus());
+}
+
 void qCheckBox3d::bind(int* variable) {
     variable_ = variable;
     bindingKind_ = 1;
@@ -329,6 +341,16 @@ qRadioButton3d::qRadioButton3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD sty
     : Button3d(parent, sizer, style, caption, id) {
     buildTree<RadioItem>(this, root_, style, captionCopy(caption), id);
     layoutTree();
+    clicked_ = 1;
+}
+
+qRadioButton3d::qRadioButton3d(QarvoWindow* dialog, int id, int* variable, int fourth)
+    : Button3d(dialog, id), variable_(variable), bindingKind_(1), fourth_(fourth) {
+    buildTree<RadioItem>(this, root_, style(), captionCopy(attachedText_), id);
+    layoutTree();
+    loadData();
+    if (TextItem3d* caption = captionItem())
+        caption->setFocus(lastButtonFocus());
     clicked_ = 1;
 }
 

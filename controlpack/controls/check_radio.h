@@ -60,6 +60,9 @@ private:
 class qCheckBox3d : public Button3d {
 public:
     qCheckBox3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id);
+    // Attaching: the dialog's item `id`, bound to `variable` when one is given; the fourth value
+    // is kept and not used.
+    qCheckBox3d(QarvoWindow* dialog, int id, int* variable = nullptr, int fourth = 0);
     int storeData() override;
     int loadData() override;
     void applyButtonStyle(DWORD style) override;
@@ -75,6 +78,7 @@ private:
 class qRadioButton3d : public Button3d {
 public:
     qRadioButton3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id);
+    qRadioButton3d(QarvoWindow* dialog, int id, int* variable = nullptr, int fourth = 0);
     int onButtonUp(QarvoEvent& event) override;
     int onButtonDown(QarvoEvent& event) override;
     int onFocus(QarvoEvent& event) override;

@@ -28,6 +28,11 @@ Control3d::Control3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const 
     setBackColour(QarvoColour(GetSysColor(COLOR_BTNFACE)));
 }
 
+Control3d::Control3d(QarvoWindow* dialog, int id)
+    : ItemVisualCtrl(dialog, id), id_(id), caption_(attachedText_), style3d_(style()) {
+    setBackColour(QarvoColour(GetSysColor(COLOR_BTNFACE)));
+}
+
 Control3d::~Control3d() {
     delete body_;
     body_ = nullptr;
@@ -170,6 +175,8 @@ void Button3d::resetKeyHeld() { spaceHeld = 0; }
 
 Button3d::Button3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id)
     : Control3d(parent, sizer, style, caption, id) {}
+
+Button3d::Button3d(QarvoWindow* dialog, int id) : Control3d(dialog, id) {}
 
 Button3d::~Button3d() {
     if (TextItem3d* caption = captionItem())

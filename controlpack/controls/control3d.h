@@ -12,6 +12,9 @@
 class Control3d : public ItemVisualCtrl {
 public:
     Control3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id);
+    // Attaching: wraps the dialog's item `id`; the concrete class builds the tree from the
+    // item's text and style.
+    Control3d(QarvoWindow* dialog, int id);
     ~Control3d() override;
     LRESULT handleMessage(QarvoEvent& event) override;
     int onFocus(QarvoEvent& event) override;
@@ -77,6 +80,7 @@ protected:
 class Button3d : public Control3d {
 public:
     Button3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id);
+    Button3d(QarvoWindow* dialog, int id);
     ~Button3d() override;
     LRESULT handleMessage(QarvoEvent& event) override;
     int onFocus(QarvoEvent& event) override;

@@ -163,6 +163,11 @@ qGroupBox3d::qGroupBox3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, co
     layoutTree();
 }
 
+qGroupBox3d::qGroupBox3d(QarvoWindow* dialog, int id) : Control3d(dialog, id) {
+    buildTree<GroupFrameItem, GroupCaptionItem>(this, root_, style(), captionCopy(attachedText_), id);
+    layoutTree();
+}
+
 LRESULT qGroupBox3d::handleMessage(QarvoEvent& e) {
     if (e.message == WM_NCHITTEST)
         return HTTRANSPARENT;
@@ -178,12 +183,20 @@ qPanel3d::qPanel3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const ch
         bevelWidth = (style >> 3) & 7;
         borderWidth = (style >> 11) & 7;
     }
+    buildTree(style, captionCopy(caption), id, bevelWidth, borderWidth);
+}
+
+qPanel3d::qPanel3d(QarvoWindow* dialog, int id) : Control3d(dialog, id) {
+    buildTree(style(), captionCopy(attachedText_), id, (style() >> 3) & 7, (style() >> 11) & 7);
+}
+
+void qPanel3d::buildTree(DWORD style, const char* caption, int id, int bevelWidth, int borderWidth) {
     auto* container = new BodyTextItem(root_, new QarvoRelativeSizer(5, 0, this->sizer()));
     setBodyContainer(root_, container, style);
     auto* body = new PanelBevelItem(container, new QarvoRelativeSizer(5, 0, container->sizer()), style,
                                     nullptr, id, bevelWidth, borderWidth, 1);
     auto* text = new PanelCaptionItem(container, new QarvoRelativeSizer(5, 0, container->sizer()), style,
-                                      captionCopy(caption));
+                                      caption);
     container->setBody(body);
     container->setText(text);
     container->addChild(body);

@@ -69,6 +69,7 @@ private:
 class qGroupBox3d : public Control3d {
 public:
     qGroupBox3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id);
+    qGroupBox3d(QarvoWindow* dialog, int id);
     LRESULT handleMessage(QarvoEvent& event) override;
     int onEraseBackground(QarvoEvent& event) override;
 };
@@ -78,9 +79,14 @@ public:
     // Widths of 999 and 999 take both from the style: bevel (style >> 3) & 7, border (style >> 11) & 7.
     qPanel3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id,
              int bevelWidth = 999, int borderWidth = 999);
+    // Attaching: both widths from the item's style.
+    qPanel3d(QarvoWindow* dialog, int id);
     LRESULT handleMessage(QarvoEvent& event) override;
     int onEraseBackground(QarvoEvent& event) override;
     void setStyle(DWORD style, int redraw) override;
 
     PanelBevelItem* bevel() const { return static_cast<PanelBevelItem*>(bodyItem()); }
+
+private:
+    void buildTree(DWORD style, const char* caption, int id, int bevelWidth, int borderWidth);
 };

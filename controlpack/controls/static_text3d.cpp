@@ -22,10 +22,18 @@ void StaticTextItem3d::draw(const QarvoRect*) {
 
 qStaticText3d::qStaticText3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id)
     : Control3d(parent, sizer, style, caption, id) {
+    buildTree(style, captionCopy(caption));
+}
+
+qStaticText3d::qStaticText3d(QarvoWindow* dialog, int id) : Control3d(dialog, id) {
+    buildTree(style(), captionCopy(attachedText_));
+}
+
+void qStaticText3d::buildTree(DWORD style, const char* caption) {
     auto* container = new BodyTextItem(root_, new QarvoRelativeSizer(5, 0, this->sizer()));
     setBodyContainer(root_, container, style);
     auto* text = new StaticTextItem3d(container, new QarvoRelativeSizer(5, 0, container->sizer()), style,
-                                      captionCopy(caption));
+                                      caption);
     container->setText(text);
     container->addChild(text);
     layoutTree();

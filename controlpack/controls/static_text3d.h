@@ -13,4 +13,8 @@ public:
 class qStaticText3d : public Control3d {
 public:
     qStaticText3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id);
+    qStaticText3d(QarvoWindow* dialog, int id);
+
+private:
+    void buildTree(DWORD style, const char* caption);
 };

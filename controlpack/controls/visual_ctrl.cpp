@@ -16,6 +16,29 @@ DWORD controlStyle(QarvoWindow* parent, DWORD style) {
     return parent ? style | WS_CHILD : style;
 }
 
+HWND itemOf(QarvoWindow* dialog, int id) {
+    return dialog && dialog->hwnd() ? GetDlgItem(dialog->hwnd(), id) : nullptr;
+}
+
+DWORD itemStyle(HWND item) { return item ? static_cast<DWORD>(GetWindowLongA(item, GWL_STYLE)) : 0; }
+
+// The item's text, read before the pack's procedure takes the window over.
+QarvoString itemText(HWND item) {
+    char text[256] = {};
+    if (item)
+        GetWindowTextA(item, text, sizeof text);
+    return QarvoString(text);
+}
+
+// A copy of the item's font, or the system font when it has none.
+QarvoFont* itemFont(HWND item) {
+    HFONT font = item ? reinterpret_cast<HFONT>(SendMessageA(item, WM_GETFONT, 0, 0)) : nullptr;
+    LOGFONTA lf = {};
+    if (font && GetObjectA(font, sizeof lf, &lf) == sizeof lf)
+        return new QarvoFont(lf);
+    return new QarvoFont(SYSTEM_FONT);
+}
+
 }  // namespace
 
 void VisualCtrl::setPendingAdoption(HWND hwnd) { pendingAdoption = hwnd; }
@@ -27,6 +50,25 @@ VisualCtrl::VisualCtrl(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, cons
     VisualCtrl::createWindow();
     setDisplay(new QarvoDisplay(this));
     delete display()->setFont(new QarvoFont(SYSTEM_FONT));
+}
+
+VisualCtrl::VisualCtrl(QarvoWindow* dialog, int id)
+    : QarvoWindow(dialog, nullptr, itemStyle(itemOf(dialog, id)), itemText(itemOf(dialog, id)), id) {
+    setClassName(classNameString_);
+    HWND item = itemOf(dialog, id);
+    attachedText_ = itemText(item);
+    QarvoFont* font = itemFont(item);
+    adopt(item);
+    creationKind_ = 9;
+    setDisplay(new QarvoDisplay(this));
+    delete display()->setFont(font);
+}
+
+void VisualCtrl::adopt(HWND item) {
+    if (!item || hwnd())
+        return;
+    attachHandle(item);
+    SetWindowLongPtrA(item, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlWindowProc));
 }
 
 VisualCtrl::~VisualCtrl() { setDisplay(nullptr); }
@@ -46,8 +88,7 @@ int VisualCtrl::createWindow() {
         // A dialog item of a registered class: this object takes over the item's window.
         HWND item = pendingAdoption;
         pendingAdoption = nullptr;
-        attachHandle(item);
-        SetWindowLongPtrA(item, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlWindowProc));
+        adopt(item);
         creationKind_ = 9;
         return 1;
     }
@@ -72,6 +113,11 @@ ItemVisualCtrl::ItemVisualCtrl(QarvoWindow* parent, QarvoSizer* sizer, DWORD sty
                                int id)
     : VisualCtrl(parent, sizer, style, caption, id) {
     root_ = new RootItem(this);
+}
+
+ItemVisualCtrl::ItemVisualCtrl(QarvoWindow* dialog, int id) : VisualCtrl(dialog, id) {
+    root_ = new RootItem(this);
+    sizer()->recompute();
 }
 
 ItemVisualCtrl::~ItemVisualCtrl() {

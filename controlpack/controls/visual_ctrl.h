@@ -14,6 +14,9 @@ public:
     // caption and id are the two further values of the framework control (the pack passes 0, 0
     // through the item control and sets them later).
     VisualCtrl(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id);
+    // Attaching: takes over the item window `id` of the dialog (any framework window holding
+    // child windows), with the item's style, text and font.
+    VisualCtrl(QarvoWindow* dialog, int id);
     ~VisualCtrl() override;
     LRESULT handleMessage(QarvoEvent& event) override;
     QarvoWindowClass& windowClass() override;
@@ -32,14 +35,20 @@ public:
     static void setPendingAdoption(HWND hwnd);
 
 protected:
+    // Maps an existing window to this object and gives it the pack's window procedure.
+    void adopt(HWND item);
+
     int creationKind_ = 8;
     const char* classNameString_ = "VisualCtrl";
+    // The text the dialog item had when it was taken over.
+    QarvoString attachedText_;
 };
 
 class ItemVisualCtrl : public VisualCtrl {
 public:
     ItemVisualCtrl(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption = nullptr,
                    int id = 0);
+    ItemVisualCtrl(QarvoWindow* dialog, int id);
     ~ItemVisualCtrl() override;
     int onSize(QarvoEvent& event) override;
     int onMouseMove(QarvoEvent& event) override;
