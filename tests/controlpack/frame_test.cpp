@@ -9,6 +9,7 @@
 #include "controlpack/frame/control_classes.h"
 #include "pack_fixture.h"
 #include "qarvo/core/qarvo_timer.h"
+#include "qarvo/draw/qarvo_display.h"
 #include "qarvo/windows/qarvo_control_class.h"
 
 namespace {
@@ -20,7 +21,13 @@ public:
         : ItemVisualCtrl(parent, new QarvoSizer(10, 10, 50, 30), WS_VISIBLE, nullptr, 77) {}
     LRESULT handleMessage(QarvoEvent& e) override {
         handled.push_back(e.message);
+        if (e.message == WM_PAINT)
+            lockedAtPaintFallback = display()->isLocked();
         return ItemVisualCtrl::handleMessage(e);
+    }
+    int onScroll(QarvoEvent&) override {
+        ++scrolls;
+        return 0;
     }
     int onCommand(QarvoEvent& e) override {
         commands.push_back(LOWORD(e.wParam));
@@ -46,6 +53,8 @@ public:
     std::vector<int> commands;
     int paints = 0;
     int ticks = 0;
+    int scrolls = 0;
+    bool lockedAtPaintFallback = true;
 };
 
 using FrameTest = PackTest;
@@ -64,6 +73,7 @@ TEST_F(FrameTest, TheWindowProcedureRoutesByTheTable) {
     paint(w);
     EXPECT_GE(p->paints, 1);
     EXPECT_TRUE(p->saw(WM_PAINT));
+    EXPECT_FALSE(p->lockedAtPaintFallback);
 
     // A command that a registered handler takes never reaches onCommand.
     host_->addCommandHandler(p, &ProbeControl::accept, 501);
@@ -77,6 +87,9 @@ TEST_F(FrameTest, TheWindowProcedureRoutesByTheTable) {
     HWND bar = CreateWindowA("SCROLLBAR", "", WS_CHILD, 0, 0, 10, 10, host_->hwnd(), nullptr, nullptr, nullptr);
     SendMessageA(w, WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(bar));
     EXPECT_TRUE(p->saw(WM_VSCROLL));
+    EXPECT_EQ(0, p->scrolls);
+    SendMessageA(w, WM_VSCROLL, SB_LINEDOWN, 0);  // the window's own bar
+    EXPECT_EQ(1, p->scrolls);
     DestroyWindow(bar);
 }
 

@@ -141,6 +141,33 @@ TEST_F(LooksTest, CheckSquareIsSunkenAndShowsItsMark) {
     EXPECT_EQ(kBlack, copy.at(b.left + 3, b.top + 3));  // the cross's corner block
 }
 
+TEST_F(LooksTest, RadioButtonsAreSunkenCirclesOrRaisedDiamondsWithADot) {
+    auto* inset = new qRadioButton3d(host_, place(20, 20, 120, 24), WS_VISIBLE | BS_AUTORADIOBUTTON, "", 10);
+    auto* raised = new qRadioButton3d(host_, place(20, 60, 120, 24),
+                                      WS_VISIBLE | BS_AUTORADIOBUTTON | QRDO3D_RAISED, "", 11);
+    paint(inset->hwnd());
+    paint(raised->hwnd());
+    auto box = [](qRadioButton3d* r) { return static_cast<RadioItem*>(r->face())->box(); };
+    FaceBox a = box(inset), b = box(raised);
+    int acx = a.left + 6, acy = a.top + 6, bcx = b.left + 6, bcy = b.top + 6;
+    {
+        PixelCopy i(inset->hwnd());
+        PixelCopy r(raised->hwnd());
+        EXPECT_EQ(kWhite, i.at(acx, acy));        // white button, no dot
+        EXPECT_EQ(kGray, i.at(acx, acy - 6));     // dark upper rim
+        EXPECT_EQ(kWhite, i.at(acx, acy + 6));    // light lower rim
+        EXPECT_EQ(kGray, r.at(b.right, bcy));     // raised diamond: shadow on the right
+        EXPECT_EQ(kWhite, r.at(b.left, bcy));     // highlight on the left
+    }
+    inset->setCheck(1);
+    raised->setCheck(1);
+    PixelCopy i(inset->hwnd());
+    PixelCopy r(raised->hwnd());
+    EXPECT_EQ(kBlack, i.at(acx, acy));
+    EXPECT_EQ(kBlack, r.at(bcx, bcy - 2));
+    EXPECT_EQ(kWhite, r.at(b.right, bcy));  // checked: the raised look turns its light side
+}
+
 TEST_F(LooksTest, TwoStateButtonsShowTheirImagesByState) {
     QarvoBitmap* strip = new QarvoBitmap(makeStrip(6, 16, 16));
     auto* b = new qBitmapButton(host_, place(20, 20, 40, 40), WS_VISIBLE | QBB_TWOSTATE | QBB_OFFON, "", 10,
