@@ -168,6 +168,30 @@ TEST_F(LooksTest, RadioButtonsAreSunkenCirclesOrRaisedDiamondsWithADot) {
     EXPECT_EQ(kWhite, r.at(b.right, bcy));  // checked: the raised look turns its light side
 }
 
+TEST_F(LooksTest, TheMnemonicUnderlineGoesWithTheCaptionThatHasIt) {
+    auto* c = new qCheckBox3d(host_, place(20, 20, 160, 24), WS_VISIBLE | BS_AUTOCHECKBOX, "&Edit", 10);
+    paint(c->hwnd());
+    TextItem3d* caption = c->captionItem();
+    QarvoPoint at = caption->textPosition();
+    int row = at.y + caption->textHeight() - 1;
+    {
+        PixelCopy copy(c->hwnd());
+        EXPECT_EQ(kBlack, copy.at(at.x + 2, row));
+    }
+    SetWindowTextA(c->hwnd(), "Edit");
+    paint(c->hwnd());
+    {
+        PixelCopy copy(c->hwnd());
+        EXPECT_NE(kBlack, copy.at(at.x + 2, row));
+    }
+    // A disabled caption is drawn grayed, without the line.
+    SetWindowTextA(c->hwnd(), "&Edit");
+    EnableWindow(c->hwnd(), FALSE);
+    paint(c->hwnd());
+    PixelCopy copy(c->hwnd());
+    EXPECT_NE(kBlack, copy.at(at.x + 2, row));
+}
+
 TEST_F(LooksTest, TwoStateButtonsShowTheirImagesByState) {
     QarvoBitmap* strip = new QarvoBitmap(makeStrip(6, 16, 16));
     auto* b = new qBitmapButton(host_, place(20, 20, 40, 40), WS_VISIBLE | QBB_TWOSTATE | QBB_OFFON, "", 10,
