@@ -176,9 +176,9 @@ void StatusLine::setFont(QarvoFont* font) {
         font_ = font;
         display()->pushFont(font_);
     }
-    sizer()->setSize(0, textHeight());
-    if (sizer()->parent())
-        sizer()->parent()->rearrange();
+    // The whole height again (text, frames and margins), not the bare text height, so that the
+    // panes keep room for their frames.
+    updateHeight();
 }
 
 // ---- line text ----

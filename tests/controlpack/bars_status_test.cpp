@@ -13,6 +13,7 @@
 #include "pack_fixture.h"
 #include "qarvo/core/qarvo_timer.h"
 #include "qarvo/draw/qarvo_display.h"
+#include "qarvo/draw/qarvo_font.h"
 #include "qarvo/layout/qarvo_sizer.h"
 #include "qarvo/menus/qarvo_menu.h"
 #include "qarvo/windows/qarvo_pane.h"
@@ -86,6 +87,14 @@ TEST_F(StatusTest, HeightIsTheFontHeightPlusFramesAndMarginsAndTheLineSitsAtTheB
     line->setMargins(QarvoSize(3, 1));  // top 3, bottom 1
     EXPECT_EQ(line->textHeight() + 4 + 3 + 1 + 2, line->sizer()->size().cy);
     EXPECT_EQ(QarvoPoint(8, 5), line->margins());
+
+    // A new font gives the whole height again, frames and margins included.
+    line->setFont(new QarvoFont("Arial", 240, 700));
+    int big = line->textHeight();
+    EXPECT_GT(big, expected - 8);
+    EXPECT_EQ(big + 4 + 3 + 1 + 2, line->sizer()->size().cy);
+    GetWindowRect(line->hwnd(), &lineRect);
+    EXPECT_EQ(big + 10, lineRect.bottom - lineRect.top);
 }
 
 TEST_F(StatusTest, PanesAreFoundByIdAndOnlyTheFirstOfAnIdIsWritten) {
@@ -174,6 +183,14 @@ TEST_F(StatusTest, LineHelpFromATableShowsAcrossTheLineAndEndsWhenTheMenuCloses)
         // The panes are not drawn while the line shows help: no frame where the pane is.
         PixelCopy pixels(line->hwnd());
         EXPECT_EQ(buttonFaceColour(), pixels.at(pane->rect().right() - 1, pane->rect().top() + 3));
+        // The help text starts 16 pixels from the left edge.
+        int firstInk = -1;
+        for (int x = 0; x < 60 && firstInk < 0; ++x)
+            for (int y = 3; y < pixels.height() && firstInk < 0; ++y)
+                if (pixels.at(x, y) != buttonFaceColour())
+                    firstInk = x;
+        EXPECT_GE(firstInk, 16);
+        EXPECT_LE(firstInk, 20);
     }
 
     select(5, MF_POPUP);  // popups, separators and system-menu items change nothing

@@ -150,7 +150,9 @@ TEST_F(BarTest, ButtonsAreLaidOutInARowAndTheirClicksReachTheOwner) {
     ToolBarButton* b1 = button(bar, 1, 301);
     ToolBarButton* b2 = button(bar, 3, 302);
     bar->setGap(QarvoSize(8, 0));
-    layout(bar);
+    // The frame's own layout places the buttons: the bar is sized, then arranges its children.
+    SetWindowPos(host_->hwnd(), nullptr, 0, 0, 460, 340, SWP_NOMOVE | SWP_NOZORDER);
+    drain();
     EXPECT_EQ(QarvoRect(4, 4, 28, 26), b1->sizer()->rect());
     EXPECT_EQ(QarvoRect(36, 4, 60, 26), b2->sizer()->rect());
     RECT r;
