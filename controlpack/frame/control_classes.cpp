@@ -67,12 +67,14 @@ LRESULT CALLBACK dialogItemProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     QarvoWindow* parent = parentHwnd ? QarvoWindow::fromHandle(parentHwnd) : nullptr;
     const char* caption = (cs->lpszName && HIWORD(reinterpret_cast<ULONG_PTR>(cs->lpszName))) ? cs->lpszName : "";
     int id = static_cast<int>(reinterpret_cast<INT_PTR>(cs->hMenu));
+    auto* sizer = new QarvoSizer(cs->x, cs->y, cs->cx, cs->cy);
     VisualCtrl::setPendingAdoption(hwnd);
-    QarvoWindow* made = entry->create(parent, new QarvoSizer(cs->x, cs->y, cs->cx, cs->cy),
-                                      static_cast<DWORD>(cs->style), caption, id);
+    QarvoWindow* made = entry->create(parent, sizer, static_cast<DWORD>(cs->style), caption, id);
     VisualCtrl::setPendingAdoption(nullptr);
-    if (!made)
+    if (!made) {
+        delete sizer;  // the object that would have owned it was never made
         return FALSE;
+    }
     // The dialog destroys the item; the object goes with its window.
     made->setAutoDelete(true);
     return DefWindowProcA(hwnd, message, wParam, lParam);
