@@ -225,6 +225,33 @@ TEST_F(LooksTest, OneStateDepressedButtonShowsItsPressImageWhileHeld) {
     EXPECT_EQ(colourOf(0), imageCentre(b->hwnd(), face));
 }
 
+TEST_F(LooksTest, TheCaptionStandsBesideTheImageAsThePlacementSays) {
+    struct Case {
+        DWORD place;
+        bool below, right;
+    } cases[] = {{QBB_TOP, true, false}, {QBB_LEFT, false, true}};
+    for (const Case& k : cases) {
+        auto* b = new qBitmapButton(host_, place(20, 20, 120, 80), WS_VISIBLE | k.place, "Caption", 10,
+                                    new QarvoBitmap(makeStrip(6, 16, 16)));
+        paint(b->hwnd());
+        QarvoPoint image = b->bitmapFaceItem()->imagePosition();
+        QarvoPoint text = b->captionItem()->textPosition();
+        if (k.below)
+            EXPECT_GT(text.y, image.y + 16 - 1);
+        if (k.right)
+            EXPECT_GT(text.x, image.x + 16 - 1);
+        delete b;
+    }
+    // The full-face bitmap shows no caption.
+    auto* full = new qBitmapButton(host_, place(20, 20, 120, 80), WS_VISIBLE | QBB_FULL, "Caption", 11,
+                                   new QarvoBitmap(makeStrip(6, 16, 16)));
+    paint(full->hwnd());
+    PixelCopy copy(full->hwnd());
+    for (int x = 0; x < 120; ++x)
+        for (int y = 0; y < 80; ++y)
+            ASSERT_NE(kBlack, copy.at(x, y)) << x << "," << y;
+}
+
 TEST_F(LooksTest, FittingSizesTheWindowToTheImage) {
     struct Case {
         bool tool;
