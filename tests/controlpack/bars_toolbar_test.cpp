@@ -227,6 +227,34 @@ TEST_F(BarTest, CommandsAreEnabledAndCheckedById) {
     EXPECT_EQ(plain, ToolBar::buttonById(bar, 401));
 }
 
+// A Unicode window procedure put over a button: the ANSI procedure value of the window is then
+// a handle that only CallWindowProcA can call.
+WNDPROC gButtonProc = nullptr;
+int gWideChecks = 0;
+LRESULT CALLBACK wideButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == BM_SETCHECK)
+        ++gWideChecks;
+    return CallWindowProcW(gButtonProc, hwnd, msg, wp, lp);
+}
+
+TEST_F(BarTest, SetButtonCheckGoesThroughTheWindowProcedureWhateverItsKind) {
+    ToolBar* bar = topBar();
+    ToolBarButton* b = button(bar, 1, 421, QBB_TWOSTATE);
+    layout(bar);
+    gWideChecks = 0;
+    gButtonProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(b->hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&wideButtonProc)));
+    ToolBar::setButtonCheck(b, 1);
+    EXPECT_EQ(1, gWideChecks);
+    EXPECT_EQ(1, ToolBar::buttonCheck(b));
+    EXPECT_EQ(0, ToolBar::setButtonCheck(b, 1));  // already checked: not sent again
+    EXPECT_EQ(1, gWideChecks);
+    ToolBar::setButtonCheck(b, 0);
+    EXPECT_EQ(2, gWideChecks);
+    EXPECT_EQ(0, ToolBar::buttonCheck(b));
+    SetWindowLongPtrW(b->hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gButtonProc));
+}
+
 TEST_F(BarTest, ARadioGroupKeepsOneButtonCheckedAndMovesTheTabStop) {
     ToolBar* bar = topBar();
     ToolBarButton* b[3];
