@@ -17,6 +17,12 @@ bool exactMode() {
 
 }  // namespace
 
+int setNameCompareMode(int exact) {
+    const int previous = generatorCompareExact;
+    generatorCompareExact = exact;
+    return previous;
+}
+
 bool namesEqual(const std::string& left, const std::string& right) {
     if (left.size() != right.size()) {
         return false;

@@ -4,6 +4,9 @@
 
 #include <string>
 
+// Sets the comparison mode (1 exact, 0 ignore case) and answers the previous one.
+int setNameCompareMode(int exact);
+
 bool namesEqual(const std::string& left, const std::string& right);
 // Position of the text in the line under the comparison mode, or std::string::npos.
 size_t findUnderMode(const std::string& line, const std::string& text);
