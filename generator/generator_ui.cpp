@@ -19,6 +19,9 @@ public:
     bool generationOptions(ObjectInstance*, std::vector<std::string>&) override { return false; }
     void runProgram(const std::string&) override {}
     void enableWindows(void*, bool) override {}
+    bool sourceEditorOpen(std::string&) override { return false; }
+    bool sourceEditorNewFile() override { return true; }
+    void sourceEditorLoad(const std::string&) override {}
 };
 
 GeneratorUi* installedUi = nullptr;

@@ -51,6 +51,12 @@ public:
     virtual void runProgram(const std::string& commandLine) = 0;
     // Disables (false) or enables (true) the owner window and the designer windows for a run.
     virtual void enableWindows(void* owner, bool enable) = 0;
+
+    // The source editor: whether it is open (and the file it shows); emptying it, which first
+    // asks whether changed text is to be saved (false when the user cancels); reloading a file.
+    virtual bool sourceEditorOpen(std::string& fileName) = 0;
+    virtual bool sourceEditorNewFile() = 0;
+    virtual void sourceEditorLoad(const std::string& fileName) = 0;
 };
 
 // The installed seam (never null). Installing null puts back the build's default.

@@ -171,3 +171,19 @@ void ScriptedUi::runProgram(const std::string& commandLine) {
 void ScriptedUi::enableWindows(void*, bool enable) {
     windowsEnabled.push_back(enable);
 }
+
+bool ScriptedUi::sourceEditorOpen(std::string& fileName) {
+    if (editorIsOpen) {
+        fileName = editorFile;
+    }
+    return editorIsOpen;
+}
+
+bool ScriptedUi::sourceEditorNewFile() {
+    ++editorNewFiles;
+    return editorNewFileAnswer;
+}
+
+void ScriptedUi::sourceEditorLoad(const std::string& fileName) {
+    editorLoads.push_back(fileName);
+}

@@ -43,6 +43,13 @@ public:
     std::vector<std::string> programs;
     std::vector<bool> windowsEnabled;
     int pumps = 0;
+    // The source editor: open with that file when editorFile is set; newFile answers
+    // editorNewFileAnswer; loads are recorded.
+    bool editorIsOpen = false;
+    std::string editorFile;
+    bool editorNewFileAnswer = true;
+    int editorNewFiles = 0;
+    std::vector<std::string> editorLoads;
 
     std::string loadString(unsigned id) override;
     int showMessage(unsigned id, const std::string& text, unsigned style) override;
@@ -53,6 +60,9 @@ public:
     bool generationOptions(ObjectInstance* object, std::vector<std::string>& files) override;
     void runProgram(const std::string& commandLine) override;
     void enableWindows(void* owner, bool enable) override;
+    bool sourceEditorOpen(std::string& fileName) override;
+    bool sourceEditorNewFile() override;
+    void sourceEditorLoad(const std::string& fileName) override;
 
 private:
     GeneratorUi* previous_;
