@@ -204,12 +204,15 @@ TEST_F(DriverLibraryBuildTest, RefusesMembersThatCannotBeStoredWithoutWritingAFi
              t.add("a.sdv", std::string(1, static_cast<char>(plain)));
          },
          "cannot be stored", {}},
+#ifndef _WIN32
+        // A dangling link matches the pattern but cannot be opened (Wine has no links).
         {"unreadable member",
          [](DriverLibraryBuildTest& t) {
              t.add("a.sdv", "ok");
              std::filesystem::create_symlink(t.dir.file("nowhere"), t.sources() + "/b.sdv");
          },
          "cannot read", {124}},
+#endif
         {"too many members",
          [](DriverLibraryBuildTest& t) {
              for (int i = 0; i < 128; ++i) {
