@@ -67,11 +67,12 @@ void writeProtectDefault(DriverLibrary& driver, OutputFile& output, bool write) 
 
 void executeProtect(const StatementRecord& record, const std::string& line, size_t position,
                     DriverLibrary& driver, OutputFile& output, int mode) {
-    if (record.token(1).empty()) {
+    // A tag that evaluates to nothing could never be found again: it is refused like a missing one.
+    const std::string tag = record.token(1).empty() ? std::string() : evaluateExpression(record.token(1));
+    if (tag.empty()) {
         showGeneratorError(msgProtectBlockSyntax);
         return;
     }
-    const std::string tag = evaluateExpression(record.token(1));
     output.write("qpb_begin ");
     output.write(tag);
     output.write(' ');

@@ -53,7 +53,8 @@ void writeWithEndMarkers(OutputFile& output, const std::string& line) {
 }
 
 size_t dispatchStatement(size_t position, DriverLibrary& driver, OutputFile& output,
-                         const StatementRecord& record, const std::string& line, int& result) {
+                         const StatementRecord& record, const std::string& line, bool outputLine,
+                         int& result) {
     const size_t lineEnd = line.size() - 1;
     const size_t statementEnd = position + static_cast<size_t>(record.length);
     if (runSettings.pendingCondition == ConditionFalse && record.code != StatementAnd &&
@@ -176,7 +177,7 @@ size_t dispatchStatement(size_t position, DriverLibrary& driver, OutputFile& out
     default:
         // VAR, ADDVAL, COMMENT and unrecognised text: copied as text on an output line; the
         // scan goes on with the character after the delimiter.
-        if (record.outputLine) {
+        if (outputLine) {
             output.write(runSettings.delimiter);
             output.write(line[position]);
             addToColumn(2);
@@ -233,7 +234,7 @@ int interpretDriver(DriverLibrary& driver, OutputFile& output) {
                 }
                 firstStatement = false;
                 int result = RunStatementDone;
-                i = dispatchStatement(i + 1, driver, output, record, line, result);
+                i = dispatchStatement(i + 1, driver, output, record, line, outputLine, result);
                 if (result == RunEndLoop || result == RunBreak || result == RunAborted) {
                     return result;
                 }

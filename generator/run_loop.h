@@ -28,8 +28,10 @@ int interpretDriver(DriverLibrary& driver, OutputFile& output);
 
 // Carries out the statement whose text begins at position (after its opening delimiter) in the
 // line; answers the position of the last character the statement consumed and sets result.
+// outputLine is the line's own flag, decided by its first statement.
 size_t dispatchStatement(size_t position, DriverLibrary& driver, OutputFile& output,
-                         const StatementRecord& record, const std::string& line, int& result);
+                         const StatementRecord& record, const std::string& line, bool outputLine,
+                         int& result);
 
 // Writes the line with each statement (delimiter to delimiter) replaced by "qpb_end ": the
 // closing line of a protect block.
