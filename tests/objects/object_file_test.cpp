@@ -6,8 +6,7 @@
 #include <random>
 #include <sstream>
 
-#include "foundation/yxbinarystream.h"
-#include "foundation/yxtextstream.h"
+#include "foundation/yxstream.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
 #include "objects/record_input.h"
@@ -87,7 +86,8 @@ TEST_F(ObjectFileTest, PropertiesAreWrittenByFoldedHashBucketThenInsertionOrder)
     std::vector<std::string> inserted;
     std::mt19937 random(7);
     for (int i = 0; i < 300; ++i) {
-        std::string name = "p" + std::to_string(random() % 100000) + (i % 2 ? "X" : "y");
+        std::string name = "p" + std::to_string(random() % 100000) + (i % 2 ? "X" : "y") +
+                           (i % 3 ? "" : "\xe9");
         inserted.push_back(name);
         object.insertProperty(new PropertyValue(YxCString(name.c_str()), "v"));
     }
@@ -294,6 +294,12 @@ TEST_F(ObjectFileTest, RestoringFromAPlainReaderChecksTheStream) {
     EXPECT_EQ(object.restoreFrom(reader, nullptr), 0);
     EXPECT_EQ(object.properties().count(), 0u);
     EXPECT_EQ(object.containerCount(), 0u);
+
+    // A string without its quote is refused, not fatal.
+    std::istringstream unquoted("1\n3\nisA\"1\n1\n\"x\"0\n");
+    YxTextReader unquotedReader(unquoted.rdbuf());
+    EXPECT_EQ(object.restoreFrom(unquotedReader, nullptr), 0);
+    EXPECT_EQ(object.properties().count(), 0u);
 
     std::istringstream whole(std::string(kWorkedExample).substr(8));
     YxTextReader wholeReader(whole.rdbuf());
