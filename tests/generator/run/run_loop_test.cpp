@@ -44,6 +44,8 @@ TEST_F(RunLoopTest, TextCommentsTabsAndInlineValues) {
         {"inline values", "$STRING sv = \"abcde\"$\nabc$sv$|$sv$\n", "abcabcde|abcde\n", {}},
         {"statements without action on a statement line", "$VAR x$\n", "", {201}},
         {"unrecognised text on an output line", "a $i$ b\n", "a $i$ b\n", {201, 201}},
+        {"long lines stay whole", std::string(300, 'x') + "$$\n" + std::string(600, 'y') + "\n",
+         std::string(300, 'x') + "\n" + std::string(600, 'y') + "\n", {}},
     });
 }
 
