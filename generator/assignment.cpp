@@ -13,7 +13,7 @@ namespace {
 void assignStringArray(StringArrayVariable& target, const std::string& value)
 {
     target.strings.clear();
-    const ListReference list = resolveListReference(value.data());
+    const ListReference list = resolveListReference(value);
     if (list.kind != ListReference::stringList) {
         showGeneratorError(msgAssignmentSyntax);
         return;

@@ -61,7 +61,6 @@ namespace {
 
 const unsigned maxTabs = 255;
 
-
 std::string evaluated(const std::string& arguments) { return evaluateExpression(arguments); }
 
 template <class Convert> std::string converted(std::string value, Convert convert)
@@ -90,7 +89,7 @@ std::string count(const std::string& arguments)
         showGeneratorError(msgCountUsingSyntax);
         return "0";
     }
-    const ListReference list = resolveListReference(tokens[0].data());
+    const ListReference list = resolveListReference(tokens[0]);
     if (list.kind == ListReference::nothing)
         return "0";
     if (n == 1)
@@ -242,7 +241,7 @@ std::string odDir()
 
 std::string hasEvents(const std::string& arguments)
 {
-    const ObjectVariable* variable = objectVariableNamed(arguments.c_str());
+    const ObjectVariable* variable = objectVariableNamed(arguments);
     return variable && hasNonEmptyEvent(*variable->object()) ? "Y" : "N";
 }
 
@@ -259,7 +258,7 @@ std::string genOptions(const std::string& arguments)
     const TokenList tokens = tokenizeStatement(arguments);
     if (tokens.size() != 2)
         return "N";
-    ObjectVariable* object = objectVariableNamed(tokens[0].data());
+    ObjectVariable* object = objectVariableNamed(tokens[0]);
     DriverVariable* choices = variableTable().find(tokens[1]);
     if (object == nullptr || choices == nullptr || choices->kind != stringArrayKind)
         return "N";
@@ -271,7 +270,7 @@ std::string genOptions(const std::string& arguments)
 
 std::string ancestorName(const std::string& arguments, int generations)
 {
-    const ObjectVariable* variable = objectVariableNamed(arguments.c_str());
+    const ObjectVariable* variable = objectVariableNamed(arguments);
     if (variable == nullptr)
         return std::string();
     const ObjectInstance* object = variable->object();
@@ -285,7 +284,7 @@ std::string protectTag(const std::string& arguments)
     const TokenList tokens = tokenizeStatement(arguments);
     if (tokens.size() != 2)
         return std::string();
-    ObjectVariable* variable = objectVariableNamed(tokens[0].data());
+    ObjectVariable* variable = objectVariableNamed(tokens[0]);
     const std::string definition = evaluated(tokens[1]);
     if (variable == nullptr)
         return std::string();
@@ -300,7 +299,7 @@ void loadObject(ObjectVariable& target, const std::string& arguments)
         return;
     }
     std::unique_ptr<ObjectInstance> loaded;
-    switch (readObjectFile(nativePath(path).c_str(), loaded)) {
+    switch (readObjectFile(nativePath(path), loaded)) {
     case ObjectFileRead::cannotOpen: showGeneratorError(msgCannotOpenProjectFile); return;
     case ObjectFileRead::invalid: showGeneratorError(msgInvalidObjectFile); return;
     case ObjectFileRead::read: target.own(std::move(loaded)); return;
@@ -314,14 +313,14 @@ void getObject(ObjectVariable& target, const std::string& arguments)
         showGeneratorError(msgGetObjectSyntax);
         return;
     }
-    ObjectVariable* from = objectVariableNamed(tokens[0].data());
+    ObjectVariable* from = objectVariableNamed(tokens[0]);
     if (from == nullptr) {
         showGeneratorError(msgAssignmentSyntax);
         return;
     }
     const std::string path = evaluated(tokens[1]);
     // The path's evaluation cannot declare, so `from` is still the same record.
-    target.refer(findObjectByPath(*from->object(), path.c_str()));
+    target.refer(findObjectByPath(*from->object(), path));
 }
 
 }  // namespace
@@ -408,7 +407,7 @@ void assignObjectFunction(ObjectVariable& target, int code, const std::string& a
     case fnCurrentSystem: target.refer(systemOptions); return;
     case fnCurrentObject: target.refer(nullptr); return;
     case fnParentObject: {
-        const ObjectVariable* named = objectVariableNamed(arguments.c_str());
+        const ObjectVariable* named = objectVariableNamed(arguments);
         target.refer(named ? parentOf(*named->object()) : nullptr);
         return;
     }

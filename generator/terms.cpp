@@ -57,7 +57,7 @@ std::string propertyReference(TermCursor& cursor, const std::string& word)
 {
     const std::string::size_type dot = word.find('.');
     const std::string variableName = word.substr(0, dot);
-    DriverVariable* variable = variableTable().find(variableName.c_str());
+    DriverVariable* variable = variableTable().find(variableName);
     if (variable == nullptr) {
         showGeneratorError(msgInvalidObjectVariable);
         return endExpression(cursor);
@@ -69,7 +69,7 @@ std::string propertyReference(TermCursor& cursor, const std::string& word)
 
     const ObjectInstance* object = static_cast<ObjectVariable*>(variable)->object();
     std::vector<std::string> values;
-    const bool found = propertyValues(*object, propertyName.c_str(), values);
+    const bool found = propertyValues(*object, propertyName, values);
     cursor.position += word.size();
     // A missing property reads as the empty text, like every other property read of the system;
     // the rest of the expression goes on.
@@ -92,7 +92,7 @@ std::string variableName(TermCursor& cursor, const std::string& word)
 {
     const std::string::size_type nameEnd = spanUntil(word, 0, nameStops);
     const std::string name = word.substr(0, nameEnd);
-    DriverVariable* variable = name.empty() ? nullptr : variableTable().find(name.c_str());
+    DriverVariable* variable = name.empty() ? nullptr : variableTable().find(name);
     if (variable == nullptr)
         return endExpression(cursor);
 
@@ -114,7 +114,7 @@ std::string variableName(TermCursor& cursor, const std::string& word)
     }
     cursor.position += word.size();
     // The index expression may have changed the table; look the array up again.
-    variable = variableTable().find(name.c_str());
+    variable = variableTable().find(name);
     if (variable == nullptr || variable->kind != stringArrayKind)
         return std::string();
     const auto& strings = static_cast<StringArrayVariable*>(variable)->strings;

@@ -10,7 +10,7 @@ ListReference resolveListReference(const std::string& reference)
     const std::string& text = reference;
     const std::string::size_type dot = text.find('.');
     if (dot == std::string::npos) {
-        DriverVariable* variable = variableTable().find(text.c_str());
+        DriverVariable* variable = variableTable().find(text);
         if (variable && variable->kind == objectArrayKind) {
             list.kind = ListReference::objectList;
             list.objects = static_cast<ObjectArrayVariable*>(variable)->objects;
@@ -21,16 +21,16 @@ ListReference resolveListReference(const std::string& reference)
         return list;
     }
 
-    DriverVariable* variable = variableTable().find(text.substr(0, dot).c_str());
+    DriverVariable* variable = variableTable().find(text.substr(0, dot));
     if (variable == nullptr || variable->kind != objectVariableKind)
         return list;
     const ObjectInstance& object = *static_cast<ObjectVariable*>(variable)->object();
     const std::string::size_type next = text.find('.', dot + 1);
     const std::string member =
         text.substr(dot + 1, next == std::string::npos ? std::string::npos : next - dot - 1);
-    if (containerObjects(object, member.c_str(), list.objects))
+    if (containerObjects(object, member, list.objects))
         list.kind = ListReference::objectList;
-    else if (propertyValues(object, member.c_str(), list.strings))
+    else if (propertyValues(object, member, list.strings))
         list.kind = ListReference::stringList;
     return list;
 }

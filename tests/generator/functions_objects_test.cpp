@@ -10,6 +10,7 @@
 #include "objects/object_instance.h"
 #include "tests/generator/support/fixture_files.h"
 #include "tests/objects/text_form.h"
+#include "ui/message_box_recorder.h"
 
 #include <memory>
 
@@ -97,6 +98,7 @@ protected:
     ObjectInstance* ok = nullptr;
     ObjectInstance options;
     TemporaryDirectory files;
+    MessageBoxRecorder objectMessages;  // the object model's own messages
 
 private:
     ObjectInstance* savedProject = nullptr;
@@ -235,6 +237,8 @@ TEST_F(ObjectValues, LoadObjectReadsAnOwnedObject)
     EXPECT_EQ(takeMessages(), std::vector<unsigned>{msgCannotOpenProjectFile});
     run("o = LoadObject(bad)");
     EXPECT_EQ(takeMessages(), std::vector<unsigned>{msgInvalidObjectFile});
+    // The header check spoke first: the wrong version, then the damaged file.
+    EXPECT_EQ(objectMessages.ids(), (std::vector<unsigned>{115, 102}));
     EXPECT_EQ(evaluateExpression("o.Name"), "Loaded");
 
     run("o = LoadObject(g)");
