@@ -3,11 +3,14 @@
 #include "tests/generator/run/driver_run.h"
 
 #include "generator/expression_messages.h"
+#include "generator/functions.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
 #include "tests/generator/run/project_builder.h"
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 #include <string>
 #include <vector>
@@ -128,6 +131,49 @@ TEST_F(ExpressionDrivers, ALoopWalksALoadedObjectThatItsVariableGivesUp)
         "$LOOP c USING w.Controls$\n$c.Name$ of $ParentName(c)$\n$w = LoadObject(f)$\n$OBJECT w$\n"
         "$END LOOP$\n";
     EXPECT_EQ(output(driver), crlf("A of Loaded\nB of Loaded\n"));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ExpressionDrivers, FunctionsThatAskTheUserOrTheSystem)
+{
+    ui.answerPrompt(true, "Typed");
+    EXPECT_EQ(output("[$Prompt(\"Class?\",\"Main\")$]\n"), crlf("[Typed]\n"));
+    EXPECT_EQ(ui.prompts, std::vector<std::string>{"Class?"});
+    EXPECT_EQ(lastResult, 1);
+
+    // A cancelled prompt cancels the run.
+    ui.answerPrompt(false, "");
+    output("before\n$Prompt(\"Class?\",\"Main\")$\nafter\n");
+    EXPECT_EQ(lastResult, 0);
+
+    const std::time_t now = std::time(nullptr);
+    const std::tm local = *std::localtime(&now);
+    const std::string today = formatDriverDate(local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+    const std::string written = output("$Date()$\n");
+    // Around midnight the run may see the next day: accept either.
+    const std::time_t soon = now + 5;
+    const std::tm later = *std::localtime(&soon);
+    const std::string tomorrow = formatDriverDate(later.tm_mon + 1, later.tm_mday, later.tm_year + 1900);
+    EXPECT_TRUE(written == crlf(today + "\n") || written == crlf(tomorrow + "\n")) << written;
+}
+
+TEST_F(ExpressionDrivers, FilesAndArraysOfLines)
+{
+    writeFile(work("names.txt"), "alpha\nbeta\ngamma");
+    const std::string driver = "$STRARRAY ln$\n$STRING fn = \"" + work("names.txt") + "\"$\n"
+                               "$READTEXT ln fn$\n$Count(ln)$ $ln[2]$ $Exists(fn)$ $Exists(fn+\"x\")$\n"
+                               "$IF TimeStamp(fn) > 0$\nstamped\n$END IF$\n";
+    EXPECT_EQ(output(driver), crlf("3 gamma Y N\nstamped\n"));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ExpressionDrivers, ObjectArraysCollectControls)
+{
+    const std::string driver = std::string(kProject) +
+        "$OBJECT wn$\n$OBJECT ct$\n$OBJARRAY all$\n"
+        "$LOOP wn USING app.Windows$\n$LOOP ct USING wn.Controls$\n$ADDITEM all ct$\n$END LOOP$\n$END LOOP$\n"
+        "$Count(all)$: $Count(all USING ct WHERE ct.Name != \"ok\")$\n";
+    EXPECT_EQ(output(driver), crlf("3: 2\n"));
     EXPECT_TRUE(ui.messages.empty());
 }
 
