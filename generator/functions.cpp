@@ -3,23 +3,21 @@
 #include "generator/expression.h"
 #include "generator/expression_messages.h"
 #include "generator/expression_numbers.h"
+#include "generator/functions_paths.h"
 #include "generator/generation_progress.h"
 #include "generator/generator_ui.h"
 #include "generator/name_compare.h"
 #include "generator/program_values.h"
-#include "generator/run_settings.h"
 #include "generator/string_helpers.h"
 #include "generator/terms.h"
 #include "generator/variables.h"
 #include "generator/variables_object_access.h"
-#include "objects/object_instance.h"
 
 #include <sys/stat.h>
 
 #include <cctype>
 #include <cstdio>
 #include <ctime>
-#include <memory>
 
 const FunctionEntry functionTable[] = {
     {fnCount, "Count"},
@@ -68,13 +66,6 @@ template <class Convert> std::string converted(std::string value, Convert conver
     for (char& c : value)
         c = char(convert(static_cast<unsigned char>(c)));
     return value;
-}
-
-ObjectVariable* objectVariableNamed(const std::string& name)
-{
-    DriverVariable* variable = variableTable().find(name);
-    return variable && variable->kind == objectVariableKind ? static_cast<ObjectVariable*>(variable)
-                                                            : nullptr;
 }
 
 std::string count(const std::string& arguments)
@@ -133,25 +124,6 @@ std::string tabs(const std::string& arguments)
 {
     const int32_t n = textToNumber(evaluated(arguments));
     return n <= 0 ? std::string() : std::string(unsigned(n) < maxTabs ? unsigned(n) : maxTabs, '\t');
-}
-
-// A path as the file system here writes it: the driver may use either separator.
-std::string nativePath(std::string path)
-{
-#ifdef _WIN32
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-#else
-    for (char& c : path)
-        if (c == '\\')
-            c = '/';
-#endif
-    // A directory named with a closing separator is the same directory.
-    while (path.size() > 1 && (path.back() == '/' || path.back() == '\\') &&
-           path[path.size() - 2] != ':')
-        path.pop_back();
-    return path;
 }
 
 std::string exists(const std::string& arguments)
@@ -241,7 +213,7 @@ std::string odDir()
 
 std::string hasEvents(const std::string& arguments)
 {
-    const ObjectVariable* variable = objectVariableNamed(arguments);
+    const ObjectVariable* variable = findObjectVariable(arguments);
     return variable && hasNonEmptyEvent(*variable->object()) ? "Y" : "N";
 }
 
@@ -258,7 +230,7 @@ std::string genOptions(const std::string& arguments)
     const TokenList tokens = tokenizeStatement(arguments);
     if (tokens.size() != 2)
         return "N";
-    ObjectVariable* object = objectVariableNamed(tokens[0]);
+    ObjectVariable* object = findObjectVariable(tokens[0]);
     DriverVariable* choices = variableTable().find(tokens[1]);
     if (object == nullptr || choices == nullptr || choices->kind != stringArrayKind)
         return "N";
@@ -270,7 +242,7 @@ std::string genOptions(const std::string& arguments)
 
 std::string ancestorName(const std::string& arguments, int generations)
 {
-    const ObjectVariable* variable = objectVariableNamed(arguments);
+    const ObjectVariable* variable = findObjectVariable(arguments);
     if (variable == nullptr)
         return std::string();
     const ObjectInstance* object = variable->object();
@@ -284,59 +256,14 @@ std::string protectTag(const std::string& arguments)
     const TokenList tokens = tokenizeStatement(arguments);
     if (tokens.size() != 2)
         return std::string();
-    ObjectVariable* variable = objectVariableNamed(tokens[0]);
+    ObjectVariable* variable = findObjectVariable(tokens[0]);
     const std::string definition = evaluated(tokens[1]);
     if (variable == nullptr)
         return std::string();
     return evaluateDefinitionDefault(*variable->object(), definition);
 }
 
-void loadObject(ObjectVariable& target, const std::string& arguments)
-{
-    const std::string path = evaluated(arguments);
-    if (path.empty()) {
-        showGeneratorError(msgAssignmentSyntax);
-        return;
-    }
-    std::unique_ptr<ObjectInstance> loaded;
-    switch (readObjectFile(nativePath(path), loaded)) {
-    case ObjectFileRead::cannotOpen: showGeneratorError(msgCannotOpenProjectFile); return;
-    case ObjectFileRead::invalid: showGeneratorError(msgInvalidObjectFile); return;
-    case ObjectFileRead::read: target.own(std::move(loaded)); return;
-    }
-}
-
-void getObject(ObjectVariable& target, const std::string& arguments)
-{
-    const TokenList tokens = tokenizeStatement(arguments);
-    if (tokens.size() != 2) {
-        showGeneratorError(msgGetObjectSyntax);
-        return;
-    }
-    ObjectVariable* from = objectVariableNamed(tokens[0]);
-    if (from == nullptr) {
-        showGeneratorError(msgAssignmentSyntax);
-        return;
-    }
-    const std::string path = evaluated(tokens[1]);
-    // The path's evaluation cannot declare, so `from` is still the same record.
-    target.refer(findObjectByPath(*from->object(), path));
-}
-
 }  // namespace
-
-bool isObjectFunction(int code)
-{
-    switch (code) {
-    case fnLoadObject:
-    case fnGetObject:
-    case fnCurrentProject:
-    case fnCurrentSystem:
-    case fnCurrentObject:
-    case fnParentObject: return true;
-    default: return false;
-    }
-}
 
 std::string formatDriverDate(int month, int day, int year)
 {
@@ -395,22 +322,5 @@ std::string evaluateStringFunction(int code, const std::string& arguments)
     case fnGParentName: return ancestorName(arguments, 2);
     case fnProtectTag: return protectTag(arguments);
     default: return std::string();
-    }
-}
-
-void assignObjectFunction(ObjectVariable& target, int code, const std::string& arguments)
-{
-    switch (code) {
-    case fnLoadObject: loadObject(target, arguments); return;
-    case fnGetObject: getObject(target, arguments); return;
-    case fnCurrentProject: target.refer(currentProject); return;
-    case fnCurrentSystem: target.refer(systemOptions); return;
-    case fnCurrentObject: target.refer(nullptr); return;
-    case fnParentObject: {
-        const ObjectVariable* named = objectVariableNamed(arguments);
-        target.refer(named ? parentOf(*named->object()) : nullptr);
-        return;
-    }
-    default: showGeneratorError(msgAssignmentSyntax); return;
     }
 }

@@ -149,6 +149,20 @@ VariableTable& variableTable()
     return table;
 }
 
+ObjectVariable* findObjectVariable(const std::string& name)
+{
+    DriverVariable* variable = variableTable().find(name);
+    return variable && variable->kind == objectVariableKind ? static_cast<ObjectVariable*>(variable)
+                                                            : nullptr;
+}
+
+StringArrayVariable* findStringArray(const std::string& name)
+{
+    DriverVariable* variable = variableTable().find(name);
+    return variable && variable->kind == stringArrayKind ? static_cast<StringArrayVariable*>(variable)
+                                                         : nullptr;
+}
+
 void clearVariableTable()
 {
     // Records first: an owned object is destroyed with its variable, and no record may outlive

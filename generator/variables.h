@@ -118,6 +118,10 @@ private:
 
 VariableTable& variableTable();
 
+// The variable of the name when it has that kind, else null.
+ObjectVariable* findObjectVariable(const std::string& name);
+StringArrayVariable* findStringArray(const std::string& name);
+
 // Ends the run's use of variables: empties the table and destroys every object read by LoadObject.
 void clearVariableTable();
 

@@ -34,13 +34,6 @@ void reset(DriverVariable& variable)
     }
 }
 
-StringArrayVariable* stringArrayNamed(const std::string& name)
-{
-    DriverVariable* variable = variableTable().find(name);
-    return variable && variable->kind == stringArrayKind ? static_cast<StringArrayVariable*>(variable)
-                                                         : nullptr;
-}
-
 bool holds(const std::vector<std::string>& strings, const std::string& value)
 {
     return std::any_of(strings.begin(), strings.end(),
@@ -122,7 +115,7 @@ void executeAddItem(const TokenList& tokens)
 
 void executeDelVal(const TokenList& tokens)
 {
-    StringArrayVariable* array = tokens.size() >= 3 ? stringArrayNamed(tokens[1]) : nullptr;
+    StringArrayVariable* array = tokens.size() >= 3 ? findStringArray(tokens[1]) : nullptr;
     if (array == nullptr) {
         showGeneratorError(msgInvalidContainerVariable);
         return;
@@ -137,7 +130,7 @@ void executeDelVal(const TokenList& tokens)
 
 void executeReadText(const TokenList& tokens)
 {
-    StringArrayVariable* array = tokens.size() >= 3 ? stringArrayNamed(tokens[1]) : nullptr;
+    StringArrayVariable* array = tokens.size() >= 3 ? findStringArray(tokens[1]) : nullptr;
     if (array == nullptr) {
         showGeneratorError(msgInvalidContainerVariable);
         return;
