@@ -89,6 +89,9 @@ TEST_F(ExpressionDrivers, StringFunctions)
          "2 cde 3\n", {}},
         {"ch", "$CH(a,b)$\n", "a,b\n", {}},
         {"outfile", "$OutFile()$\n", "out.txt\n", {}},
+        {"pos pads before the value", "ab$Pos(6)+\"x\"$|\n", "ab   x|\n", {}},
+        {"pos behind the column", "abcdef$Pos(2)+\"x\"$|\n", "abcdefx|\n", {}},
+        {"pos negative", "ab$Pos(0-5)+\"x\"$|\n", "abx|\n", {}},
         {"findstr message", "$FindStr(\"x\")$\n", "-1\n", {msgFindStrParameters}},
         {"substr message", "$SubStr(\"x\")$\n", "\n", {msgSubStrParameters}},
     };
