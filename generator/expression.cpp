@@ -64,28 +64,42 @@ int comparisonCodeOf(const std::string& op)
 
 std::string evaluateExpression(const std::string& text)
 {
+    // Function arguments and array indexes are expressions of their own: a line nested deeper
+    // than any driver needs is refused, once, instead of exhausting the stack.
+    static int depth = 0;
+    static bool refused = false;
+    if (depth >= maxExpressionNesting) {
+        if (!refused)
+            showGeneratorError(msgNestedTooDeeply);
+        refused = true;
+        return std::string();
+    }
+    ++depth;
+
     const std::string copy = text;  // the terms read a stable text of their own
     TermCursor cursor{copy.c_str(), 0, false};
+    auto skipBlanksAtCursor = [&cursor] {
+        const char* p = cursor.here();
+        skipBlanks(&p);
+        cursor.position = std::string::size_type(p - cursor.text);
+    };
     std::string result;
-    const char* p = cursor.here();
-    skipBlanks(&p);
-    cursor.position = std::string::size_type(p - cursor.text);
+    skipBlanksAtCursor();
     while (!cursor.ended && *cursor.here() != '\0') {
         const char c = *cursor.here();
         if (isOperator(c)) {
             ++cursor.position;
-            p = cursor.here();
-            skipBlanks(&p);
-            cursor.position = std::string::size_type(p - cursor.text);
+            skipBlanksAtCursor();
             const std::string term = evaluateTerm(cursor);
             combine(result, c, term);
         } else {
             result += evaluateTerm(cursor);
         }
-        p = cursor.here();
-        skipBlanks(&p);
-        cursor.position = std::string::size_type(p - cursor.text);
+        skipBlanksAtCursor();
     }
+
+    if (--depth == 0)
+        refused = false;
     return result;
 }
 

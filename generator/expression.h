@@ -26,6 +26,10 @@ int comparisonCodeOf(const std::string& op);
 
 std::string evaluateExpression(const std::string& text);
 
+// Expressions nest through function arguments and array indexes; deeper nesting gives the empty
+// text and message msgNestedTooDeeply.
+constexpr int maxExpressionNesting = 100;
+
 // The condition made of tokens i (left expression), i + 1 (operator), i + 2 (right expression):
 // 1 when it holds, 0 when it does not or is malformed.
 int evaluateCondition(const TokenList& tokens, unsigned i);

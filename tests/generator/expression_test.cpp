@@ -148,6 +148,26 @@ TEST_F(Expressions, LookupFunctionTable)
     }
 }
 
+TEST_F(Expressions, DeepNestingIsRefusedOnceWithoutExhaustingTheStack)
+{
+    const auto nested = [](int levels) {
+        std::string text;
+        for (int i = 0; i < levels; ++i)
+            text += "Up(";
+        text += "\"x\"";
+        for (int i = 0; i < levels; ++i)
+            text += ")";
+        return text;
+    };
+    EXPECT_EQ(evaluateExpression(nested(maxExpressionNesting - 1)), "X");
+    EXPECT_TRUE(takeMessages().empty());
+    EXPECT_EQ(evaluateExpression(nested(100000)), "");
+    EXPECT_EQ(takeMessages(), std::vector<unsigned>{msgNestedTooDeeply});
+    // The next expression starts afresh.
+    EXPECT_EQ(evaluateExpression(nested(3)), "X");
+    EXPECT_TRUE(takeMessages().empty());
+}
+
 TEST_F(Expressions, LongExpressionsAreNotCut)
 {
     std::string expression;
