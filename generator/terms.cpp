@@ -144,8 +144,7 @@ std::string evaluateTerm(TermCursor& cursor)
         }
     }
 
-    const std::string rest(here);
-    const std::string word = rest.substr(0, spanUntil(rest, 0, wordStops));
+    const std::string word(here, std::strcspn(here, wordStops));
     const std::string::size_type dot = word.find('.');
     if (dot != std::string::npos && dot + 1 < word.size())
         return propertyReference(cursor, word);
