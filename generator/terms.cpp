@@ -133,8 +133,11 @@ std::string evaluateTerm(TermCursor& cursor)
     if (*here >= '0' && *here <= '9')
         return number(cursor);
 
-    const char* open = std::strchr(here, '(');
-    if (open != nullptr && std::strchr(open + 1, ')') != nullptr) {
+    // A call is a name written right before "(" (function names hold no stop character), with a
+    // ")" somewhere after it.
+    const size_t wordLength = std::strcspn(here, wordStops);
+    const char* open = here + wordLength;
+    if (*open == '(' && std::strchr(open + 1, ')') != nullptr) {
         std::string arguments;
         unsigned consumed = 0;
         const int code = lookupFunction(here, arguments, consumed);
@@ -144,7 +147,7 @@ std::string evaluateTerm(TermCursor& cursor)
         }
     }
 
-    const std::string word(here, std::strcspn(here, wordStops));
+    const std::string word(here, wordLength);
     const std::string::size_type dot = word.find('.');
     if (dot != std::string::npos && dot + 1 < word.size())
         return propertyReference(cursor, word);

@@ -168,6 +168,14 @@ TEST_F(Expressions, DeepNestingIsRefusedOnceWithoutExhaustingTheStack)
     EXPECT_TRUE(takeMessages().empty());
 }
 
+TEST_F(Expressions, EveryTermOfAVeryLongExpressionIsRead)
+{
+    std::string expression;
+    for (int i = 0; i < 20000; ++i)
+        expression += "7 ";
+    EXPECT_EQ(evaluateExpression(expression), std::string(20000, '7'));
+}
+
 TEST_F(Expressions, LongExpressionsAreNotCut)
 {
     std::string expression;
