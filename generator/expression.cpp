@@ -1,9 +1,9 @@
 #include "generator/expression.h"
 
+#include "generator/expression_messages.h"
 #include "generator/expression_numbers.h"
 #include "generator/functions.h"
 #include "generator/name_compare.h"
-#include "generator/expression_messages.h"
 #include "generator/string_helpers.h"
 #include "generator/terms.h"
 

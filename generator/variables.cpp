@@ -1,9 +1,8 @@
 #include "generator/variables.h"
 
+#include "generator/name_compare.h"
 #include "generator/variables_object_access.h"
 #include "objects/object_instance.h"
-
-#include "generator/name_compare.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,8 +15,10 @@ std::vector<std::unique_ptr<ObjectInstance>>& keptObjects()
     return kept;
 }
 
+// Loops and counts that walk lists of objects now.
 int guardDepth = 0;
 
+// Records that were replaced count too: a running statement may still read them.
 bool anyVariableRefersInto(const ObjectInstance* root)
 {
     bool found = false;

@@ -2,9 +2,7 @@
 
 #include "generator/expression.h"
 #include "generator/expression_messages.h"
-#include "generator/generation_progress.h"
 #include "generator/name_compare.h"
-#include "generator/program_values.h"
 #include "generator/run_settings.h"
 
 #include <algorithm>
