@@ -22,5 +22,5 @@ enum ExpressionMessageId {
     msgContainerTypeMismatch = 252,      // "Object type does not match container type"
     msgGetObjectSyntax = 258,            // "Incorrect syntax for GETOBJECT function"
     msgDivisionByZero = 264,             // "Division by zero"
-    msgNestedTooDeeply = 265,            // "Expression nested too deeply"
+    msgNestedTooDeeply = 266,            // "Expression nested too deeply"
 };
