@@ -55,6 +55,14 @@ TEST_F(Expressions, ArithmeticAndConcatenationTable)
     checkExpressions(cases);
 }
 
+TEST_F(Expressions, DivisionByZeroSaysSo)
+{
+    EXPECT_EQ(evaluateExpression("1/0"), "0");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Division by zero");
+    EXPECT_EQ(progress.cancelled, 0);
+}
+
 TEST_F(Expressions, CancelInAnOperatorMessageCancelsTheRun)
 {
     ui.answerNext(GeneratorButtonCancel);
@@ -162,6 +170,8 @@ TEST_F(Expressions, DeepNestingIsRefusedOnceWithoutExhaustingTheStack)
     EXPECT_EQ(evaluateExpression(nested(maxExpressionNesting - 1)), "X");
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(evaluateExpression(nested(100000)), "");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Expression nested too deeply");
     EXPECT_EQ(takeMessages(), std::vector<unsigned>{msgNestedTooDeeply});
     // The next expression starts afresh.
     EXPECT_EQ(evaluateExpression(nested(3)), "X");
