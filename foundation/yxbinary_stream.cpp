@@ -33,8 +33,12 @@ template <> struct Wire<unsigned long> { using type = uint32_t; };
 
 // --- writer
 
-YxBinaryWriter::YxBinaryWriter(std::ostream& stream) : YxStdStreamState(stream_), stream_(stream.rdbuf()) {}
-YxBinaryWriter::YxBinaryWriter(std::streambuf* buffer) : YxStdStreamState(stream_), stream_(buffer) {}
+YxBinaryWriter::YxBinaryWriter(std::ostream& stream) : stream_(stream.rdbuf()) {
+    bindStream(stream_);
+}
+YxBinaryWriter::YxBinaryWriter(std::streambuf* buffer) : stream_(buffer) {
+    bindStream(stream_);
+}
 YxBinaryWriter::~YxBinaryWriter() { stream_.flush(); }
 
 // Offers the block to the buffer, flushing once per retry, until it is taken or a retry takes
@@ -89,20 +93,23 @@ YxWriter& YxBinaryWriter::put(const short* values, uint32_t n) { writeValues(val
 YxWriter& YxBinaryWriter::put(const unsigned char* values, uint32_t n) { writeBlock(values, n); return *this; }
 YxWriter& YxBinaryWriter::put(const char* values, uint32_t n) { writeBlock(values, n); return *this; }
 
-YxWriter& YxBinaryWriter::put(unsigned char value) {
-    if (stream_.rdbuf()) stream_.rdbuf()->sputc(char(value));
-    return *this;
-}
+YxWriter& YxBinaryWriter::put(unsigned char value) { return put(char(value)); }
 
+// One character goes straight into the buffer; a buffer that refuses it leaves the writer failed.
 YxWriter& YxBinaryWriter::put(char value) {
-    if (stream_.rdbuf()) stream_.rdbuf()->sputc(value);
+    std::streambuf* buffer = stream_.rdbuf();
+    if (!buffer || buffer->sputc(value) == EOF) stream_.setstate(std::ios::failbit);
     return *this;
 }
 
 // --- reader
 
-YxBinaryReader::YxBinaryReader(std::istream& stream) : YxStdStreamState(stream_), stream_(stream.rdbuf()) {}
-YxBinaryReader::YxBinaryReader(std::streambuf* buffer) : YxStdStreamState(stream_), stream_(buffer) {}
+YxBinaryReader::YxBinaryReader(std::istream& stream) : stream_(stream.rdbuf()) {
+    bindStream(stream_);
+}
+YxBinaryReader::YxBinaryReader(std::streambuf* buffer) : stream_(buffer) {
+    bindStream(stream_);
+}
 YxBinaryReader::~YxBinaryReader() = default;
 
 bool YxBinaryReader::readBlock(void* bytes, size_t count) {
@@ -170,8 +177,12 @@ YxReader& YxBinaryReader::getString(char* buffer, uint32_t size) {
     }
     uint32_t room = size ? size - 1 : 0;
     uint32_t m = count < room ? count : room;
-    readBlock(buffer, m);
-    if (m < count) {
+    // The NUL goes after the bytes that really arrived, so that no stale byte reads as data.
+    std::streamsize got = m ? stream_.rdbuf()->sgetn(buffer, std::streamsize(m)) : 0;
+    if (uint32_t(got) < m) {
+        stream_.setstate(std::ios::eofbit | std::ios::failbit);
+        m = uint32_t(got);
+    } else if (m < count) {
         for (uint32_t i = m; i < count && stream_.good(); ++i) {
             if (stream_.rdbuf()->sbumpc() == EOF) stream_.setstate(std::ios::eofbit);
         }

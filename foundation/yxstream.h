@@ -93,17 +93,22 @@ public:
 // State answers from a standard stream, translated to the bits above.
 class YxStdStreamState : public virtual YxStreamState {
 public:
-    explicit YxStdStreamState(std::ios& stream) : stream_(stream) {}
-    int eof() const override { return stream_.eof() ? 1 : 0; }
-    int fail() const override { return stream_.fail() ? 1 : 0; }
-    int bad() const override { return stream_.bad() ? 1 : 0; }
-    int good() const override { return stream_.good() ? 1 : 0; }
+    // The stream is bound once the derived class has built it: converting a stream that is not
+    // constructed yet to its std::ios base would read its virtual-base table too early.
+    YxStdStreamState() : stream_(nullptr) {}
+    int eof() const override { return stream_->eof() ? 1 : 0; }
+    int fail() const override { return stream_->fail() ? 1 : 0; }
+    int bad() const override { return stream_->bad() ? 1 : 0; }
+    int good() const override { return stream_->good() ? 1 : 0; }
     int rdstate() const override;
     void clear(int state = 0) override;
     void addState(int state);
 
+protected:
+    void bindStream(std::ios& stream) { stream_ = &stream; }
+
 private:
-    std::ios& stream_;
+    std::ios* stream_;
 };
 
 class YxTextWriter : public YxWriter, public YxStdStreamState {
@@ -184,6 +189,8 @@ public:
 private:
     template <class T>
     void readSigned(T& value);
+    template <class T>
+    void readReal(T& value);
     template <class T>
     void readUnsigned(T& value);
     int readEscaped();

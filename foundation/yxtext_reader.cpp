@@ -2,21 +2,61 @@
 // number that does not parse, a negative count, a string value that does not begin with a double
 // quote or that the data end inside all put the reader into its failed state.
 #include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "foundation/yxstream.h"
 #include "foundation/yxstring.h"
 
-YxTextReader::YxTextReader(std::istream& stream) : YxStdStreamState(stream_), stream_(stream.rdbuf()) {}
-YxTextReader::YxTextReader(std::streambuf* buffer) : YxStdStreamState(stream_), stream_(buffer) {}
+YxTextReader::YxTextReader(std::istream& stream) : stream_(stream.rdbuf()) {
+    bindStream(stream_);
+}
+YxTextReader::YxTextReader(std::streambuf* buffer) : stream_(buffer) {
+    bindStream(stream_);
+}
 YxTextReader::~YxTextReader() = default;
 
 template <class T>
 void YxTextReader::readSigned(T& value) {
     stream_ >> value;
+}
+
+// Reals are read as the writer writes them, infinities and NaN included (the standard formatted
+// input refuses "inf" and "nan"). A value out of the type's range fails, as formatted input does.
+template <class T>
+void YxTextReader::readReal(T& value) {
+    static const char kRealCharacters[] = "0123456789+-.eEinfatyINFATY";
+    char token[64];
+    size_t length = 0;
+    stream_ >> std::ws;
+    for (;;) {
+        int next = stream_.peek();
+        if (next == EOF || !strchr(kRealCharacters, next) || next == 0) break;
+        if (length + 1 == sizeof token) {
+            stream_.setstate(std::ios::failbit);
+            return;
+        }
+        token[length++] = char(stream_.get());
+    }
+    token[length] = 0;
+    if (length == 0) {
+        stream_.setstate(std::ios::failbit);
+        return;
+    }
+    char* end = nullptr;
+    errno = 0;
+    T result = std::is_same<T, float>::value ? T(strtof(token, &end)) : T(strtod(token, &end));
+    bool overflow = errno == ERANGE && std::isinf(result);
+    if (*end != 0 || overflow) {
+        stream_.setstate(std::ios::failbit);
+        return;
+    }
+    value = result;
 }
 
 // Unsigned values refuse a sign: the standard input would turn "-1" into the largest value.
@@ -40,8 +80,8 @@ YxReader& YxTextReader::operator>>(unsigned short& value) { readUnsigned(value);
 YxReader& YxTextReader::operator>>(short& value) { readSigned(value); return *this; }
 YxReader& YxTextReader::operator>>(long& value) { readSigned(value); return *this; }
 YxReader& YxTextReader::operator>>(int& value) { readSigned(value); return *this; }
-YxReader& YxTextReader::operator>>(float& value) { readSigned(value); return *this; }
-YxReader& YxTextReader::operator>>(double& value) { readSigned(value); return *this; }
+YxReader& YxTextReader::operator>>(float& value) { readReal(value); return *this; }
+YxReader& YxTextReader::operator>>(double& value) { readReal(value); return *this; }
 
 YxReader& YxTextReader::get(unsigned long* values, uint32_t n) {
     for (uint32_t i = 0; i < n && stream_.good(); ++i) *this >> values[i];
@@ -128,12 +168,15 @@ int YxTextReader::readEscaped() {
         case EOF: return -1;
         case 'x': {
             int value = 0;
-            for (int digits = 0; digits < 2; ++digits) {
+            int digits = 0;
+            for (; digits < 2; ++digits) {
                 int d = stream_.peek();
                 if (d == '\n' || d == EOF || !isxdigit(d)) break;
                 stream_.get();
                 value = value * 16 + (isdigit(d) ? d - '0' : tolower(d) - 'a' + 10);
             }
+            // An escape that the end of the data cuts off gives no character.
+            if (digits == 0 && stream_.peek() == EOF) return -1;
             return value;
         }
         default: return e;

@@ -12,9 +12,13 @@ constexpr int kLineWidth = 80;
 }
 
 YxTextWriter::YxTextWriter(std::ostream& stream)
-    : YxStdStreamState(stream_), stream_(stream.rdbuf()), column_(0) {}
+    : stream_(stream.rdbuf()), column_(0) {
+    bindStream(stream_);
+}
 YxTextWriter::YxTextWriter(std::streambuf* buffer)
-    : YxStdStreamState(stream_), stream_(buffer), column_(0) {}
+    : stream_(buffer), column_(0) {
+    bindStream(stream_);
+}
 YxTextWriter::~YxTextWriter() { stream_.flush(); }
 
 void YxTextWriter::writeLine(const char* text) {
