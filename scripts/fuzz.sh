@@ -38,7 +38,7 @@ for target in "${targets[@]}"; do
     if ASAN_OPTIONS=detect_leaks=1 "$program" -max_total_time="$seconds_each" -rss_limit_mb=1024 \
             -max_len=8192 -timeout=10 -artifact_prefix="$build/crashes/$target-" \
             "$corpus" $seeds >"$build/$target.log" 2>&1; then
-        echo "fuzz: $target: $(grep -E -o '#[0-9]+ +DONE.*' "$build/$target.log" | head -n 1)"
+        echo "fuzz: $target: $(grep -E -o 'Done [0-9]+ runs in [0-9]+ second' "$build/$target.log" | tail -n 1)"
     else
         tail -n 40 "$build/$target.log"
         echo "fuzz: $target FAILED (see $build/crashes)"
