@@ -6,7 +6,6 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/yxstring.h"
 #include "objects/object_definition.h"
 #include "tools/objdefs_source.h"
 #include "tools/objdefs_writer.h"
