@@ -136,6 +136,7 @@ protected:
             GTEST_SKIP() << "no JDK on this machine";
         }
         previousMode_ = setStringCompareMode(0);
+        previousDirectory_ = fs::current_path();
         const char* home = std::getenv("VELSANT_TEST_HOME");
         ASSERT_NE(nullptr, home);
         ASSERT_EQ(1, loadObjectDefinitions((std::string(home) + "/objdefs.obd").c_str()));
@@ -161,6 +162,8 @@ protected:
         systemOptions = nullptr;
         clearObjectDefinitions();
         setStringCompareMode(previousMode_);
+        // The run makes the working directory current.
+        fs::current_path(previousDirectory_);
         fs::remove_all(work_);
     }
 
@@ -212,6 +215,7 @@ private:
     std::unique_ptr<ObjectInstance> options_;
     std::unique_ptr<ObjectInstance> project_;
     Display display_;
+    fs::path previousDirectory_;
     int previousMode_ = 1;
 };
 
