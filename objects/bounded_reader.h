@@ -1,0 +1,48 @@
+// Value-stream readers over bytes held in memory, which know how much remains and can look
+// ahead: the form that the object-file readers use (see objects/record_input.h).
+#pragma once
+
+#include <cstdint>
+#include <streambuf>
+#include <string>
+
+#include "foundation/yxbinarystream.h"
+#include "foundation/yxtextstream.h"
+#include "objects/record_input.h"
+
+// A read-only stream buffer over a byte string that it owns.
+class MemoryInputBuffer : public std::streambuf {
+public:
+    explicit MemoryInputBuffer(std::string bytes);
+    uint64_t remaining() const { return static_cast<uint64_t>(egptr() - gptr()); }
+    int peekAfterSpace();
+
+private:
+    std::string bytes_;
+};
+
+class BoundedTextReader : public YxTextReader, public RecordBounds {
+public:
+    explicit BoundedTextReader(MemoryInputBuffer& buffer);
+    uint64_t remainingBytes() const override { return buffer_.remaining(); }
+    int peekAfterSpace() override { return buffer_.peekAfterSpace(); }
+    bool quotesStrings() const override { return true; }
+
+private:
+    MemoryInputBuffer& buffer_;
+};
+
+class BoundedBinaryReader : public YxBinaryReader, public RecordBounds {
+public:
+    explicit BoundedBinaryReader(MemoryInputBuffer& buffer);
+    uint64_t remainingBytes() const override { return buffer_.remaining(); }
+    int peekAfterSpace() override { return -1; }
+    bool quotesStrings() const override { return false; }
+
+private:
+    MemoryInputBuffer& buffer_;
+};
+
+// Reads a whole file in binary mode into bytes (emptied first).
+enum class FileRead { Missing, Unreadable, Read };
+FileRead readFileBytes(const char* path, std::string& bytes);

@@ -1,0 +1,19 @@
+// Name comparison and hashing under the program-wide comparison mode, as the object model's
+// lookups use them.
+#pragma once
+
+#include <cstddef>
+
+#include "foundation/yxstring.h"
+
+namespace object_names {
+
+// The whole name equals the text under the comparison mode.
+bool equal(const YxCString& name, const char* text);
+// The first count bytes of both texts are equal under the comparison mode.
+bool prefixEqual(const char* left, const char* right, size_t count);
+// The case-folding hash of a name, the same for every spelling that differs only in case: the
+// hash of every table whose lookups compare under the comparison mode.
+unsigned foldedHash(const char* name, unsigned length);
+
+}  // namespace object_names

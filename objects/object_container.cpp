@@ -1,0 +1,70 @@
+#include "objects/object_container.h"
+
+#include "foundation/yxstream.h"
+#include "objects/object_instance.h"
+#include "objects/record_input.h"
+
+ObjectContainer::ObjectContainer(ObjectInstance* owner, const YxCString& name)
+    : owner_(owner), name_(name) {}
+
+ObjectContainer::ObjectContainer(const ObjectContainer& source)
+    : owner_(source.owner_), name_(source.name_) {
+    objects_.reserve(source.objects_.size());
+    for (const ObjectInstance* object : source.objects_) {
+        add(new ObjectInstance(*object));
+    }
+}
+
+ObjectContainer::~ObjectContainer() {
+    for (ObjectInstance* object : objects_) {
+        delete object;
+    }
+}
+
+ObjectInstance* ObjectContainer::findByName(const char* text) const {
+    for (ObjectInstance* object : objects_) {
+        if (object->hasName(text)) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+void ObjectContainer::add(ObjectInstance* object) {
+    objects_.push_back(object);
+    object->setOwner(this);
+}
+
+void ObjectContainer::removeAndDestroy(ObjectInstance* object) {
+    for (auto entry = objects_.begin(); entry != objects_.end(); ++entry) {
+        if ((*entry)->isEqual(object)) {
+            objects_.erase(entry);
+            delete object;
+            return;
+        }
+    }
+}
+
+void ObjectContainer::saveOn(YxWriter& writer) const {
+    name_.saveOn(writer);
+    writer << static_cast<unsigned>(objects_.size());
+    for (const ObjectInstance* object : objects_) {
+        object->saveOn(writer);
+    }
+}
+
+bool ObjectContainer::restoreFrom(RecordInput& input) {
+    unsigned count = 0;
+    if (!input.readString(name_) || !input.readCount(count)) {
+        return false;
+    }
+    for (unsigned i = 0; i < count; ++i) {
+        ObjectInstance* object = new ObjectInstance();
+        // Linked first, so that a damaged child is deleted with the rest of the tree.
+        add(object);
+        if (!object->restoreFrom(input, this)) {
+            return false;
+        }
+    }
+    return true;
+}

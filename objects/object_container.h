@@ -1,0 +1,49 @@
+// One named, ordered list of child objects ("Windows", "Controls", "MenuItems" ...). The
+// container owns its objects and is the owner of each of them.
+#pragma once
+
+#include <vector>
+
+#include "foundation/yxstring.h"
+
+class ObjectInstance;
+class YxWriter;
+class RecordInput;
+
+class ObjectContainer {
+public:
+    ObjectContainer(ObjectInstance* owner, const YxCString& name);
+    // Same name and owner; every object deep-copied, in order, with this container as owner.
+    ObjectContainer(const ObjectContainer& source);
+    ObjectContainer& operator=(const ObjectContainer&) = delete;
+    // Deletes every object of the list with its subtree.
+    ~ObjectContainer();
+
+    ObjectInstance* owner() const { return owner_; }
+    void setOwner(ObjectInstance* owner) { owner_ = owner; }
+    const YxCString& name() const { return name_; }
+
+    unsigned count() const { return static_cast<unsigned>(objects_.size()); }
+    ObjectInstance* at(unsigned index) const { return objects_[index]; }
+    std::vector<ObjectInstance*>::const_iterator begin() const { return objects_.begin(); }
+    std::vector<ObjectInstance*>::const_iterator end() const { return objects_.end(); }
+
+    // The first object whose "Name" equals the text under the comparison mode, or null.
+    ObjectInstance* findByName(const char* text) const;
+    // Appends the object and makes this container its owner; the container takes ownership.
+    // The object is not taken out of any other list.
+    void add(ObjectInstance* object);
+    // Unlinks the object itself (not an equal one) and deletes it with its subtree; an object
+    // that is not in the list is left alone.
+    void removeAndDestroy(ObjectInstance* object);
+
+    // The container record: name, object count, every object record.
+    void saveOn(YxWriter& writer) const;
+    // Reads one container record; answers false when the input is damaged.
+    bool restoreFrom(RecordInput& input);
+
+private:
+    ObjectInstance* owner_;
+    YxCString name_;
+    std::vector<ObjectInstance*> objects_;
+};

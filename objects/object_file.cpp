@@ -1,0 +1,134 @@
+#include "objects/object_file.h"
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "foundation/yxstream.h"
+#include "objects/bounded_reader.h"
+#include "objects/object_instance.h"
+#include "ui/wait_cursor.h"
+
+namespace {
+
+constexpr unsigned kIncompatibleFileMessage = 102;
+constexpr unsigned kInvalidFileTypeMessage = 114;
+constexpr unsigned kPreviousVersionMessage = 115;
+constexpr unsigned kCannotOpenMessage = 138;
+constexpr const char* kOlderTextVersion = "1.0P";
+constexpr const char* kBinaryVersion = "1.00";
+constexpr size_t kLongestVersion = 11;
+
+void report(MessageOwner owner, unsigned message, int show) {
+    if (show) {
+        messageBoxById(owner, message, kMessageCaption, MessageStyleExclamation);
+    }
+}
+
+}  // namespace
+
+void writeObjectFileHeader(YxWriter& writer, const char* tag, const char* version) {
+    for (const char* at = tag; *at; ++at) {
+        writer << *at;
+    }
+    for (const char* at = version; *at; ++at) {
+        writer << *at;
+    }
+}
+
+int checkObjectFileHeader(MessageOwner owner, YxReader& reader, const char* tag,
+                          const char* version, int show) {
+    for (const char* at = tag; *at; ++at) {
+        char read = 0;
+        reader >> read;
+        if (reader.fail() || read != *at) {
+            report(owner, kInvalidFileTypeMessage, show);
+            return 0;
+        }
+    }
+    char buffer[kLongestVersion + 1] = {};
+    const size_t length = std::min(std::strlen(version), kLongestVersion);
+    for (size_t i = 0; i < length; ++i) {
+        reader >> buffer[i];
+        if (reader.fail()) {
+            report(owner, kPreviousVersionMessage, show);
+            return 0;
+        }
+    }
+    if (std::strcmp(buffer, version) == 0 || std::strcmp(buffer, kOlderTextVersion) == 0) {
+        return 1;
+    }
+    report(owner, kPreviousVersionMessage, show);
+    return 0;
+}
+
+ObjectInstance* loadObjectFileBytes(std::string bytes, int textForm) {
+    MessageOwner mainWindow = applicationMainWindow();
+    MemoryInputBuffer buffer(std::move(bytes));
+    std::unique_ptr<YxReader> reader;
+    if (textForm) {
+        reader.reset(new BoundedTextReader(buffer));
+    } else {
+        reader.reset(new BoundedBinaryReader(buffer));
+    }
+    const char* version = textForm ? kObjectFileVersion : kBinaryVersion;
+    if (!checkObjectFileHeader(mainWindow, *reader, kObjectFileTag, version, 1)) {
+        report(mainWindow, kIncompatibleFileMessage, 1);
+        return nullptr;
+    }
+    std::unique_ptr<ObjectInstance> root(new ObjectInstance());
+    bool whole;
+    {
+        WaitCursor busy;
+        whole = root->restoreFrom(*reader, nullptr) != 0;
+    }
+    if (!whole) {
+        // A damaged body: nothing of it is kept.
+        report(mainWindow, kIncompatibleFileMessage, 1);
+        return nullptr;
+    }
+    return root.release();
+}
+
+ObjectInstance* loadObjectFile(const char* path, int textForm) {
+    std::string bytes;
+    // A file that exists but cannot be read goes on with no bytes: its header is refused.
+    if (readFileBytes(path, bytes) == FileRead::Missing) {
+        messageBoxById(applicationMainWindow(), kCannotOpenMessage, kMessageCaption,
+                       MessageStyleExclamation, path);
+        return nullptr;
+    }
+    return loadObjectFileBytes(std::move(bytes), textForm);
+}
+
+void writeObjectFile(YxWriter& writer, const ObjectInstance& root) {
+    writeObjectFileHeader(writer, kObjectFileTag, kObjectFileVersion);
+    root.saveOn(writer);
+}
+
+std::string objectFileBytes(const ObjectInstance& root) {
+    std::stringbuf bytes(std::ios::out | std::ios::binary);
+    {
+        YxTextWriter writer(&bytes);
+        writeObjectFile(writer, root);
+    }
+    return bytes.str();
+}
+
+int saveObjectFile(const char* path, const ObjectInstance& root) {
+    std::ofstream file(path, std::ios::out | std::ios::binary | std::ios::trunc);
+    if (!file.is_open()) {
+        return 0;
+    }
+    bool written;
+    {
+        YxTextWriter writer(file.rdbuf());
+        writeObjectFile(writer, root);
+        written = !writer.fail();
+    }
+    file.flush();
+    written = written && !file.fail();
+    file.close();
+    return written && !file.fail() ? 1 : 0;
+}

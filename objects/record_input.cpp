@@ -1,0 +1,106 @@
+#include "objects/record_input.h"
+
+#include "foundation/yxstream.h"
+
+RecordInput::RecordInput(YxReader& reader)
+    : reader_(reader), bounds_(dynamic_cast<RecordBounds*>(&reader)) {}
+
+bool RecordInput::fail() {
+    ok_ = false;
+    return false;
+}
+
+bool RecordInput::enterObject() {
+    ++depth_;
+    if (depth_ > kDeepestObjectNesting) {
+        return fail();
+    }
+    return ok_;
+}
+
+template <typename T>
+bool RecordInput::readNumber(T& value) {
+    if (!ok_) {
+        return false;
+    }
+    T read = 0;
+    reader_ >> read;
+    // End of file alone may follow a last value that was read whole; a failure may not.
+    if (reader_.fail()) {
+        return fail();
+    }
+    value = read;
+    return true;
+}
+
+bool RecordInput::readCount(unsigned& count) {
+    unsigned value = 0;
+    if (!readNumber(value)) {
+        return false;
+    }
+    if (bounds_ && value > bounds_->remainingBytes()) {
+        return fail();
+    }
+    count = value;
+    return true;
+}
+
+bool RecordInput::readInt(int& value) {
+    return readNumber(value);
+}
+
+bool RecordInput::readStrings(std::vector<YxCString>& strings) {
+    unsigned count = 0;
+    if (!readCount(count)) {
+        return false;
+    }
+    for (unsigned i = 0; i < count; ++i) {
+        YxCString each;
+        if (!readString(each)) {
+            return false;
+        }
+        strings.push_back(each);
+    }
+    return true;
+}
+
+void saveStrings(YxWriter& writer, const std::vector<YxCString>& strings) {
+    writer << static_cast<unsigned>(strings.size());
+    for (const YxCString& each : strings) {
+        each.saveOn(writer);
+    }
+}
+
+bool RecordInput::readString(YxCString& text) {
+    if (!ok_) {
+        return false;
+    }
+    unsigned length = 0;
+    if (!readNumber(length)) {
+        return false;
+    }
+    if (bounds_) {
+        // The text form needs at least the two quotes around the characters, the binary form
+        // repeats the length as four bytes before them.
+        const uint64_t least = static_cast<uint64_t>(length) + (bounds_->quotesStrings() ? 2 : 4);
+        if (least > bounds_->remainingBytes()) {
+            return fail();
+        }
+        if (bounds_->quotesStrings() && bounds_->peekAfterSpace() != '"') {
+            return fail();
+        }
+    }
+    const size_t size = static_cast<size_t>(length) + 1;
+    if (size == 0) {
+        return fail();
+    }
+    // Filled with a non-zero byte: the NUL that the reader stores after the characters is then
+    // at index length only when exactly length characters arrived.
+    scratch_.assign(size, '\1');
+    reader_.getString(scratch_.data(), static_cast<unsigned>(size));
+    if (reader_.fail() || scratch_[length] != '\0') {
+        return fail();
+    }
+    text = YxCString(scratch_.data(), length);
+    return true;
+}

@@ -1,0 +1,70 @@
+// Guarded reading of object records from a value stream.
+//
+// The record readers of object files and of objdefs.obd never trust the file: every value is
+// followed by a test of the stream, every count and length is capped by the bytes that remain,
+// a string must begin with a double quote before it is read (so that a damaged file never
+// reaches the text form's fatal syntax error), and a string must hold exactly the characters
+// that its length announces. The first value that fails marks the input as damaged; the readers
+// then stop and their callers discard what was read.
+//
+// The caps and the look-ahead need to know the source: a reader that also implements
+// RecordBounds (BoundedTextReader, BoundedBinaryReader in objects/bounded_reader.h) gives them.
+// Any other YxReader is read with the stream tests alone.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/yxstring.h"
+
+class YxReader;
+class YxWriter;
+
+// Writes a count, then that many strings: the mirror of RecordInput::readStrings.
+void saveStrings(YxWriter& writer, const std::vector<YxCString>& strings);
+
+class RecordBounds {
+public:
+    virtual ~RecordBounds() = default;
+    // Bytes not yet read.
+    virtual uint64_t remainingBytes() const = 0;
+    // Skips white space and answers the next byte without taking it; -1 at the end.
+    virtual int peekAfterSpace() = 0;
+    // True when string values are quoted (the text form).
+    virtual bool quotesStrings() const = 0;
+};
+
+// Objects nest no deeper than this in a file that is read (the root is level 1): far beyond any
+// project, and shallow enough that reading a crafted file cannot exhaust the stack.
+constexpr unsigned kDeepestObjectNesting = 1000;
+
+class RecordInput {
+public:
+    explicit RecordInput(YxReader& reader);
+
+    // A count of items, each taking at least one byte: refused when larger than what remains.
+    bool readCount(unsigned& count);
+    bool readInt(int& value);
+    // A string laid out as its length and its characters (string persistence).
+    bool readString(YxCString& text);
+    // A count, then that many strings, appended to the list.
+    bool readStrings(std::vector<YxCString>& strings);
+
+    // Brackets the reading of one object record; refused beyond kDeepestObjectNesting.
+    bool enterObject();
+    void leaveObject() { --depth_; }
+
+    bool ok() const { return ok_; }
+    YxReader& reader() { return reader_; }
+
+private:
+    template <typename T>
+    bool readNumber(T& value);
+    bool fail();
+
+    YxReader& reader_;
+    RecordBounds* bounds_;
+    bool ok_ = true;
+    unsigned depth_ = 0;
+    std::vector<char> scratch_;
+};

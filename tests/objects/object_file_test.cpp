@@ -1,0 +1,304 @@
+// Object files: the exact bytes written, round trips, header checks, the loading function and
+// its refusal of damaged files.
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+
+#include "foundation/yxbinarystream.h"
+#include "foundation/yxtextstream.h"
+#include "objects/object_file.h"
+#include "objects/object_instance.h"
+#include "objects/record_input.h"
+#include "objects_test_support.h"
+#include "text_form.h"
+
+namespace {
+
+const char kWorkedExample[] =
+    "QOBJ2.0P1\n"
+    "3\n"
+    "\"isA\"1\n"
+    "11\n"
+    "\"Application\"1\n"
+    "7\n"
+    "\"Windows\"1\n"
+    "2\n"
+    "3\n"
+    "\"isA\"1\n"
+    "6\n"
+    "\"Window\"4\n"
+    "\"Name\"1\n"
+    "4\n"
+    "\"Main\"0\n";
+
+class ObjectFileTest : public ObjectsTest {
+protected:
+    std::unique_ptr<ObjectInstance> load(const std::string& bytes) {
+        return std::unique_ptr<ObjectInstance>(loadObjectFileBytes(bytes, 1));
+    }
+    std::string temporaryPath(const char* name) {
+        return ::testing::TempDir() + name;
+    }
+};
+
+std::unique_ptr<ObjectInstance> workedExampleTree() {
+    std::unique_ptr<ObjectInstance> application(new ObjectInstance());
+    application->setProperty("isA", YxCString("Application"), 0, 0);
+    ObjectInstance* window = new ObjectInstance();
+    window->setProperty("Name", YxCString("Main"), 0, 0);
+    window->setProperty("isA", YxCString("Window"), 0, 0);
+    application->container("Windows")->add(window);
+    return application;
+}
+
+// A project with escapes, empty values, properties without values and nested containers.
+std::unique_ptr<ObjectInstance> richTree() {
+    std::unique_ptr<ObjectInstance> root(new ObjectInstance());
+    root->setProperty("isA", YxCString("Application"), 0, 0);
+    root->setProperty("Name", YxCString("Say \"hi\" {x} \\ end"), 0, 0);
+    root->setProperty("Code", YxCString("line1\nline2\ttab\r\n"), 0, 0);
+    root->setProperty("Bytes", YxCString("\0\x01\xc8\xff\x7f", 5), 0, 0);
+    root->setProperty("Blanks", YxCString(""), 3, 0);
+    root->insertProperty(new PropertyValue(YxCString("OnClick")));
+    root->setProperty(std::string(120, 'L').c_str(), YxCString(std::string(300, 'v').c_str()), 0, 0);
+    root->container("Empty");
+    ObjectContainer* windows = root->container("Windows");
+    for (int w = 0; w < 3; ++w) {
+        ObjectInstance* window = new ObjectInstance();
+        window->setProperty("isA", YxCString("Window"), 0, 0);
+        window->setIntProperty("Name", w, 0);
+        windows->add(window);
+        ObjectInstance* control = new ObjectInstance();
+        control->setProperty("Text", YxCString("a|b"), 1, 0);
+        window->container("Controls")->add(control);
+        control->container("Items")->add(new ObjectInstance());
+    }
+    return root;
+}
+
+TEST_F(ObjectFileTest, TheWorkedExampleIsWrittenByteForByte) {
+    EXPECT_EQ(objectFileBytes(*workedExampleTree()), kWorkedExample);
+}
+
+TEST_F(ObjectFileTest, PropertiesAreWrittenByFoldedHashBucketThenInsertionOrder) {
+    ObjectInstance object;
+    std::vector<std::string> inserted;
+    std::mt19937 random(7);
+    for (int i = 0; i < 300; ++i) {
+        std::string name = "p" + std::to_string(random() % 100000) + (i % 2 ? "X" : "y");
+        inserted.push_back(name);
+        object.insertProperty(new PropertyValue(YxCString(name.c_str()), "v"));
+    }
+    std::unique_ptr<ObjectInstance> read = load(objectFileBytes(object));
+    ASSERT_NE(read, nullptr);
+    std::vector<std::string> order;
+    for (const PropertyValue* property : read->properties()) {
+        order.push_back(text(property->name()));
+    }
+    // The expected order from the string's own folded hash, a stable sort by bucket.
+    std::vector<std::string> expected = inserted;
+    std::stable_sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+        return YxCString(a.c_str()).hash(YxCString::foldCase) % 64 <
+               YxCString(b.c_str()).hash(YxCString::foldCase) % 64;
+    });
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(PropertyTable::bucketOf(YxCString("isA")), 33u);
+    EXPECT_EQ(PropertyTable::bucketOf(YxCString("Name")), 37u);
+}
+
+TEST_F(ObjectFileTest, ARichTreeRoundTripsByteIdentically) {
+    std::unique_ptr<ObjectInstance> tree = richTree();
+    const std::string written = objectFileBytes(*tree);
+    std::unique_ptr<ObjectInstance> read = load(written);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(objectFileBytes(*read), written);
+
+    EXPECT_EQ(read->owner(), nullptr);
+    EXPECT_EQ(text(read->getProperty("Name", 0, 0)), "Say \"hi\" {x} \\ end");
+    EXPECT_EQ(text(read->getProperty("Bytes", 0, 0)), std::string("\0\x01\xc8\xff\x7f", 5));
+    EXPECT_EQ(read->findProperty("Blanks")->valueCount(), 4u);
+    EXPECT_EQ(read->findProperty("OnClick")->valueCount(), 0u);
+    ASSERT_EQ(read->containerCount(), 2u);
+    EXPECT_EQ(read->containerAt(0)->count(), 0u);
+    ObjectContainer* windows = read->containerAt(1);
+    ASSERT_EQ(windows->count(), 3u);
+    for (ObjectInstance* window : *windows) {
+        EXPECT_EQ(window->owner(), windows);
+        ObjectInstance* control = window->findContainer("Controls", 0)->at(0);
+        EXPECT_EQ(control->parentObject(), window);
+        EXPECT_EQ(text(control->getProperty("Text", 1, 0)), "a|b");
+        EXPECT_EQ(control->findContainer("Items", 0)->at(0)->parentObject(), control);
+    }
+}
+
+TEST_F(ObjectFileTest, SavingAndLoadingAFileOnDisk) {
+    const std::string path = temporaryPath("velsant_objects_round_trip.apd");
+    ASSERT_EQ(saveObjectFile(path.c_str(), *workedExampleTree()), 1);
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    EXPECT_EQ(bytes.str(), kWorkedExample);
+
+    std::unique_ptr<ObjectInstance> read(loadObjectFile(path.c_str(), 1));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(objectFileBytes(*read), kWorkedExample);
+    EXPECT_EQ(messages.cursorCalls(), (std::vector<bool>{true, false}));
+    std::remove(path.c_str());
+
+    EXPECT_EQ(saveObjectFile((temporaryPath("no_such_dir") + "/x/y.apd").c_str(), *read), 0);
+}
+
+TEST_F(ObjectFileTest, AMissingFileGivesItsMessage) {
+    const std::string path = temporaryPath("velsant_no_such_file.apd");
+    EXPECT_EQ(loadObjectFile(path.c_str(), 1), nullptr);
+    ASSERT_EQ(messages.ids(), std::vector<unsigned>{138});
+    EXPECT_EQ(messages.messages()[0].text, "Unable to open file " + path);
+    EXPECT_EQ(messages.messages()[0].caption, "Velsant");
+    EXPECT_EQ(messages.messages()[0].style, 48u);
+    EXPECT_TRUE(messages.cursorCalls().empty());
+}
+
+TEST_F(ObjectFileTest, HeadersAreCheckedBeforeTheBody) {
+    std::string older = kWorkedExample;
+    older.replace(4, 4, "1.0P");
+    std::unique_ptr<ObjectInstance> read = load(older);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(objectFileBytes(*read), kWorkedExample);
+
+    struct Case {
+        std::string bytes;
+        std::vector<unsigned> messages;
+    } cases[] = {
+        {"", {114, 102}},
+        {"QOBX2.0P0\n0\n", {114, 102}},
+        {"QOB", {114, 102}},
+        {"qobj2.0P0\n0\n", {114, 102}},
+        {"QOBJ2.1P0\n0\n", {115, 102}},
+        {"QOBJ2.", {115, 102}},
+        {"QOBJ", {115, 102}},
+        {"QOBJ1.00\n0\n0\n", {115, 102}},
+    };
+    for (const Case& each : cases) {
+        messages.clear();
+        EXPECT_EQ(load(each.bytes), nullptr) << each.bytes;
+        EXPECT_EQ(messages.ids(), each.messages) << each.bytes;
+        EXPECT_EQ(messages.messages().at(0).text,
+                  each.messages[0] == 114 ? "Attempt to read invalid file type"
+                                          : "Attempt to read file from a previous version. Use "
+                                            "qconvert.exe to convert to new version.");
+        EXPECT_EQ(messages.messages().at(1).text, "Attempt to read incompatible object file");
+    }
+}
+
+TEST_F(ObjectFileTest, TheHeaderCheckCanBeSilent) {
+    std::istringstream input("QOBX2.0P");
+    YxTextReader reader(input.rdbuf());
+    EXPECT_EQ(checkObjectFileHeader(nullptr, reader, "QOBJ", "2.0P", 0), 0);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(ObjectFileTest, EveryTruncationOfAFileIsRefused) {
+    const std::string whole = objectFileBytes(*richTree());
+    // Only the last line feed may go: the final count is then still read whole.
+    for (size_t cut = 0; cut + 1 < whole.size(); ++cut) {
+        messages.clear();
+        ASSERT_EQ(load(whole.substr(0, cut)), nullptr) << "cut at " << cut;
+        ASSERT_EQ(messages.ids().back(), 102u) << "cut at " << cut;
+        ASSERT_EQ(messages.ids().size(), cut < 8 ? 2u : 1u) << "cut at " << cut;
+    }
+}
+
+TEST_F(ObjectFileTest, HostileFilesGiveMessage102) {
+    const std::string header = "QOBJ2.0P";
+    TextForm oneProperty;
+    oneProperty.number(1).string("isA");
+    std::string garbage;
+    std::mt19937 random(1);
+    for (int i = 0; i < 4096; ++i) {
+        garbage += static_cast<char>(random());
+    }
+    const std::string cases[] = {
+        header + "-1\n",
+        header + "4294967295\n",
+        header + "4294967296\n",
+        header + "99999999999999999999\n",
+        header + "1\n4294967295\n\"isA\"1\n",
+        header + "1\n-1\n\"isA\"1\n",
+        header + "1\n3\nisA\"1\n",
+        header + "1\n3\n isA 1\n",
+        header + "1\n3\n\"isA\"4294967295\n",
+        header + "1\n3\n\"isA\"-1\n",
+        header + "1\n3\n\"isA\"1\n2000000000\n\"x\"0\n",
+        header + "1\n3\n\"isA\"1\n5\n\"ab\"0\n0\n",
+        header + "1\n3\n\"isAB\"0\n0\n",
+        header + "1\n3\n\"i\\x" ,
+        header + "0\n4294967295\n",
+        header + "0\n1\n7\n\"Windows\"4294967295\n",
+        header + "0\n1\n7\n\"Windows\"2\n0\n0\n",
+        header + "0\n1\n7\nWindows\n1\n0\n0\n",
+        header + "x\n",
+        header + "0\nx\n",
+        oneProperty.text(),
+        header + garbage,
+        garbage,
+    };
+    for (const std::string& bytes : cases) {
+        messages.clear();
+        EXPECT_EQ(load(bytes), nullptr) << bytes.substr(0, 60);
+        EXPECT_EQ(messages.ids().back(), 102u) << bytes.substr(0, 60);
+        EXPECT_EQ(messages.cursorCalls().size() % 2, 0u);
+    }
+}
+
+// Nesting deeper than any project is refused, so that a crafted file cannot exhaust the stack.
+std::string nestedFile(unsigned depth) {
+    std::string bytes = "QOBJ2.0P";
+    for (unsigned i = 0; i < depth; ++i) {
+        bytes += "0\n1\n1\n\"C\"1\n";
+    }
+    return bytes + "0\n0\n";
+}
+
+TEST_F(ObjectFileTest, NestingIsBounded) {
+    std::unique_ptr<ObjectInstance> deep = load(nestedFile(kDeepestObjectNesting - 1));
+    ASSERT_NE(deep, nullptr);
+    EXPECT_EQ(load(nestedFile(kDeepestObjectNesting)), nullptr);
+    EXPECT_EQ(messages.ids(), std::vector<unsigned>{102});
+}
+
+TEST_F(ObjectFileTest, TheBinaryFormRoundTrips) {
+    std::unique_ptr<ObjectInstance> tree = richTree();
+    std::stringbuf bytes(std::ios::out | std::ios::binary);
+    {
+        YxBinaryWriter writer(&bytes);
+        writeObjectFileHeader(writer, "QOBJ", "1.00");
+        tree->saveOn(writer);
+    }
+    const std::string binary = bytes.str();
+    std::unique_ptr<ObjectInstance> read(loadObjectFileBytes(binary, 0));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(objectFileBytes(*read), objectFileBytes(*tree));
+    for (size_t cut = 8; cut < binary.size(); cut += 7) {
+        EXPECT_EQ(loadObjectFileBytes(binary.substr(0, cut), 0), nullptr) << cut;
+    }
+    EXPECT_EQ(loadObjectFileBytes(objectFileBytes(*tree), 0), nullptr);
+}
+
+TEST_F(ObjectFileTest, RestoringFromAPlainReaderChecksTheStream) {
+    std::istringstream input(std::string(kWorkedExample).substr(8, 40));
+    YxTextReader reader(input.rdbuf());
+    ObjectInstance object;
+    EXPECT_EQ(object.restoreFrom(reader, nullptr), 0);
+    EXPECT_EQ(object.properties().count(), 0u);
+    EXPECT_EQ(object.containerCount(), 0u);
+
+    std::istringstream whole(std::string(kWorkedExample).substr(8));
+    YxTextReader wholeReader(whole.rdbuf());
+    EXPECT_EQ(object.restoreFrom(wholeReader, nullptr), 1);
+    EXPECT_EQ(objectFileBytes(object), kWorkedExample);
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// Objects, property values and containers: what reads create, how names compare, construction
+// from definitions, copies and deletion.
+#include <memory>
+
+#include "objects/object_instance.h"
+#include "objects_test_support.h"
+#include "text_form.h"
+
+namespace {
+
+class ObjectModelTest : public ObjectsTest {};
+
+TEST_F(ObjectModelTest, ReadingAnAbsentPropertyGivesEmptyTextAndCreatesNothing) {
+    ObjectInstance object;
+    EXPECT_EQ(text(object.getProperty("Text", 0, 0)), "");
+    EXPECT_EQ(object.getIntProperty("Text", 0), 0);
+    EXPECT_EQ(object.getLongProperty("Text", 0), 0);
+    EXPECT_EQ(object.findProperty("Text"), nullptr);
+    EXPECT_EQ(object.properties().count(), 0u);
+}
+
+TEST_F(ObjectModelTest, ReadingBeyondTheValuesLengthensTheProperty) {
+    ObjectInstance object;
+    object.setProperty("Text", YxCString("one"), 0, 0);
+    EXPECT_EQ(text(object.getProperty("Text", 3, 0)), "");
+    PropertyValue* property = object.findProperty("Text");
+    ASSERT_NE(property, nullptr);
+    ASSERT_EQ(property->valueCount(), 4u);
+    EXPECT_EQ(text(property->values()[0]), "one");
+    for (unsigned i = 1; i < 4; ++i) {
+        EXPECT_EQ(property->values()[i].length(), 0u);
+    }
+}
+
+TEST_F(ObjectModelTest, SettingAValueBeyondTheEndOfANewPropertyFillsWithEmptyValues) {
+    ObjectInstance object;
+    object.setProperty("Items", YxCString("third"), 2, 1);
+    PropertyValue* property = object.findProperty("Items");
+    ASSERT_NE(property, nullptr);
+    ASSERT_EQ(property->valueCount(), 3u);
+    EXPECT_EQ(text(property->values()[0]), "");
+    EXPECT_EQ(text(property->values()[1]), "");
+    EXPECT_EQ(text(property->values()[2]), "third");
+}
+
+TEST_F(ObjectModelTest, NamesCompareUnderTheComparisonModeInOneBucket) {
+    ObjectInstance object;
+    object.setProperty("Name", YxCString("Main"), 0, 0);
+    EXPECT_EQ(PropertyTable::bucketOf(YxCString("name")), PropertyTable::bucketOf(YxCString("NAME")));
+    EXPECT_EQ(object.findProperty("name"), object.findProperty("Name"));
+    EXPECT_EQ(object.findProperty("nAmE"), object.findProperty("Name"));
+    object.setProperty("NAME", YxCString("Other"), 0, 0);
+    EXPECT_EQ(object.properties().count(), 1u);
+    EXPECT_EQ(text(object.getProperty("Name", 0, 0)), "Other");
+
+    setStringCompareMode(1);
+    EXPECT_EQ(object.findProperty("name"), nullptr);
+    EXPECT_NE(object.findProperty("Name"), nullptr);
+}
+
+TEST_F(ObjectModelTest, IntegerPropertiesReadLikeAtoi) {
+    struct Case {
+        const char* stored;
+        int expected;
+    } cases[] = {{"12abc", 12}, {" 7", 7}, {"abc", 0}, {"", 0}, {"-40", -40}};
+    for (const Case& each : cases) {
+        ObjectInstance object;
+        object.setProperty("Value", YxCString(each.stored), 0, 0);
+        EXPECT_EQ(object.getIntProperty("Value", 0), each.expected) << each.stored;
+        EXPECT_EQ(object.getLongProperty("Value", 0), each.expected) << each.stored;
+    }
+    ObjectInstance object;
+    object.setIntProperty("Left", -12, 1);
+    object.setLongProperty("Width", 2147483647L, 0);
+    EXPECT_EQ(text(object.getProperty("Left", 1, 0)), "-12");
+    EXPECT_EQ(object.findProperty("Left")->valueCount(), 2u);
+    EXPECT_EQ(text(object.getProperty("Width", 0, 0)), "2147483647");
+}
+
+TEST_F(ObjectModelTest, ConstructionFromATypeFollowsItsDefinition) {
+    TypeFixture window;
+    window.typeName = "Window";
+    window.containers = {{"Controls", {"Button"}}, {"Menus", {}}, {"controls", {}}};
+    window.properties = {{"isA", {"Window"}, 0},
+                         {"Name", {}, 0},
+                         {"Items", {"a", "b"}, 4},
+                         {"OnClick", {"x"}, 100},
+                         {"OnClose", {}, 100},
+                         {"Name", {"again"}, 0}};
+    ASSERT_EQ(readObjectDefinitions(objdefsText({window})), 1);
+
+    ObjectInstance object("window");
+    ASSERT_EQ(object.containerCount(), 2u);
+    EXPECT_EQ(text(object.containerAt(0)->name()), "Controls");
+    EXPECT_EQ(text(object.containerAt(1)->name()), "Menus");
+    EXPECT_EQ(object.containerAt(0)->owner(), &object);
+    EXPECT_EQ(object.properties().count(), 6u);
+    EXPECT_EQ(text(object.getProperty("isA", 0, 0)), "Window");
+    EXPECT_EQ(object.findProperty("Name")->valueCount(), 1u);
+    EXPECT_EQ(object.findProperty("Items")->valueCount(), 2u);
+    EXPECT_EQ(object.findProperty("OnClick")->valueCount(), 0u);
+    EXPECT_EQ(object.findProperty("OnClose")->valueCount(), 1u);
+
+    ObjectInstance unknown("NoSuchType");
+    EXPECT_EQ(unknown.properties().count(), 0u);
+    EXPECT_EQ(unknown.containerCount(), 0u);
+}
+
+TEST_F(ObjectModelTest, FindContainerCreatesOnlyWhenAsked) {
+    ObjectInstance object;
+    EXPECT_EQ(object.findContainer("Controls", 0), nullptr);
+    EXPECT_EQ(object.containerCount(), 0u);
+    ObjectContainer* created = object.container("Controls");
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->owner(), &object);
+    EXPECT_EQ(object.container("CONTROLS"), created);
+    EXPECT_EQ(object.containerCount(), 1u);
+}
+
+TEST_F(ObjectModelTest, ContainersFindAddAndRemoveTheirObjects) {
+    ObjectInstance root;
+    ObjectContainer* windows = root.container("Windows");
+    ObjectInstance* first = new ObjectInstance();
+    first->setProperty("Name", YxCString("Main"), 0, 0);
+    ObjectInstance* second = new ObjectInstance();
+    second->setProperty("Name", YxCString("main"), 0, 0);
+    windows->add(first);
+    windows->add(second);
+    EXPECT_EQ(first->owner(), windows);
+    EXPECT_EQ(first->parentObject(), &root);
+    EXPECT_EQ(windows->findByName("MAIN"), first);
+    EXPECT_EQ(windows->findByName("Other"), nullptr);
+
+    ObjectInstance stranger;
+    windows->removeAndDestroy(&stranger);
+    EXPECT_EQ(windows->count(), 2u);
+    windows->removeAndDestroy(first);
+    ASSERT_EQ(windows->count(), 1u);
+    EXPECT_EQ(windows->at(0), second);
+    EXPECT_EQ(root.parentObject(), nullptr);
+}
+
+TEST_F(ObjectModelTest, IdentityComparisons) {
+    ObjectInstance objects[2];
+    EXPECT_EQ(objects[0].isEqual(&objects[0]), 1);
+    EXPECT_EQ(objects[0].isEqual(&objects[1]), 0);
+    EXPECT_EQ(objects[1].compareTo(&objects[0]), 1);
+    EXPECT_EQ(objects[0].compareTo(&objects[1]), 0);
+    EXPECT_EQ(objects[0].compareTo(&objects[0]), 0);
+}
+
+// A tree of a root, a window "Main" and a button "OK" in it.
+struct SmallTree {
+    ObjectInstance root;
+    ObjectInstance* window;
+    ObjectInstance* button;
+    SmallTree() {
+        root.setProperty("Name", YxCString("App"), 0, 0);
+        window = new ObjectInstance();
+        window->setProperty("Name", YxCString("Main"), 0, 0);
+        window->setProperty("Items", YxCString("x"), 1, 0);
+        root.container("Windows")->add(window);
+        button = new ObjectInstance();
+        button->setProperty("Name", YxCString("OK"), 0, 0);
+        window->container("Controls")->add(button);
+    }
+};
+
+TEST_F(ObjectModelTest, ACopyIsDeepAndOwnsItsSubtree) {
+    SmallTree tree;
+    std::unique_ptr<ObjectInstance> copy(new ObjectInstance(*tree.window));
+    ASSERT_EQ(copy->containerCount(), 1u);
+    ObjectContainer* controls = copy->containerAt(0);
+    EXPECT_EQ(controls->owner(), copy.get());
+    ASSERT_EQ(controls->count(), 1u);
+    EXPECT_NE(controls->at(0), tree.button);
+    EXPECT_EQ(controls->at(0)->owner(), controls);
+    EXPECT_EQ(controls->at(0)->parentObject(), copy.get());
+    EXPECT_EQ(text(copy->getProperty("Items", 1, 0)), "x");
+    // Values are shared until one side changes.
+    EXPECT_EQ(copy->findProperty("Name")->values()[0].data(),
+              tree.window->findProperty("Name")->values()[0].data());
+    copy->setProperty("Name", YxCString("Copy"), 0, 0);
+    EXPECT_EQ(text(tree.window->getProperty("Name", 0, 0)), "Main");
+}
+
+TEST_F(ObjectModelTest, ACopyKeptApartOutlivesItsSourceTree) {
+    std::unique_ptr<ObjectInstance> copy;
+    {
+        SmallTree tree;
+        copy.reset(new ObjectInstance(*tree.button));
+    }
+    // The source tree is gone: the copy is a root of its own.
+    EXPECT_EQ(copy->owner(), nullptr);
+    EXPECT_EQ(copy->parentObject(), nullptr);
+    EXPECT_EQ(text(copy->path()), "\"OK\"");
+
+    SmallTree other;
+    other.window->container("Controls")->add(copy.release());
+    ObjectInstance* placed = other.window->container("Controls")->at(1);
+    EXPECT_EQ(placed->parentObject(), other.window);
+}
+
+}  // namespace
