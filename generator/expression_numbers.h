@@ -1,0 +1,21 @@
+// Whole numbers of the driver language: values are text, numbers are 32-bit signed decimal texts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// atoi of the text, without atoi's undefined overflow: leading blanks skipped, an optional sign,
+// the leading digits; a value beyond 32 bits is clamped; no digits give 0.
+int32_t textToNumber(const char* text);
+inline int32_t textToNumber(const std::string& text) { return textToNumber(text.c_str()); }
+
+// True when the whole text is a decimal integer that fits 32 bits: an optional "-" and digits only.
+bool isWholeNumber(const std::string& text);
+
+// "%d" of the number.
+std::string numberText(int64_t value);
+
+// The arithmetic of one operator between two whole numbers. Sums, differences and products wrap
+// in two's complement like 32-bit ints; the quotient truncates toward zero. Answers false for a
+// division by zero, with the result 0.
+bool applyArithmetic(char op, int32_t left, int32_t right, int32_t& result);

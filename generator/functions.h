@@ -1,0 +1,38 @@
+// The function library of the driver language: string functions, which give a text wherever a
+// term may stand, and object functions, which are valid only on the right of an object assignment.
+#pragma once
+
+#include <string>
+
+class ObjectVariable;
+
+enum FunctionCode {
+    fnCount = 0, fnCap = 1, fnUp = 2, fnDown = 3, fnTrim = 4, fnPrompt = 5, fnCH = 6, fnPos = 7,
+    fnTab = 8, fnLiteral = 9, fnPascal = 10, fnExists = 11, fnFindStr = 12, fnLenStr = 13,
+    fnSubStr = 14, fnLoadObject = 15, fnGetObject = 16, fnCurrentProject = 17,
+    fnCurrentSystem = 18, fnCurrentObject = 19, fnStrip = 20, fnDate = 22, fnTime = 23,
+    fnOutFile = 24, fnODDIR = 25, fnHasEvents = 26, fnGenOptions = 27, fnTimeStamp = 28,
+    fnParentObject = 29, fnParentName = 30, fnGParentName = 31, fnProtectTag = 32,
+    notAFunction = 33,
+};
+
+struct FunctionEntry {
+    int code;
+    const char* name;
+};
+
+// The functions in table order, ended by {notAFunction, ""}.
+extern const FunctionEntry functionTable[];
+
+bool isObjectFunction(int code);
+
+// The text of a string function for its argument text.
+std::string evaluateStringFunction(int code, const std::string& arguments);
+
+// Carries out an object function for the target of an object assignment. A string function, or a
+// failure before the new object is known, leaves the target unchanged (with its message).
+void assignObjectFunction(ObjectVariable& target, int code, const std::string& arguments);
+
+// The local date as month/day/two-digit year, and the time on a 12-hour clock.
+std::string formatDriverDate(int month, int day, int year);
+std::string formatDriverTime(int hour, int minute, int second);

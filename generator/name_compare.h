@@ -1,0 +1,17 @@
+// Name comparisons of the generator, under the program-wide comparison mode: exact before a run
+// has switched it, ignoring the case of ASCII letters from then on.
+#pragma once
+
+#include <string>
+
+// Sets the comparison mode (1 exact, 0 ignore case) and answers the previous one.
+int setNameCompareMode(int exact);
+
+bool namesEqual(const std::string& left, const std::string& right);
+// Position of the text in the line under the comparison mode, or std::string::npos.
+size_t findUnderMode(const std::string& line, const std::string& text);
+inline bool containsUnderMode(const std::string& line, const std::string& text) {
+    return findUnderMode(line, text) != std::string::npos;
+}
+// Letters folded to upper case (the case-folding of the comparison).
+std::string upperCased(const std::string& text);

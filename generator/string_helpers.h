@@ -1,0 +1,36 @@
+// Small text routines of the driver-language interpreter: skipping over blanks, parentheses and
+// statement delimiters, and the transformations behind Trim, Strip, Literal and Pascal.
+// The producing routines answer a new std::string, so no result is ever cut short.
+#pragma once
+
+#include <string>
+
+// Moves the cursor over blanks and tabs.
+void skipBlanks(const char** cursor);
+
+// Moves the cursor to the next occurrence of the delimiter character, or to the end of the text.
+void skipToDelimiter(const char** cursor, char delimiter);
+
+// When the cursor stands on "(", moves it just past the next ")" (or to the end when there is none).
+void skipParenthesised(const char** cursor);
+
+// The cursor stands just after an opening parenthesis. Answers the number of characters up to and
+// including the matching ")", nested pairs counted, and leaves the cursor on that ")"; without one
+// the count covers every character and the cursor ends on the end of the text.
+unsigned matchingParenthesisLength(const char** cursor);
+
+// Removes trailing blanks and tabs, but only from a text that ends in a blank, and never its first
+// character: "   " becomes " ", "ab\t" stays.
+std::string& trimTrailingBlanks(std::string& text);
+
+// Only the ASCII letters and digits of the text, in their order.
+std::string lettersAndDigitsOnly(const std::string& text);
+
+// The text without every character that occurs in the set.
+std::string removeCharacters(const std::string& text, const std::string& set);
+
+// Trailing blanks trimmed, every backslash written twice.
+std::string literalText(const std::string& text);
+
+// Trailing blanks trimmed, "|" written as " or " and "&" as " and ".
+std::string pascalOperators(const std::string& text);

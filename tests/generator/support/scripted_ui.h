@@ -1,0 +1,77 @@
+// The generator's windows seam as a scriptable double for tests.
+//
+// While a ScriptedUi lives it is the installed seam: messages are recorded with their formatted
+// texts (from resources/strings/generator.rc natively, the compiled string table in the Win32
+// build) and answered as scripted; pumps, progress lines, prompts and started programs are
+// recorded. The previous seam comes back when it ends.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "generator/generator_ui.h"
+
+struct ShownMessage {
+    unsigned id;
+    std::string text;
+    unsigned style;
+};
+
+class ScriptedUi : public GeneratorUi {
+public:
+    ScriptedUi();
+    ~ScriptedUi() override;
+    ScriptedUi(const ScriptedUi&) = delete;
+    ScriptedUi& operator=(const ScriptedUi&) = delete;
+
+    // Scripting.
+    void answer(unsigned id, int button);          // every message of the id
+    void answerNext(int button);                   // the next message, whatever its id
+    void answerPrompt(bool confirmed, const std::string& value);
+    void answerOptions(bool confirmed);
+    void cancelAtPump(int pumpNumber);             // the Cancel button, pressed at that pump
+
+    // What happened.
+    std::vector<ShownMessage> messages;
+    std::vector<unsigned> ids() const;
+    std::vector<std::string> progressFiles;
+    std::vector<std::string> spinnerSteps;
+    std::vector<std::string> prompts;
+    std::vector<std::string> programs;
+    std::vector<bool> windowsEnabled;
+    int pumps = 0;
+    // The source editor: open with that file when editorFile is set; newFile answers
+    // editorNewFileAnswer; loads are recorded.
+    bool editorIsOpen = false;
+    std::string editorFile;
+    bool editorNewFileAnswer = true;
+    int editorNewFiles = 0;
+    std::vector<std::string> editorLoads;
+
+    std::string loadString(unsigned id) override;
+    int showMessage(unsigned id, const std::string& text, unsigned style) override;
+    void pumpMessages() override;
+    void showProgressFile(const std::string& text) override;
+    void showSpinner(const std::string& step) override;
+    bool prompt(const std::string& caption, const std::string& text, std::string& value) override;
+    bool generationOptions(ObjectInstance* object, std::vector<std::string>& files) override;
+    void runProgram(const std::string& commandLine) override;
+    void enableWindows(void* owner, bool enable) override;
+    bool sourceEditorOpen(std::string& fileName) override;
+    bool sourceEditorNewFile() override;
+    void sourceEditorLoad(const std::string& fileName) override;
+
+private:
+    GeneratorUi* previous_;
+    std::map<unsigned, int> answers_;
+    std::deque<int> nextAnswers_;
+    std::deque<std::pair<bool, std::string>> promptAnswers_;
+    std::deque<bool> optionAnswers_;
+    int cancelPump_ = -1;
+};
+
+// The texts of generator.rc, by id (the native build reads the script itself).
+const std::map<unsigned, std::string>& generatorStringTable();
