@@ -177,7 +177,7 @@ ObjectInstance* makeStarterProject() {
     set(project, "MainWindow", "Windows[\"MainWin\"]");
     addControls(window);
     ObjectInstance* about = addAboutDialog(project);
-    const std::string aboutLink = std::string(project->addLink(about->path().c_str()).c_str());
+    const std::string aboutLink = std::string(project->addLink(about->path().data()).data());
     addMenu(project, window, aboutLink);
     addBars(window);
     setEvent(window, "Constructor", "UserCode");
@@ -199,6 +199,6 @@ ObjectInstance* makeStarterApplet() {
     set(button, "Text", "&About");
     setBounds(button, 10, 40, 60, 14);
     ObjectInstance* about = addAboutDialog(project);
-    setEvent(button, "clicked", "Dialog", project->addLink(about->path().c_str()).c_str());
+    setEvent(button, "clicked", "Dialog", project->addLink(about->path().data()).data());
     return project;
 }

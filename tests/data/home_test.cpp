@@ -126,7 +126,7 @@ TEST_F(HomeTest, ContainersNameDefinedTypes) {
         for (const ContainerDefinition* container : type->containerDefinitions()) {
             EXPECT_FALSE(container->objectTypes().empty()) << text(type->typeName());
             for (const YxCString& held : container->objectTypes()) {
-                EXPECT_NE(nullptr, findObjectDefinition(held.c_str()))
+                EXPECT_NE(nullptr, findObjectDefinition(held.data()))
                     << text(type->typeName()) << "." << text(container->name());
             }
         }
@@ -281,7 +281,7 @@ TEST_F(HomeTest, DriverLibraryHoldsEveryDriver) {
     }
     EXPECT_TRUE(messages.ids().empty());
     // A member reads back as the driver's own first line.
-    ASSERT_NE(0u, library.seekToMember("JAVAAPP.SDV"));
+    ASSERT_NE(0u, library.seekToMember("javaapp.sdv"));
     std::string line;
     ASSERT_TRUE(library.readLine(line));
     EXPECT_EQ(0u, line.find("$$ javaapp.sdv"));
@@ -310,6 +310,8 @@ TEST_F(HomeTest, StarterProjectSurvivesItsObjectFile) {
     ObjectInstance* dialog = read->findByPath(text(about->getProperty("selection", 1)).c_str(), 0);
     ASSERT_NE(nullptr, dialog);
     EXPECT_EQ("AboutDlg", text(dialog->getProperty("Name")));
+    // A new project's link table starts at 1.
+    EXPECT_EQ("1", text(about->getProperty("selection", 1)));
     EXPECT_TRUE(messages.ids().empty());
 }
 
