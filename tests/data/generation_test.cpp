@@ -164,7 +164,7 @@ protected:
         setStringCompareMode(previousMode_);
         // The run makes the working directory current.
         fs::current_path(previousDirectory_);
-        fs::remove_all(work_);
+        if (!std::getenv("KEEP_WORK")) fs::remove_all(work_);
     }
 
     // Writes the project to an object file and reads it back, as the designer opens a project.
@@ -345,19 +345,25 @@ TEST_F(GenerationTest, StarterProjectCompilesRunsAndKeepsUserCode) {
     }
     EXPECT_TRUE(welcomed);
 
-    // Code typed between the protect markers survives the next generation.
+    // Code typed between the protect markers survives the next generation. (The line ends are
+    // the generator's; the user's line is found whatever they are.)
     std::string code = readFile(source);
-    const std::string marker = "// qpb_begin MainWin_HelloButton_clicked \n";
+    const std::string marker = "// qpb_begin MainWin_HelloButton_clicked";
     const size_t at = code.find(marker);
     ASSERT_NE(std::string::npos, at);
-    const std::string userLine = "        System.out.println(\"kept by the protect block\");\n";
-    code.insert(at + marker.size(), userLine);
+    const size_t lineEnd = code.find('\n', at);
+    ASSERT_NE(std::string::npos, lineEnd);
+    const std::string userLine = "System.out.println(\"kept by the protect block\");";
+    code.insert(lineEnd + 1, "        " + userLine + "\n");
     std::ofstream(source, std::ios::binary | std::ios::trunc) << code;
     ASSERT_EQ(1, generate());
     EXPECT_TRUE(ui_.messages.empty()) << ui_.messages.front();
     const std::string regenerated = readFile(source);
-    const size_t kept = regenerated.find(marker + userLine);
-    EXPECT_NE(std::string::npos, kept);
+    const size_t begin = regenerated.find(marker);
+    const size_t kept = regenerated.find(userLine);
+    ASSERT_NE(std::string::npos, kept);
+    EXPECT_LT(begin, kept);
+    EXPECT_GT(regenerated.find("qpb_end", begin), kept) << "the kept line is inside its block";
     EXPECT_EQ(std::string::npos, regenerated.find(userLine, kept + 1));
     EXPECT_TRUE(fs::exists(work_ / "backups" / "Starter.java"));
     EXPECT_EQ(0, compile()) << compilerOutput_;
