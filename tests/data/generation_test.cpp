@@ -385,6 +385,50 @@ TEST_F(GenerationTest, AppletProjectGivesAnAppletAndItsPage) {
     expectControls(currentProject->findByPath("Windows[\"AppletWin\"]", 0), tree);
 }
 
+// A response that opens a window of another object file generates that window's class, read
+// from the file at generation time, inside the handler that opens it.
+TEST_F(GenerationTest, ExternalObjectResponseGeneratesTheWindowOfTheFile) {
+    {
+        std::unique_ptr<ObjectInstance> tools(new ObjectInstance("Window"));
+        tools->setProperty("Name", YxCString("ToolsWin"));
+        tools->setProperty("Caption", YxCString("Tools"));
+        ObjectInstance* close = new ObjectInstance("Button");
+        close->setProperty("Name", YxCString("CloseTools"));
+        close->setProperty("Text", YxCString("Close"));
+        close->setProperty("clicked", YxCString("ExternalObject"));
+        close->setProperty("clicked", YxCString("\"ToolsWin\""), 1);
+        close->setProperty("clicked", YxCString("tools.wnd"), 2);
+        tools->container("Controls")->add(close);
+        ASSERT_EQ(1, saveObjectFile((work_ / "tools.wnd").string().c_str(), *tools));
+    }
+    ObjectInstance* project = openProject(makeStarterProject());
+    ObjectInstance* button = project->findByPath("Windows[\"MainWin\"].Controls[\"PictureButton\"]", 0);
+    ASSERT_NE(nullptr, button);
+    button->setProperty("clicked", YxCString("ExternalObject"));
+    button->setProperty("clicked", YxCString("\"ToolsWin\""), 1);
+    button->setProperty("clicked", YxCString("tools.wnd"), 2);
+    ASSERT_EQ(1, generate());
+    EXPECT_TRUE(ui_.messages.empty()) << ui_.messages.front();
+    const std::string source = readFile(work_ / "Starter.java");
+    const size_t handler = source.find("void PictureButton_clicked()");
+    const size_t local = source.find("class ToolsWin extends Frame", handler);
+    ASSERT_NE(std::string::npos, handler);
+    ASSERT_NE(std::string::npos, local);
+    EXPECT_NE(std::string::npos, source.find("VelsantSupport.show(new ToolsWin(), \"0\");", local));
+    // The window read from the file opens no further file of its own.
+    EXPECT_EQ(1u, [&] {
+        unsigned count = 0;
+        for (size_t at = source.find("class ToolsWin"); at != std::string::npos;
+             at = source.find("class ToolsWin", at + 1)) {
+            ++count;
+        }
+        return count;
+    }());
+    // The handlers that follow are still those of the main window.
+    EXPECT_NE(std::string::npos, source.find("// qpb_begin MainWin_FileOpen_selection", local));
+    EXPECT_EQ(0, compile()) << compilerOutput_;
+}
+
 // The generation options decide what is written: everything, the chosen modules, or nothing.
 TEST_F(GenerationTest, GenerationOptionsChooseModesAndModules) {
     ObjectInstance* project = openProject(makeStarterProject());

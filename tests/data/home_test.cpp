@@ -274,7 +274,8 @@ TEST_F(HomeTest, DriverLibraryHoldsEveryDriver) {
     library.open(homeDirectory() + "/velsant.dlb");
     ASSERT_TRUE(library.isOpen());
     const char* const drivers[] = {"javaapp.sdv", "javaforms.sdv", "javaform.sdv", "javakind.sdv",
-                                   "javactl.sdv", "javaresp.sdv", "javamod.sdv", "javasupp.sdv"};
+                                   "javactl.sdv", "javaresp.sdv", "javaext.sdv", "javamod.sdv",
+                                   "javasupp.sdv"};
     EXPECT_EQ(sizeof drivers / sizeof drivers[0], library.index().size());
     for (const char* name : drivers) {
         EXPECT_NE(0u, library.seekToMember(name)) << name;
