@@ -108,6 +108,10 @@ private:
         }
         server_ = fork();
         if (server_ == 0) {
+            // The server outlives the working directories that the tests remove.
+            if (chdir("/") != 0) {
+                _exit(127);
+            }
             dup2(pipeEnds[1], 3);
             execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten",
                    "tcp", static_cast<char*>(nullptr));
