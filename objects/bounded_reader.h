@@ -6,8 +6,7 @@
 #include <streambuf>
 #include <string>
 
-#include "foundation/yxbinarystream.h"
-#include "foundation/yxtextstream.h"
+#include "foundation/yxstream.h"
 #include "objects/record_input.h"
 
 // A read-only stream buffer over a byte string that it owns.

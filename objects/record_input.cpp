@@ -1,9 +1,44 @@
 #include "objects/record_input.h"
 
+#include "foundation/yxerror.h"
 #include "foundation/yxstream.h"
 
+namespace {
+
+// While a reader without bounds is read, the text form's syntax error (a string value that does
+// not begin with a double quote) is noted instead of ending the program; the reader then goes on
+// to the end of that string and the record reader refuses it. Other errors go to the handler
+// that was installed before.
+YxErrorHandler handlerBeforeTrap = nullptr;
+unsigned trapUsers = 0;
+bool syntaxErrorSeen = false;
+
+void trapInputErrors(YxError& error) {
+    if (dynamic_cast<YxInputError*>(&error)) {
+        syntaxErrorSeen = true;
+        return;
+    }
+    handlerBeforeTrap(error);
+}
+
+}  // namespace
+
 RecordInput::RecordInput(YxReader& reader)
-    : reader_(reader), bounds_(dynamic_cast<RecordBounds*>(&reader)) {}
+    : reader_(reader), bounds_(dynamic_cast<RecordBounds*>(&reader)) {
+    if (!bounds_) {
+        trapsSyntaxErrors_ = true;
+        if (trapUsers++ == 0) {
+            handlerBeforeTrap = setErrorHandler(trapInputErrors);
+            syntaxErrorSeen = false;
+        }
+    }
+}
+
+RecordInput::~RecordInput() {
+    if (trapsSyntaxErrors_ && --trapUsers == 0) {
+        setErrorHandler(handlerBeforeTrap);
+    }
+}
 
 bool RecordInput::fail() {
     ok_ = false;
@@ -90,17 +125,16 @@ bool RecordInput::readString(YxCString& text) {
             return fail();
         }
     }
-    const size_t size = static_cast<size_t>(length) + 1;
-    if (size == 0) {
+    // The reader grows the string only as characters arrive and fails when fewer or more than
+    // length characters stand between the quotes.
+    YxCString read;
+    reader_.readStringValue(read, length);
+    if (trapsSyntaxErrors_ && syntaxErrorSeen) {
         return fail();
     }
-    // Filled with a non-zero byte: the NUL that the reader stores after the characters is then
-    // at index length only when exactly length characters arrived.
-    scratch_.assign(size, '\1');
-    reader_.getString(scratch_.data(), static_cast<unsigned>(size));
-    if (reader_.fail() || scratch_[length] != '\0') {
+    if (reader_.fail() || read.length() != length) {
         return fail();
     }
-    text = YxCString(scratch_.data(), length);
+    text = read;
     return true;
 }

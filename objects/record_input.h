@@ -9,7 +9,8 @@
 //
 // The caps and the look-ahead need to know the source: a reader that also implements
 // RecordBounds (BoundedTextReader, BoundedBinaryReader in objects/bounded_reader.h) gives them.
-// Any other YxReader is read with the stream tests alone.
+// Any other YxReader is read with the stream tests alone, and a string that does not begin with
+// a double quote is caught as the text form's syntax error while the RecordInput lives.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +42,9 @@ constexpr unsigned kDeepestObjectNesting = 1000;
 class RecordInput {
 public:
     explicit RecordInput(YxReader& reader);
+    ~RecordInput();
+    RecordInput(const RecordInput&) = delete;
+    RecordInput& operator=(const RecordInput&) = delete;
 
     // A count of items, each taking at least one byte: refused when larger than what remains.
     bool readCount(unsigned& count);
@@ -65,6 +69,6 @@ private:
     YxReader& reader_;
     RecordBounds* bounds_;
     bool ok_ = true;
+    bool trapsSyntaxErrors_ = false;
     unsigned depth_ = 0;
-    std::vector<char> scratch_;
 };

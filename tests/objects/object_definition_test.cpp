@@ -4,7 +4,7 @@
 #include <random>
 #include <sstream>
 
-#include "foundation/yxtextstream.h"
+#include "foundation/yxstream.h"
 #include "objects/bounded_reader.h"
 #include "objects/object_definition.h"
 #include "objects/record_input.h"

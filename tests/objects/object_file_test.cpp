@@ -6,8 +6,7 @@
 #include <random>
 #include <sstream>
 
-#include "foundation/yxbinarystream.h"
-#include "foundation/yxtextstream.h"
+#include "foundation/yxstream.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
 #include "objects/record_input.h"
@@ -294,6 +293,12 @@ TEST_F(ObjectFileTest, RestoringFromAPlainReaderChecksTheStream) {
     EXPECT_EQ(object.restoreFrom(reader, nullptr), 0);
     EXPECT_EQ(object.properties().count(), 0u);
     EXPECT_EQ(object.containerCount(), 0u);
+
+    // A string without its quote is refused, not fatal.
+    std::istringstream unquoted("1\n3\nisA\"1\n1\n\"x\"0\n");
+    YxTextReader unquotedReader(unquoted.rdbuf());
+    EXPECT_EQ(object.restoreFrom(unquotedReader, nullptr), 0);
+    EXPECT_EQ(object.properties().count(), 0u);
 
     std::istringstream whole(std::string(kWorkedExample).substr(8));
     YxTextReader wholeReader(whole.rdbuf());

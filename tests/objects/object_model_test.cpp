@@ -81,12 +81,12 @@ TEST_F(ObjectModelTest, ConstructionFromATypeFollowsItsDefinition) {
     TypeFixture window;
     window.typeName = "Window";
     window.containers = {{"Controls", {"Button"}}, {"Menus", {}}, {"controls", {}}};
-    window.properties = {{"isA", {"Window"}, 0},
-                         {"Name", {}, 0},
-                         {"Items", {"a", "b"}, 4},
-                         {"OnClick", {"x"}, 100},
-                         {"OnClose", {}, 100},
-                         {"Name", {"again"}, 0}};
+    window.properties = {{"isA", {"Window"}, 0, {}},
+                         {"Name", {}, 0, {}},
+                         {"Items", {"a", "b"}, 4, {}},
+                         {"OnClick", {"x"}, 100, {}},
+                         {"OnClose", {}, 100, {}},
+                         {"Name", {"again"}, 0, {}}};
     ASSERT_EQ(readObjectDefinitions(objdefsText({window})), 1);
 
     ObjectInstance object("window");

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "foundation/yxcompare.h"
+#include "foundation/yxstring.h"
 #include "objects/object_definition.h"
 #include "ui/message_box_recorder.h"
 
