@@ -2,8 +2,17 @@
 
 #include <algorithm>
 
-// Until the foundation library's comparison switch is linked in, the generator keeps its own.
-int generatorCompareExact = 1;
+#ifdef VELSANT_HAVE_FOUNDATION
+#include "foundation/yxstring.h"
+#else
+// Built without the foundation library: the generator keeps a switch of its own.
+static int stringCompareExact = 1;
+static int setStringCompareMode(int exact) {
+    const int previous = stringCompareExact;
+    stringCompareExact = exact;
+    return previous;
+}
+#endif
 
 namespace {
 
@@ -12,15 +21,13 @@ char folded(char c) {
 }
 
 bool exactMode() {
-    return generatorCompareExact != 0;
+    return stringCompareExact != 0;
 }
 
 }  // namespace
 
 int setNameCompareMode(int exact) {
-    const int previous = generatorCompareExact;
-    generatorCompareExact = exact;
-    return previous;
+    return setStringCompareMode(exact);
 }
 
 bool namesEqual(const std::string& left, const std::string& right) {

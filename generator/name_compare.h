@@ -4,7 +4,7 @@
 
 #include <string>
 
-// Sets the comparison mode (1 exact, 0 ignore case) and answers the previous one.
+// Sets the program-wide comparison mode (1 exact, 0 ignore case) and answers the previous one.
 int setNameCompareMode(int exact);
 
 bool namesEqual(const std::string& left, const std::string& right);

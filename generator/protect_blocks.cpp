@@ -65,13 +65,13 @@ void writeProtectDefault(DriverLibrary& driver, OutputFile& output, bool write) 
 
 }  // namespace
 
-void executeProtect(const StatementRecord& record, const std::string& line, size_t position,
+bool executeProtect(const StatementRecord& record, const std::string& line, size_t position,
                     DriverLibrary& driver, OutputFile& output, int mode) {
     // A tag that evaluates to nothing could never be found again: it is refused like a missing one.
     const std::string tag = record.token(1).empty() ? std::string() : evaluateExpression(record.token(1));
     if (tag.empty()) {
         showGeneratorError(msgProtectBlockSyntax);
-        return;
+        return false;
     }
     output.write("qpb_begin ");
     output.write(tag);
@@ -90,4 +90,5 @@ void executeProtect(const StatementRecord& record, const std::string& line, size
     if (generationProgress) {
         generationProgress->outputColumn = 0;
     }
+    return true;
 }

@@ -133,8 +133,9 @@ size_t dispatchStatement(size_t position, DriverLibrary& driver, OutputFile& out
         executeOr(record);
         return statementEnd;
     case StatementProtectBlock:
-        executeProtect(record, line, position, driver, output, 0);
-        result = RunProtectWritten;
+        if (executeProtect(record, line, position, driver, output, 0)) {
+            result = RunProtectWritten;
+        }
         return lineEnd;
     case StatementProtect:
         executeProtect(record, line, position, driver, output, 1);

@@ -26,8 +26,8 @@ void executeOutput(const StatementRecord& record);
 void executeAppend(const StatementRecord& record);
 void writeInlineValue(const StatementRecord& record, OutputFile& output);
 
-// Protect blocks: mode 0 PROTECTBLOCK, 1 PROTECT.
-void executeProtect(const StatementRecord& record, const std::string& line, size_t position,
+// Protect blocks: mode 0 PROTECTBLOCK, 1 PROTECT. False when nothing was written (no tag).
+bool executeProtect(const StatementRecord& record, const std::string& line, size_t position,
                     DriverLibrary& driver, OutputFile& output, int mode);
 
 // Inclusion, files and commands.

@@ -31,7 +31,7 @@ const char kDriver[] =
     "    $ctl.isA$ $ctl.Name$;\n"
     "    // $ctl.Text$\n"
     "$END LOOP$\n"
-    "    $PROTECTBLOCK Members$\n"
+    "    $PROTECTBLOCK \"Members\"$\n"
     "}\n"
     "$END LOOP$\n"
     "$RETURN$\n";

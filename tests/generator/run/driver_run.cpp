@@ -37,7 +37,10 @@ int DriverRunTest::runLibrary(const std::string& libraryPath, const std::string&
     return lastResult;
 }
 
-std::string DriverRunTest::output(const std::string& driverText) {
+std::string DriverRunTest::output(const std::string& driverText, bool fresh) {
+    if (fresh) {
+        std::filesystem::remove(work("out.txt"));
+    }
     run({{"main.sdv", "$OUTPUT \"out.txt\"$\n" + driverText}});
     return readFile(work("out.txt"));
 }

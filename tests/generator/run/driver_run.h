@@ -25,8 +25,9 @@ protected:
             const std::string& driver = "main.sdv");
     // Runs the driver of the library file at the path.
     int runLibrary(const std::string& libraryPath, const std::string& driver = "main.sdv");
-    // Runs a single driver text whose output goes to out.txt; answers the file's text.
-    std::string output(const std::string& driverText);
+    // Runs a single driver text whose output goes to out.txt; answers the file's text. A fresh
+    // run first removes the out.txt of an earlier one, which would otherwise be backed up.
+    std::string output(const std::string& driverText, bool fresh = true);
 
     std::string work(const std::string& name) const;
     std::string backup(const std::string& name) const;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "objects/object_instance.h"
 #include "tests/generator/run/driver_run.h"
 
 namespace {
@@ -16,17 +17,17 @@ TEST_F(ProtectTest, NewBlocksAndTheirMarkerLines) {
         std::string expected;
     };
     const Case cases[] = {
-        {"PROTECTBLOCK: an empty block", "$PROTECTBLOCK Tag$\n", "qpb_begin Tag \nqpb_end \n"},
+        {"PROTECTBLOCK: an empty block", "$PROTECTBLOCK \"Tag\"$\n", "qpb_begin Tag \nqpb_end \n"},
         {"text around the statement is kept on both marker lines",
-         "x // $PROTECTBLOCK Tag$ tail\n", "x // qpb_begin Tag  tail\nx // qpb_end  tail\n"},
-        {"tabs on both marker lines", "$SETTABS 1$\n$PROTECTBLOCK Tag$\n",
+         "x // $PROTECTBLOCK \"Tag\"$ tail\n", "x // qpb_begin Tag  tail\nx // qpb_end  tail\n"},
+        {"tabs on both marker lines", "$SETTABS 1$\n$PROTECTBLOCK \"Tag\"$\n",
          "\tqpb_begin Tag \n\tqpb_end \n"},
         {"PROTECT writes its default text literally",
-         "  $PROTECT Tag$\n  default $x$ line\n  $END PROTECT$\nafter\n",
+         "  $PROTECT \"Tag\"$\n  default $x$ line\n  $END PROTECT$\nafter\n",
          "  qpb_begin Tag \n  default $x$ line\n  qpb_end \nafter\n"},
-        {"PROTECT's end found in any case", "$PROTECT Tag$\nd\n$end protect$\n",
+        {"PROTECT's end found in any case", "$PROTECT \"Tag\"$\nd\n$end protect$\n",
          "qpb_begin Tag \nd\nqpb_end \n"},
-        {"PROTECT without END PROTECT", "$PROTECT Tag$\nd\n", "qpb_begin Tag \nd\n"},
+        {"PROTECT without END PROTECT", "$PROTECT \"Tag\"$\nd\n", "qpb_begin Tag \nd\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(output(c.driver), crlf(c.expected)) << c.what;
@@ -39,14 +40,14 @@ TEST_F(ProtectTest, NewBlocksAndTheirMarkerLines) {
 
 TEST_F(ProtectTest, UserLinesAreCarriedOverAndEmptiedBlocksAreNew) {
     const std::string driver =
-        "$PROTECTBLOCK One$\n$PROTECT Two$\ndefault two\n$END PROTECT$\n$PROTECT Three$\n"
+        "$PROTECTBLOCK \"One\"$\n$PROTECT \"Two\"$\ndefault two\n$END PROTECT$\n$PROTECT \"Three\"$\n"
         "default three\n$END PROTECT$\n";
     output(driver);
     // The user edits the file: two lines in One, Two replaced, Three emptied.
     writeFile(work("out.txt"),
               crlf("qpb_begin One \n  user a\n  user b\nqpb_end \nqpb_begin Two \nmine\nqpb_end \n"
                    "qpb_begin Three \nqpb_end \n"));
-    EXPECT_EQ(output(driver),
+    EXPECT_EQ(output(driver, false),
               crlf("qpb_begin One \n  user a\n  user b\nqpb_end \nqpb_begin Two \nmine\nqpb_end \n"
                    "qpb_begin Three \ndefault three\nqpb_end \n"));
     EXPECT_TRUE(std::filesystem::exists(backup("out.txt")));
@@ -56,14 +57,14 @@ TEST_F(ProtectTest, UserLinesAreCarriedOverAndEmptiedBlocksAreNew) {
 TEST_F(ProtectTest, TagsAreMatchedIgnoringCaseAndLongLinesStayWhole) {
     const std::string longLine(400, 'u');
     writeFile(work("out.txt"), "qpb_begin tag\n" + longLine + "\nqpb_end\n");
-    EXPECT_EQ(output("$PROTECTBLOCK TAG$\n"),
+    EXPECT_EQ(output("$PROTECTBLOCK \"TAG\"$\n", false),
               crlf("qpb_begin TAG \n" + longLine + "\nqpb_end \n"));
 }
 
 TEST_F(ProtectTest, WritingAFileTwiceKeepsItsOriginalBackup) {
     writeFile(work("a.txt"), "qpb_begin T\nuser code\nqpb_end\n");
     run({{"main.sdv",
-          "$OUTPUT \"a.txt\"$\nfirst\n$PROTECTBLOCK T$\n$OUTPUT \"a.txt\"$\nsecond\n$PROTECTBLOCK T$\n"}});
+          "$OUTPUT \"a.txt\"$\nfirst\n$PROTECTBLOCK \"T\"$\n$OUTPUT \"a.txt\"$\nsecond\n$PROTECTBLOCK \"T\"$\n"}});
     EXPECT_EQ(lastResult, 1);
     EXPECT_EQ(outputText("a.txt"), crlf("second\nqpb_begin T \nuser code\nqpb_end \n"));
     EXPECT_EQ(readFile(backup("a.txt")), "qpb_begin T\nuser code\nqpb_end\n");
@@ -74,8 +75,8 @@ TEST_F(ProtectTest, SameNamesInTwoDirectoriesKeepTheirOwnBackups) {
     std::filesystem::create_directories(work("two"));
     writeFile(work("one/a.txt"), "qpb_begin T\none's code\nqpb_end\n");
     writeFile(work("two/a.txt"), "qpb_begin T\ntwo's code\nqpb_end\n");
-    run({{"main.sdv", "$OUTPUT \"one/a.txt\"$\n$PROTECTBLOCK T$\n$OUTPUT \"two/a.txt\"$\n"
-                      "$PROTECTBLOCK T$\n"}});
+    run({{"main.sdv", "$OUTPUT \"one/a.txt\"$\n$PROTECTBLOCK \"T\"$\n$OUTPUT \"two/a.txt\"$\n"
+                      "$PROTECTBLOCK \"T\"$\n"}});
     EXPECT_EQ(outputText("one/a.txt"), crlf("qpb_begin T \none's code\nqpb_end \n"));
     EXPECT_EQ(outputText("two/a.txt"), crlf("qpb_begin T \ntwo's code\nqpb_end \n"));
 }
@@ -83,8 +84,8 @@ TEST_F(ProtectTest, SameNamesInTwoDirectoriesKeepTheirOwnBackups) {
 TEST_F(ProtectTest, TagsBelongToTheirOwnFile) {
     writeFile(work("first.txt"), "qpb_begin T\nfirst's code\nqpb_end\n");
     writeFile(work("second.txt"), "no blocks yet\n");
-    run({{"main.sdv", "$OUTPUT \"first.txt\"$\n$PROTECTBLOCK T$\n$OUTPUT \"second.txt\"$\n"
-                      "$PROTECT T$\ndefault\n$END PROTECT$\n"}});
+    run({{"main.sdv", "$OUTPUT \"first.txt\"$\n$PROTECTBLOCK \"T\"$\n$OUTPUT \"second.txt\"$\n"
+                      "$PROTECT \"T\"$\ndefault\n$END PROTECT$\n"}});
     EXPECT_EQ(outputText("second.txt"), crlf("qpb_begin T \ndefault\nqpb_end \n"));
 }
 
