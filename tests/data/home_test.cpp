@@ -103,7 +103,7 @@ TEST_F(HomeTest, ActionsExtensionsAndDrivers) {
         {"Application", "apd", "", "", "_ApplicationTest"},
         {"Window", "wnd", "_WindowDesign", "_WindowStyle", "_WindowTest"},
         {"Dialog", "dld", "_DialogDesign", "_DialogStyle", "_DialogTest"},
-        {"Menu", "mnd", "_MenuSetup", "", ""},
+        {"Menu", "mnd", "_MenuSetup", "_MenuSetup", ""},
         {"StringMenuItem", "", "", "_MenuItemSetup", ""},
         {"Table", "", "", "_TableStyle", ""},
         {"Pane", "", "", "_PaneStyle", ""},
