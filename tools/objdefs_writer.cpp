@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/yxtextstream.h"
+#include "foundation/yxstream.h"
 #include "foundation/yxstring.h"
 #include "objects/object_definition.h"
 

@@ -16,6 +16,8 @@
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
 #include "objects/style_table.h"
+#include "tools/objdefs_source.h"
+#include "tools/objdefs_writer.h"
 #include "tools/starter_project.h"
 #include "ui/message_box_recorder.h"
 
@@ -65,6 +67,42 @@ const char* const kControlKinds[] = {
     "Edit", "Static", "Button", "RadioButton", "CheckBox", "ListBox", "ComboBox", "GroupBox",
     "VScrollBar", "HScrollBar", "StaticFrame", "StaticRect", "StaticIcon", "qCheckBox3d",
     "qRadioButton3d", "qGroupBox3d", "qPanel3d", "qStaticText3d", "qBitmapButton"};
+
+// Each field of the description lands in its slot of the record.
+TEST_F(HomeTest, DescriptionFieldsReachTheirRecordSlots) {
+    std::vector<TypeSpec> types;
+    std::string problem;
+    ASSERT_TRUE(parseObjectTypes("type T\n"
+                                 "  desc d\n  ext e\n  actions a b c\n  custom s6\n  note s7\n"
+                                 "  flags 9\n  driver x.sdv\n"
+                                 "  container Parts hidden T\n"
+                                 "  property P kind=6 show=0 rebuild=1 editor=3 text=t default=v"
+                                 " choice=c\n"
+                                 "end\n",
+                                 types, problem))
+        << problem;
+    ASSERT_EQ(1, readObjectDefinitions(encodeObjectTypes(types)));
+    const ObjectDefinition& type = definition("T");
+    const char* const strings[8] = {"T", "d", "e", "a", "b", "c", "s6", "s7"};
+    for (unsigned i = 0; i < 8; ++i) {
+        EXPECT_EQ(strings[i], text(type.string(i))) << i;
+    }
+    EXPECT_EQ(9, type.flags());
+    ASSERT_EQ(1u, type.containerDefinitions().size());
+    EXPECT_EQ(0, type.containerDefinitions()[0]->int1());
+    EXPECT_EQ(1, type.containerDefinitions()[0]->int2());
+    const PropertyDefinition* p = type.findPropertyDefinition("P");
+    ASSERT_NE(nullptr, p);
+    EXPECT_EQ("t", text(p->text()));
+    EXPECT_EQ(0, p->listed());
+    EXPECT_EQ(1, p->int2());
+    EXPECT_EQ(3, p->int3());
+    EXPECT_EQ(6, p->kind());
+    ASSERT_EQ(1u, p->defaultValues().size());
+    EXPECT_EQ("v", text(p->defaultValues()[0]));
+    ASSERT_EQ(1u, p->choices().size());
+    EXPECT_EQ("c", text(p->choices()[0]));
+}
 
 TEST_F(HomeTest, EveryTypeOfTheDesignerKindTableIsDefined) {
     const char* const others[] = {
