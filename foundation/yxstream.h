@@ -1,0 +1,273 @@
+// Typed value streams. YxWriter puts values and YxReader gets them back in the same order; both
+// answer the state of their character stream through YxStreamState. Two concrete forms:
+//   YxTextWriter / YxTextReader     the portable text form of every object file
+//   YxBinaryWriter / YxBinaryReader the raw little-endian form
+// State bits as answered by rdstate: 1 end of file, 2 failure, 4 bad.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <streambuf>
+
+class YxCString;
+
+class YxStreamState {
+public:
+    enum : int { eofBit = 1, failBit = 2, badBit = 4 };
+    virtual ~YxStreamState() = default;
+    virtual int eof() const = 0;
+    virtual int fail() const = 0;
+    virtual int bad() const = 0;
+    virtual int good() const = 0;
+    virtual int rdstate() const = 0;
+    virtual void clear(int state = 0) = 0;
+};
+
+class YxReader : public virtual YxStreamState {
+public:
+    YxReader() : quotedStrings(1) {}
+    uint32_t quotedStrings;
+
+    virtual YxReader& get(unsigned long* values, uint32_t n) = 0;
+    virtual YxReader& get(unsigned int* values, uint32_t n) = 0;
+    virtual YxReader& get(unsigned short* values, uint32_t n) = 0;
+    virtual YxReader& get(unsigned char* values, uint32_t n) = 0;
+    virtual YxReader& get(short* values, uint32_t n) = 0;
+    virtual YxReader& get(long* values, uint32_t n) = 0;
+    virtual YxReader& get(int* values, uint32_t n) = 0;
+    virtual YxReader& get(float* values, uint32_t n) = 0;
+    virtual YxReader& get(double* values, uint32_t n) = 0;
+    virtual YxReader& get(char* values, uint32_t n) = 0;
+    virtual YxReader& get(unsigned char& value) = 0;
+    virtual YxReader& get(char& value) = 0;
+    virtual int get() = 0;
+    virtual YxReader& getString(char* buffer, uint32_t size) = 0;
+    virtual YxReader& operator>>(unsigned long& value) = 0;
+    virtual YxReader& operator>>(unsigned int& value) = 0;
+    virtual YxReader& operator>>(unsigned short& value) = 0;
+    virtual YxReader& operator>>(unsigned char& value) = 0;
+    virtual YxReader& operator>>(short& value) = 0;
+    virtual YxReader& operator>>(long& value) = 0;
+    virtual YxReader& operator>>(int& value) = 0;
+    virtual YxReader& operator>>(float& value) = 0;
+    virtual YxReader& operator>>(double& value) = 0;
+    virtual YxReader& operator>>(char& value) = 0;
+    // Reads one string value of at most count characters into target, growing it only as
+    // characters arrive, so that a damaged count cannot make a huge allocation. Fewer characters
+    // than count, or more, set the failure bit; target holds what was read.
+    virtual void readStringValue(YxCString& target, uint32_t count) = 0;
+};
+
+class YxWriter : public virtual YxStreamState {
+public:
+    YxWriter() : quotedStrings(1) {}
+    uint32_t quotedStrings;
+
+    virtual YxWriter& putString(const char* characters, uint32_t n) = 0;
+    virtual YxWriter& operator<<(unsigned short value) = 0;
+    virtual YxWriter& operator<<(short value) = 0;
+    virtual YxWriter& operator<<(unsigned long value) = 0;
+    virtual YxWriter& operator<<(long value) = 0;
+    virtual YxWriter& operator<<(unsigned int value) = 0;
+    virtual YxWriter& operator<<(int value) = 0;
+    virtual YxWriter& operator<<(float value) = 0;
+    virtual YxWriter& operator<<(double value) = 0;
+    virtual YxWriter& operator<<(unsigned char value) = 0;
+    virtual YxWriter& operator<<(char value) = 0;
+    virtual YxWriter& operator<<(const char* text) = 0;
+    virtual YxWriter& put(const double* values, uint32_t n) = 0;
+    virtual YxWriter& put(const float* values, uint32_t n) = 0;
+    virtual YxWriter& put(const unsigned long* values, uint32_t n) = 0;
+    virtual YxWriter& put(const long* values, uint32_t n) = 0;
+    virtual YxWriter& put(const unsigned int* values, uint32_t n) = 0;
+    virtual YxWriter& put(const int* values, uint32_t n) = 0;
+    virtual YxWriter& put(const unsigned short* values, uint32_t n) = 0;
+    virtual YxWriter& put(const short* values, uint32_t n) = 0;
+    virtual YxWriter& put(const unsigned char* values, uint32_t n) = 0;
+    virtual YxWriter& put(unsigned char value) = 0;
+    virtual YxWriter& put(const char* values, uint32_t n) = 0;
+    virtual YxWriter& put(char value) = 0;
+};
+
+// State answers from a standard stream, translated to the bits above.
+class YxStdStreamState : public virtual YxStreamState {
+public:
+    explicit YxStdStreamState(std::ios& stream) : stream_(stream) {}
+    int eof() const override { return stream_.eof() ? 1 : 0; }
+    int fail() const override { return stream_.fail() ? 1 : 0; }
+    int bad() const override { return stream_.bad() ? 1 : 0; }
+    int good() const override { return stream_.good() ? 1 : 0; }
+    int rdstate() const override;
+    void clear(int state = 0) override;
+    void addState(int state);
+
+private:
+    std::ios& stream_;
+};
+
+class YxTextWriter : public YxWriter, public YxStdStreamState {
+public:
+    explicit YxTextWriter(std::ostream& stream);
+    explicit YxTextWriter(std::streambuf* buffer);
+    ~YxTextWriter() override;
+
+    YxWriter& putString(const char* characters, uint32_t n) override;
+    YxWriter& operator<<(unsigned short value) override;
+    YxWriter& operator<<(short value) override;
+    YxWriter& operator<<(unsigned long value) override;
+    YxWriter& operator<<(long value) override;
+    YxWriter& operator<<(unsigned int value) override;
+    YxWriter& operator<<(int value) override;
+    YxWriter& operator<<(float value) override;
+    YxWriter& operator<<(double value) override;
+    YxWriter& operator<<(unsigned char value) override;
+    YxWriter& operator<<(char value) override;
+    YxWriter& operator<<(const char* text) override;
+    YxWriter& put(const double* values, uint32_t n) override;
+    YxWriter& put(const float* values, uint32_t n) override;
+    YxWriter& put(const unsigned long* values, uint32_t n) override;
+    YxWriter& put(const long* values, uint32_t n) override;
+    YxWriter& put(const unsigned int* values, uint32_t n) override;
+    YxWriter& put(const int* values, uint32_t n) override;
+    YxWriter& put(const unsigned short* values, uint32_t n) override;
+    YxWriter& put(const short* values, uint32_t n) override;
+    YxWriter& put(const unsigned char* values, uint32_t n) override;
+    YxWriter& put(unsigned char value) override;
+    YxWriter& put(const char* values, uint32_t n) override;
+    YxWriter& put(char value) override;
+
+    int column() const { return column_; }
+
+private:
+    void writeLine(const char* text);
+    void writeEscaped(unsigned char byte);
+    void writeWrapped(const char* text, int width);
+    void writeReal(double value, bool single);
+
+    std::ostream stream_;
+    int column_;
+};
+
+class YxTextReader : public YxReader, public YxStdStreamState {
+public:
+    explicit YxTextReader(std::istream& stream);
+    explicit YxTextReader(std::streambuf* buffer);
+    ~YxTextReader() override;
+
+    YxReader& get(unsigned long* values, uint32_t n) override;
+    YxReader& get(unsigned int* values, uint32_t n) override;
+    YxReader& get(unsigned short* values, uint32_t n) override;
+    YxReader& get(unsigned char* values, uint32_t n) override;
+    YxReader& get(short* values, uint32_t n) override;
+    YxReader& get(long* values, uint32_t n) override;
+    YxReader& get(int* values, uint32_t n) override;
+    YxReader& get(float* values, uint32_t n) override;
+    YxReader& get(double* values, uint32_t n) override;
+    YxReader& get(char* values, uint32_t n) override;
+    YxReader& get(unsigned char& value) override;
+    YxReader& get(char& value) override;
+    int get() override;
+    YxReader& getString(char* buffer, uint32_t size) override;
+    YxReader& operator>>(unsigned long& value) override;
+    YxReader& operator>>(unsigned int& value) override;
+    YxReader& operator>>(unsigned short& value) override;
+    YxReader& operator>>(unsigned char& value) override;
+    YxReader& operator>>(short& value) override;
+    YxReader& operator>>(long& value) override;
+    YxReader& operator>>(int& value) override;
+    YxReader& operator>>(float& value) override;
+    YxReader& operator>>(double& value) override;
+    YxReader& operator>>(char& value) override;
+    void readStringValue(YxCString& target, uint32_t count) override;
+
+private:
+    template <class T>
+    void readSigned(T& value);
+    template <class T>
+    void readUnsigned(T& value);
+    int readEscaped();
+    bool openString();
+    void skipRestOfString();
+
+    std::istream stream_;
+};
+
+class YxBinaryWriter : public YxWriter, public YxStdStreamState {
+public:
+    explicit YxBinaryWriter(std::ostream& stream);
+    explicit YxBinaryWriter(std::streambuf* buffer);
+    ~YxBinaryWriter() override;
+
+    YxWriter& putString(const char* characters, uint32_t n) override;
+    YxWriter& operator<<(unsigned short value) override;
+    YxWriter& operator<<(short value) override;
+    YxWriter& operator<<(unsigned long value) override;
+    YxWriter& operator<<(long value) override;
+    YxWriter& operator<<(unsigned int value) override;
+    YxWriter& operator<<(int value) override;
+    YxWriter& operator<<(float value) override;
+    YxWriter& operator<<(double value) override;
+    YxWriter& operator<<(unsigned char value) override;
+    YxWriter& operator<<(char value) override;
+    YxWriter& operator<<(const char* text) override;
+    YxWriter& put(const double* values, uint32_t n) override;
+    YxWriter& put(const float* values, uint32_t n) override;
+    YxWriter& put(const unsigned long* values, uint32_t n) override;
+    YxWriter& put(const long* values, uint32_t n) override;
+    YxWriter& put(const unsigned int* values, uint32_t n) override;
+    YxWriter& put(const int* values, uint32_t n) override;
+    YxWriter& put(const unsigned short* values, uint32_t n) override;
+    YxWriter& put(const short* values, uint32_t n) override;
+    YxWriter& put(const unsigned char* values, uint32_t n) override;
+    YxWriter& put(unsigned char value) override;
+    YxWriter& put(const char* values, uint32_t n) override;
+    YxWriter& put(char value) override;
+
+private:
+    void writeBlock(const void* bytes, size_t count);
+    template <class T>
+    void writeValues(const T* values, uint32_t n);
+
+    std::ostream stream_;
+};
+
+class YxBinaryReader : public YxReader, public YxStdStreamState {
+public:
+    explicit YxBinaryReader(std::istream& stream);
+    explicit YxBinaryReader(std::streambuf* buffer);
+    ~YxBinaryReader() override;
+
+    YxReader& get(unsigned long* values, uint32_t n) override;
+    YxReader& get(unsigned int* values, uint32_t n) override;
+    YxReader& get(unsigned short* values, uint32_t n) override;
+    YxReader& get(unsigned char* values, uint32_t n) override;
+    YxReader& get(short* values, uint32_t n) override;
+    YxReader& get(long* values, uint32_t n) override;
+    YxReader& get(int* values, uint32_t n) override;
+    YxReader& get(float* values, uint32_t n) override;
+    YxReader& get(double* values, uint32_t n) override;
+    YxReader& get(char* values, uint32_t n) override;
+    YxReader& get(unsigned char& value) override;
+    YxReader& get(char& value) override;
+    int get() override;
+    YxReader& getString(char* buffer, uint32_t size) override;
+    YxReader& operator>>(unsigned long& value) override;
+    YxReader& operator>>(unsigned int& value) override;
+    YxReader& operator>>(unsigned short& value) override;
+    YxReader& operator>>(unsigned char& value) override;
+    YxReader& operator>>(short& value) override;
+    YxReader& operator>>(long& value) override;
+    YxReader& operator>>(int& value) override;
+    YxReader& operator>>(float& value) override;
+    YxReader& operator>>(double& value) override;
+    YxReader& operator>>(char& value) override;
+    void readStringValue(YxCString& target, uint32_t count) override;
+
+private:
+    bool readBlock(void* bytes, size_t count);
+    template <class T>
+    void readValues(T* values, uint32_t n);
+
+    std::istream stream_;
+};

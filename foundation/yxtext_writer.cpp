@@ -1,0 +1,155 @@
+// The portable text form, writing side: numbers in decimal each followed by a newline; strings
+// quoted with every non-printable byte escaped, wrapped at 80 columns.
+#include <cfloat>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "foundation/yxstream.h"
+
+namespace {
+constexpr int kLineWidth = 80;
+}
+
+YxTextWriter::YxTextWriter(std::ostream& stream)
+    : YxStdStreamState(stream_), stream_(stream.rdbuf()), column_(0) {}
+YxTextWriter::YxTextWriter(std::streambuf* buffer)
+    : YxStdStreamState(stream_), stream_(buffer), column_(0) {}
+YxTextWriter::~YxTextWriter() { stream_.flush(); }
+
+void YxTextWriter::writeLine(const char* text) {
+    stream_.write(text, std::streamsize(strlen(text)));
+    stream_.put('\n');
+}
+
+void YxTextWriter::writeWrapped(const char* text, int width) {
+    column_ += width;
+    if (column_ > kLineWidth) {
+        column_ = width;
+        stream_.put('\n');
+    }
+    stream_.write(text, width);
+}
+
+void YxTextWriter::writeEscaped(unsigned char byte) {
+    const char* escape = nullptr;
+    switch (byte) {
+        case 10: escape = "\\n"; break;
+        case 9: escape = "\\t"; break;
+        case 8: escape = "\\b"; break;
+        case 13: escape = "\\r"; break;
+        case 12: escape = "\\f"; break;
+        case 92: escape = "\\\\"; break;
+        case 34: escape = "\\\""; break;
+        case 123: escape = "\\["; break;
+        case 125: escape = "\\]"; break;
+        default: break;
+    }
+    if (escape) return writeWrapped(escape, 2);
+    if (byte >= 33 && byte <= 126) {
+        char single = char(byte);
+        return writeWrapped(&single, 1);
+    }
+    char hex[5];
+    snprintf(hex, sizeof hex, "\\x%02x", byte);
+    writeWrapped(hex, 4);
+}
+
+// Writes the shortest %g form, from 6 significant digits up, that reads back as the same value.
+void YxTextWriter::writeReal(double value, bool single) {
+    char text[40];
+    int maxDigits = single ? FLT_DECIMAL_DIG : DBL_DECIMAL_DIG;
+    for (int digits = 6; digits <= maxDigits; ++digits) {
+        snprintf(text, sizeof text, "%.*g", digits, value);
+        if (single ? strtof(text, nullptr) == float(value) : strtod(text, nullptr) == value) break;
+        if (value != value) break;  // NaN never compares equal
+    }
+    writeLine(text);
+}
+
+YxWriter& YxTextWriter::putString(const char* characters, uint32_t n) {
+    writeWrapped("\"", 1);
+    for (uint32_t i = 0; i < n; ++i) writeEscaped(static_cast<unsigned char>(characters[i]));
+    writeWrapped("\"", 1);
+    return *this;
+}
+
+#define YX_WRITE_NUMBER(Type, format)             \
+    YxWriter& YxTextWriter::operator<<(Type value) { \
+        char text[32];                              \
+        snprintf(text, sizeof text, format, value); \
+        writeLine(text);                            \
+        return *this;                               \
+    }
+
+YX_WRITE_NUMBER(unsigned short, "%hu")
+YX_WRITE_NUMBER(short, "%hd")
+YX_WRITE_NUMBER(unsigned long, "%lu")
+YX_WRITE_NUMBER(long, "%ld")
+YX_WRITE_NUMBER(unsigned int, "%u")
+YX_WRITE_NUMBER(int, "%d")
+
+YxWriter& YxTextWriter::operator<<(float value) {
+    writeReal(value, true);
+    return *this;
+}
+
+YxWriter& YxTextWriter::operator<<(double value) {
+    writeReal(value, false);
+    return *this;
+}
+
+YxWriter& YxTextWriter::operator<<(unsigned char value) {
+    writeEscaped(value);
+    return *this;
+}
+
+YxWriter& YxTextWriter::operator<<(char value) {
+    writeEscaped(static_cast<unsigned char>(value));
+    return *this;
+}
+
+YxWriter& YxTextWriter::operator<<(const char* text) { return putString(text, uint32_t(strlen(text))); }
+
+YxWriter& YxTextWriter::put(const double* values, uint32_t n) {
+    for (uint32_t i = 0; i < n; ++i) *this << values[i];
+    return *this;
+}
+YxWriter& YxTextWriter::put(const float* values, uint32_t n) {
+    for (uint32_t i = 0; i < n; ++i) *this << values[i];
+    return *this;
+}
+YxWriter& YxTextWriter::put(const unsigned long* values, uint32_t n) {
+    for (uint32_t i = 0; i < n; ++i) *this << values[i];
+    return *this;
+}
+YxWriter& YxTextWriter::put(const long* values, uint32_t n) {
+    for (uint32_t i = 0; i < n; ++i) *this << values[i];
+    return *this;
+}
+YxWriter& YxTextWriter::put(const unsigned int* values, uint32_t n) {
+    for (uint32_t i = 0; i < n; ++i) *this << values[i];
+    return *this;
+}
+YxWriter& YxTextWriter::put(const int* values, uint32_t n) {
+    for (uint32_t i = 0; i < n; ++i) *this << values[i];
+    return *this;
+}
+YxWriter& YxTextWriter::put(const unsigned short* values, uint32_t n) {
+    for (uint32_t i = 0; i < n; ++i) *this << values[i];
+    return *this;
+}
+YxWriter& YxTextWriter::put(const short* values, uint32_t n) {
+    for (uint32_t i = 0; i < n; ++i) *this << values[i];
+    return *this;
+}
+YxWriter& YxTextWriter::put(const unsigned char* values, uint32_t n) {
+    for (uint32_t i = 0; i < n; ++i) put(values[i]);
+    return *this;
+}
+YxWriter& YxTextWriter::put(unsigned char value) { return *this << static_cast<unsigned int>(value); }
+YxWriter& YxTextWriter::put(const char* values, uint32_t n) {
+    for (uint32_t i = 0; i < n; ++i) put(values[i]);
+    return *this;
+}
+YxWriter& YxTextWriter::put(char value) { return *this << static_cast<int>(static_cast<signed char>(value)); }
