@@ -9,10 +9,13 @@ build="${1:?usage: fuzz.sh <build-dir>}"
 seconds_each="${VELSANT_FUZZ_SECONDS:-15}"
 targets=(objects_file_fuzz objdefs_fuzz)
 
+# Coverage over every library.
+flags="-fsanitize=fuzzer-no-link"
+
 mkdir -p "$build"
-if ! cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+if ! cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-        -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
+        -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
         -DVELSANT_FUZZ=ON >"$build/configure.log" 2>&1; then
     cat "$build/configure.log"
     echo "fuzz: configure failed"

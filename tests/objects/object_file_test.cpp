@@ -86,7 +86,8 @@ TEST_F(ObjectFileTest, PropertiesAreWrittenByFoldedHashBucketThenInsertionOrder)
     std::vector<std::string> inserted;
     std::mt19937 random(7);
     for (int i = 0; i < 300; ++i) {
-        std::string name = "p" + std::to_string(random() % 100000) + (i % 2 ? "X" : "y");
+        std::string name = "p" + std::to_string(random() % 100000) + (i % 2 ? "X" : "y") +
+                           (i % 3 ? "" : "\xe9");
         inserted.push_back(name);
         object.insertProperty(new PropertyValue(YxCString(name.c_str()), "v"));
     }
