@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "generator/generation_progress.h"
 #include "generator/generator_messages.h"
@@ -16,8 +18,11 @@ std::vector<GeneratedFile> generatedFiles;
 
 namespace {
 
-// Every file that OUTPUT or APPEND opened in this run, by identity.
-std::vector<std::string> writtenFiles;
+// Every file that OUTPUT or APPEND opened in this run, by the key of its identity; the backups
+// by the same key, and the backup paths in use. Runs write thousands of files: no list walks.
+std::unordered_set<std::string> writtenFiles;
+std::unordered_map<std::string, size_t> generatedByIdentity;
+std::unordered_set<std::string> backupPathsInUse;
 
 constexpr const char kBeginMarker[] = "qpb_begin";
 constexpr const char kEndMarker[] = "qpb_end";
@@ -31,26 +36,13 @@ std::string identityOf(const std::string& path) {
     return absolute.lexically_normal().string();
 }
 
-bool sameFile(const std::string& identity, const std::string& other) {
-    return namesEqual(identity, other);
-}
-
 GeneratedFile* findGenerated(const std::string& identity) {
-    for (GeneratedFile& file : generatedFiles) {
-        if (sameFile(file.identity, identity)) {
-            return &file;
-        }
-    }
-    return nullptr;
+    const auto it = generatedByIdentity.find(keyUnderMode(identity));
+    return it == generatedByIdentity.end() ? nullptr : &generatedFiles[it->second];
 }
 
 bool backupPathTaken(const std::string& backupPath) {
-    for (const GeneratedFile& file : generatedFiles) {
-        if (namesEqual(file.backupPath, backupPath)) {
-            return true;
-        }
-    }
-    return false;
+    return backupPathsInUse.count(keyUnderMode(backupPath)) != 0;
 }
 
 // BackupDir, a separator, the file's name and extension; a name that another file of this run
@@ -164,11 +156,9 @@ bool copyFileCollectingTags(const std::string& destination, const std::string& s
 
 bool backUpBeforeOutput(const std::string& path) {
     const std::string identity = identityOf(path);
-    for (const std::string& written : writtenFiles) {
-        if (sameFile(written, identity)) {
-            // Written before in this run: its backup, if any, keeps the version from before.
-            return true;
-        }
+    if (writtenFiles.count(keyUnderMode(identity)) != 0) {
+        // Written before in this run: its backup, if any, keeps the version from before.
+        return true;
     }
     if (!fileExists(path) || !systemOptions) {
         return true;
@@ -179,18 +169,14 @@ bool backUpBeforeOutput(const std::string& path) {
         // Without a backup there is nothing to restore: the file is not listed.
         return !(generationProgress && generationProgress->cancelled);
     }
+    generatedByIdentity[keyUnderMode(identity)] = generatedFiles.size();
+    backupPathsInUse.insert(keyUnderMode(file.backupPath));
     generatedFiles.push_back(file);
     return true;
 }
 
 void noteWrittenFile(const std::string& path) {
-    const std::string identity = identityOf(path);
-    for (const std::string& written : writtenFiles) {
-        if (sameFile(written, identity)) {
-            return;
-        }
-    }
-    writtenFiles.push_back(identity);
+    writtenFiles.insert(keyUnderMode(identityOf(path)));
 }
 
 const GeneratedFile* backupOf(const std::string& outputPath) {
@@ -229,4 +215,6 @@ void offerRestoreAfterCancel(OutputFile& output) {
 void clearRunFiles() {
     generatedFiles.clear();
     writtenFiles.clear();
+    generatedByIdentity.clear();
+    backupPathsInUse.clear();
 }

@@ -30,6 +30,18 @@ int setNameCompareMode(int exact) {
     return setStringCompareMode(exact);
 }
 
+bool namesEqual(const std::string& left, const char* right) {
+    const bool exact = exactMode();
+    size_t i = 0;
+    for (; i < left.size(); ++i) {
+        const char r = right[i];
+        if (r == '\0' || (exact ? left[i] != r : folded(left[i]) != folded(r))) {
+            return false;
+        }
+    }
+    return right[i] == '\0';
+}
+
 bool namesEqual(const std::string& left, const std::string& right) {
     if (left.size() != right.size()) {
         return false;
@@ -61,4 +73,8 @@ std::string upperCased(const std::string& text) {
         c = folded(c);
     }
     return result;
+}
+
+std::string keyUnderMode(const std::string& text) {
+    return exactMode() ? text : upperCased(text);
 }

@@ -8,10 +8,14 @@
 int setNameCompareMode(int exact);
 
 bool namesEqual(const std::string& left, const std::string& right);
+bool namesEqual(const std::string& left, const char* right);
 // Position of the text in the line under the comparison mode, or std::string::npos.
 size_t findUnderMode(const std::string& line, const std::string& text);
 inline bool containsUnderMode(const std::string& line, const std::string& text) {
     return findUnderMode(line, text) != std::string::npos;
 }
+// A key under which texts equal under the comparison mode are equal byte for byte: the text
+// itself in exact mode, its upper-case form otherwise.
+std::string keyUnderMode(const std::string& text);
 // Letters folded to upper case (the case-folding of the comparison).
 std::string upperCased(const std::string& text);

@@ -198,8 +198,33 @@ TEST_F(RunLoopTest, LoopWithoutEndLoopFailsTheRun) {
 }
 
 TEST_F(RunLoopTest, SetDelimiterTakesEffectOnTheNextLine) {
-    check({{"#", "$SETDELIMITER \"#\"$ rest\n#STRING sv = \"v\"#\n#sv#\n$kept$\n#END IF#\n",
-            "v\n$kept$\n", {}}});
+    check({
+        {"#", "$SETDELIMITER \"#\"$ rest\n#STRING sv = \"v\"#\n#sv#\n$kept$\n#END IF#\n",
+         "v\n$kept$\n", {}},
+        {"skipping follows the delimiter",
+         "$SETDELIMITER \"#\"$\n#IF \"a\" == \"b\"#\nno\n$END IF$\nstill no\n#END IF#\nafter\n",
+         "after\n", {}},
+    });
+}
+
+TEST_F(RunLoopTest, ArrayStatementsAndStatementsWithoutAction) {
+    writeFile(work("lines.txt"), "one\ntwo");
+    check({
+        // ADDVAL, like VAR, leaves its closing delimiter to be met alone.
+        {"FILLARRAY and ADDVAL do nothing", "$STRARRAY s$\n$FILLARRAY s x$\n$ADDVAL s x$\nend\n",
+         "end\n", {201}},
+        {"DELVAL", std::string(kNames) + "$DELVAL names \"b\"$\n$LIST nm USING names nm$\n",
+         "a, c\n", {}},
+        {"READTEXT", "$STRARRAY s$\n$STRING nm$\n$READTEXT s \"lines.txt\"$\n$LIST nm USING s nm$\n",
+         "one, two\n", {}},
+        {"OBJARRAY and ADDITEM of objects",
+         "$OBJECT app, win$\n$OBJARRAY wins$\n$app = CurrentProject()$\n"
+         "$LOOP win USING app.Windows$\n$ADDITEM wins win$\n$ADDITEM wins win$\n$END LOOP$\n"
+         "$LIST win USING wins win.Name$\n",
+         "Main, About\n", {}},
+        {"END with other words", "$END SWITCH$ after\nx\n", "x\n", {}},
+        {"an assignment", "$STRING sv$\n$sv = \"set\"$\n$sv$\n", "set\n", {}},
+    });
 }
 
 TEST_F(RunLoopTest, OutputWithoutAnOpenFileEndsTheRun) {
