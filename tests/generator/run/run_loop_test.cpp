@@ -44,6 +44,8 @@ TEST_F(RunLoopTest, TextCommentsTabsAndInlineValues) {
         {"inline values", "$STRING sv = \"abcde\"$\nabc$sv$|$sv$\n", "abcabcde|abcde\n", {}},
         {"statements without action on a statement line", "$VAR x$\n", "", {201}},
         {"unrecognised text on an output line", "a $i$ b\n", "a $i$ b\n", {201, 201}},
+        {"long lines stay whole", std::string(300, 'x') + "\n" + std::string(600, 'y') + "\n",
+         std::string(300, 'x') + "\n" + std::string(600, 'y') + "\n", {}},
     });
 }
 
@@ -121,6 +123,14 @@ TEST_F(RunLoopTest, LoopsAndLists) {
         {"LIST of nothing writes nothing", names + "[$LIST nm USING nosuch nm$]\n", "[]\n", {}},
         {"SETSEPARATOR", names + "$SETSEPARATOR \" | \"$\n$LIST nm USING names nm$\n",
          "a | b | c\n", {}},
+        {"SETSEPARATOR keeps 30 characters",
+         names + "$SETSEPARATOR \"" + std::string(30, '-') + "0123456789\"$\n$SETLISTWRAP \"N\"$\n"
+                 "$LIST nm USING names nm$\n",
+         "a" + std::string(30, '-') + "b" + std::string(30, '-') + "c\n", {}},
+        {"SETARRAYDUP with an unquoted Y names no variable: off",
+         "$STRARRAY s$\n$STRING nm$\n$SETARRAYDUP Y$\n$ADDITEM s \"a\"$\n$ADDITEM s \"a\"$\n"
+         "$LIST nm USING s nm$\n",
+         "a\n", {}},
         {"SETARRAYDUP", "$STRARRAY s$\n$STRING nm$\n$ADDITEM s \"a\"$\n$ADDITEM s \"A\"$\n"
                         "$SETARRAYDUP \"Y\"$\n$ADDITEM s \"a\"$\n$LIST nm USING s nm$\n",
          "a, a\n", {}},

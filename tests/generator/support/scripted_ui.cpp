@@ -91,8 +91,8 @@ void ScriptedUi::answerPrompt(bool confirmed, const std::string& value) {
     promptAnswers_.emplace_back(confirmed, value);
 }
 
-void ScriptedUi::answerOptions(bool confirmed) {
-    optionAnswers_.push_back(confirmed);
+void ScriptedUi::answerOptions(bool confirmed, const std::vector<std::string>& choices) {
+    optionAnswers_.emplace_back(confirmed, choices);
 }
 
 void ScriptedUi::cancelAtPump(int pumpNumber) {
@@ -155,13 +155,16 @@ bool ScriptedUi::prompt(const std::string& caption, const std::string& text, std
     return reply.first;
 }
 
-bool ScriptedUi::generationOptions(ObjectInstance*, std::vector<std::string>&) {
+bool ScriptedUi::generationOptions(ObjectInstance*, std::vector<std::string>& files) {
     if (optionAnswers_.empty()) {
         return false;
     }
-    const bool confirmed = optionAnswers_.front();
+    const auto reply = optionAnswers_.front();
     optionAnswers_.pop_front();
-    return confirmed;
+    if (reply.first) {
+        files = reply.second;
+    }
+    return reply.first;
 }
 
 void ScriptedUi::runProgram(const std::string& commandLine) {

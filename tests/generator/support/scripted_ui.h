@@ -31,7 +31,8 @@ public:
     void answer(unsigned id, int button);          // every message of the id
     void answerNext(int button);                   // the next message, whatever its id
     void answerPrompt(bool confirmed, const std::string& value);
-    void answerOptions(bool confirmed);
+    // The options dialog: confirmed or not, and the strings it leaves in the array.
+    void answerOptions(bool confirmed, const std::vector<std::string>& choices = {});
     void cancelAtPump(int pumpNumber);             // the Cancel button, pressed at that pump
 
     // What happened.
@@ -69,7 +70,7 @@ private:
     std::map<unsigned, int> answers_;
     std::deque<int> nextAnswers_;
     std::deque<std::pair<bool, std::string>> promptAnswers_;
-    std::deque<bool> optionAnswers_;
+    std::deque<std::pair<bool, std::vector<std::string>>> optionAnswers_;
     int cancelPump_ = -1;
 };
 
