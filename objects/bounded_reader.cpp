@@ -1,25 +1,11 @@
 #include "objects/bounded_reader.h"
 
-#include <cctype>
 #include <fstream>
 #include <sys/stat.h>
 
 MemoryInputBuffer::MemoryInputBuffer(std::string bytes) : bytes_(std::move(bytes)) {
     char* begin = &bytes_[0];
     setg(begin, begin, begin + bytes_.size());
-}
-
-int MemoryInputBuffer::peekAfterSpace() {
-    for (;;) {
-        const int next = sgetc();
-        if (next == traits_type::eof()) {
-            return -1;
-        }
-        if (!std::isspace(next)) {
-            return next;
-        }
-        sbumpc();
-    }
 }
 
 BoundedTextReader::BoundedTextReader(MemoryInputBuffer& buffer)

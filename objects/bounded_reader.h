@@ -1,5 +1,5 @@
-// Value-stream readers over bytes held in memory, which know how much remains and can look
-// ahead: the form that the object-file readers use (see objects/record_input.h).
+// Value-stream readers over bytes held in memory, which know how much remains: the form that
+// the object-file readers use (see objects/record_input.h).
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,6 @@ class MemoryInputBuffer : public std::streambuf {
 public:
     explicit MemoryInputBuffer(std::string bytes);
     uint64_t remaining() const { return static_cast<uint64_t>(egptr() - gptr()); }
-    int peekAfterSpace();
 
 private:
     std::string bytes_;
@@ -24,7 +23,6 @@ class BoundedTextReader : public YxTextReader, public RecordBounds {
 public:
     explicit BoundedTextReader(MemoryInputBuffer& buffer);
     uint64_t remainingBytes() const override { return buffer_.remaining(); }
-    int peekAfterSpace() override { return buffer_.peekAfterSpace(); }
     bool quotesStrings() const override { return true; }
 
 private:
@@ -35,7 +33,6 @@ class BoundedBinaryReader : public YxBinaryReader, public RecordBounds {
 public:
     explicit BoundedBinaryReader(MemoryInputBuffer& buffer);
     uint64_t remainingBytes() const override { return buffer_.remaining(); }
-    int peekAfterSpace() override { return -1; }
     bool quotesStrings() const override { return false; }
 
 private:

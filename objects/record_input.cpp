@@ -1,44 +1,9 @@
 #include "objects/record_input.h"
 
-#include "foundation/yxerror.h"
 #include "foundation/yxstream.h"
 
-namespace {
-
-// While a reader without bounds is read, the text form's syntax error (a string value that does
-// not begin with a double quote) is noted instead of ending the program; the reader then goes on
-// to the end of that string and the record reader refuses it. Other errors go to the handler
-// that was installed before.
-YxErrorHandler handlerBeforeTrap = nullptr;
-unsigned trapUsers = 0;
-bool syntaxErrorSeen = false;
-
-void trapInputErrors(YxError& error) {
-    if (dynamic_cast<YxInputError*>(&error)) {
-        syntaxErrorSeen = true;
-        return;
-    }
-    handlerBeforeTrap(error);
-}
-
-}  // namespace
-
 RecordInput::RecordInput(YxReader& reader)
-    : reader_(reader), bounds_(dynamic_cast<RecordBounds*>(&reader)) {
-    if (!bounds_) {
-        trapsSyntaxErrors_ = true;
-        if (trapUsers++ == 0) {
-            handlerBeforeTrap = setErrorHandler(trapInputErrors);
-            syntaxErrorSeen = false;
-        }
-    }
-}
-
-RecordInput::~RecordInput() {
-    if (trapsSyntaxErrors_ && --trapUsers == 0) {
-        setErrorHandler(handlerBeforeTrap);
-    }
-}
+    : reader_(reader), bounds_(dynamic_cast<RecordBounds*>(&reader)) {}
 
 bool RecordInput::fail() {
     ok_ = false;
@@ -121,17 +86,11 @@ bool RecordInput::readString(YxCString& text) {
         if (least > bounds_->remainingBytes()) {
             return fail();
         }
-        if (bounds_->quotesStrings() && bounds_->peekAfterSpace() != '"') {
-            return fail();
-        }
     }
     // The reader grows the string only as characters arrive and fails when fewer or more than
     // length characters stand between the quotes.
     YxCString read;
     reader_.readStringValue(read, length);
-    if (trapsSyntaxErrors_ && syntaxErrorSeen) {
-        return fail();
-    }
     if (reader_.fail() || read.length() != length) {
         return fail();
     }

@@ -2,15 +2,14 @@
 //
 // The record readers of object files and of objdefs.obd never trust the file: every value is
 // followed by a test of the stream, every count and length is capped by the bytes that remain,
-// a string must begin with a double quote before it is read (so that a damaged file never
-// reaches the text form's fatal syntax error), and a string must hold exactly the characters
-// that its length announces. The first value that fails marks the input as damaged; the readers
+// a string must hold exactly the characters that its length announces, and objects nest no
+// deeper than kDeepestObjectNesting. The first value that fails marks the input as damaged; the readers
 // then stop and their callers discard what was read.
 //
-// The caps and the look-ahead need to know the source: a reader that also implements
-// RecordBounds (BoundedTextReader, BoundedBinaryReader in objects/bounded_reader.h) gives them.
-// Any other YxReader is read with the stream tests alone, and a string that does not begin with
-// a double quote is caught as the text form's syntax error while the RecordInput lives.
+// The caps need to know the source: a reader that also implements RecordBounds
+// (BoundedTextReader, BoundedBinaryReader in objects/bounded_reader.h) gives them.
+// Any other YxReader is read with the stream tests alone (the text form itself refuses a string
+// that does not begin with a double quote, and grows a string only as its characters arrive).
 #pragma once
 
 #include <cstdint>
@@ -29,8 +28,6 @@ public:
     virtual ~RecordBounds() = default;
     // Bytes not yet read.
     virtual uint64_t remainingBytes() const = 0;
-    // Skips white space and answers the next byte without taking it; -1 at the end.
-    virtual int peekAfterSpace() = 0;
     // True when string values are quoted (the text form).
     virtual bool quotesStrings() const = 0;
 };
@@ -42,7 +39,6 @@ constexpr unsigned kDeepestObjectNesting = 1000;
 class RecordInput {
 public:
     explicit RecordInput(YxReader& reader);
-    ~RecordInput();
     RecordInput(const RecordInput&) = delete;
     RecordInput& operator=(const RecordInput&) = delete;
 
@@ -69,6 +65,5 @@ private:
     YxReader& reader_;
     RecordBounds* bounds_;
     bool ok_ = true;
-    bool trapsSyntaxErrors_ = false;
     unsigned depth_ = 0;
 };

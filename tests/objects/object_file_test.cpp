@@ -161,6 +161,16 @@ TEST_F(ObjectFileTest, AMissingFileGivesItsMessage) {
     EXPECT_TRUE(messages.cursorCalls().empty());
 }
 
+TEST_F(ObjectFileTest, AFileThatCannotBeReadFailsAtItsHeader) {
+    // A directory exists but gives no bytes.
+    std::string directory = ::testing::TempDir();
+    if (directory.size() > 1 && (directory.back() == '/' || directory.back() == '\\')) {
+        directory.pop_back();
+    }
+    EXPECT_EQ(loadObjectFile(directory.c_str(), 1), nullptr);
+    EXPECT_EQ(messages.ids(), (std::vector<unsigned>{114, 102}));
+}
+
 TEST_F(ObjectFileTest, HeadersAreCheckedBeforeTheBody) {
     std::string older = kWorkedExample;
     older.replace(4, 4, "1.0P");

@@ -1,0 +1,297 @@
+// The portable text form: its byte layout (it decides every object file), line wrapping, escapes,
+// exact round trips of every value type, and damaged input that must fail cleanly.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "foundation/yxstream.h"
+#include "foundation/yxstring.h"
+#include "tests/foundation/stream_support.h"
+#include "tests/foundation/trap_errors.h"
+
+namespace {
+
+std::string text(const YxCString& s) { return std::string(s.data(), s.length()); }
+
+TEST(TextWriter, LayoutOfAStringAndANumber) {
+    YxCString s("Say \"hi\"{x}");
+    ASSERT_EQ(s.length(), 11u);
+    std::string bytes = written<YxTextWriter>([&](YxWriter& w) {
+        s.saveOn(w);
+        w << 42;
+    });
+    EXPECT_EQ(bytes, "11\n\"Say\\x20\\\"hi\\\"\\[x\\]\"42\n");
+    EXPECT_EQ(bytes.size(), 26u);
+}
+
+TEST(TextWriter, NumbersEachOnALine) {
+    std::string bytes = written<YxTextWriter>([](YxWriter& w) {
+        w << short(-5) << (unsigned short)65535 << -7 << 4000000000u << -8L << 9UL;
+        w.put(char(-23)).put((unsigned char)233);
+    });
+    EXPECT_EQ(bytes, "-5\n65535\n-7\n4000000000\n-8\n9\n-23\n233\n");
+}
+
+TEST(TextWriter, EscapeTable) {
+    struct Case { std::string in; const char* out; } cases[] = {
+        {"\n", "\\n"}, {"\t", "\\t"}, {"\b", "\\b"}, {"\r", "\\r"}, {"\f", "\\f"},
+        {"\\", "\\\\"}, {"\"", "\\\""}, {"{", "\\["}, {"}", "\\]"}, {" ", "\\x20"},
+        {std::string(1, '\0'), "\\x00"}, {"\x7f", "\\x7f"}, {"\xe9", "\\xe9"}, {"\x01", "\\x01"},
+        {"!~aZ09[]", "!~aZ09[]"}, {"", ""},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = written<YxTextWriter>(
+            [&](YxWriter& w) { w.putString(c.in.data(), uint32_t(c.in.size())); });
+        EXPECT_EQ(bytes, "\"" + std::string(c.out) + "\"") << c.out;
+    }
+    EXPECT_EQ(written<YxTextWriter>([](YxWriter& w) { w << "a b"; }), "\"a\\x20b\"");
+    // Characters alone: escaped, without quotes or a newline.
+    EXPECT_EQ(written<YxTextWriter>([](YxWriter& w) { w << 'q' << '\n' << (unsigned char)0xe9; }),
+              "q\\n\\xe9");
+}
+
+TEST(TextWriter, LongStringsWrapAt80Columns) {
+    std::string bytes = written<YxTextWriter>([](YxWriter& w) {
+        YxCString(std::string(100, 'a').c_str()).saveOn(w);
+        std::string b(60, 'b');
+        w.putString(b.data(), 60);
+    });
+    std::string expected = "100\n\"" + std::string(79, 'a') + "\n" + std::string(21, 'a') + "\"" +
+                           "\"" + std::string(57, 'b') + "\n" + std::string(3, 'b') + "\"";
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST(TextWriter, EscapesAreNeverSplit) {
+    std::string bytes = written<YxTextWriter>([](YxWriter& w) {
+        std::string s = std::string(77, 'a') + " ";  // the escape would take columns 79 to 82
+        w.putString(s.data(), uint32_t(s.size()));
+    });
+    EXPECT_EQ(bytes, "\"" + std::string(77, 'a') + "\n\\x20\"");
+    YxTextWriter* column = nullptr;
+    std::ostringstream out;
+    YxTextWriter writer(out);
+    column = &writer;
+    writer << "ab";
+    writer << 123;  // numbers leave the column alone
+    EXPECT_EQ(column->column(), 4);
+}
+
+TEST(TextWriter, FloatingPointKeepsSixDigitsWhenThatIsExact) {
+    EXPECT_EQ(written<YxTextWriter>([](YxWriter& w) { w << 0.1; }), "0.1\n");
+    EXPECT_EQ(written<YxTextWriter>([](YxWriter& w) { w << 2.5f; }), "2.5\n");
+    EXPECT_EQ(written<YxTextWriter>([](YxWriter& w) { w << 100.0; }), "100\n");
+    // Six digits would lose this value; it is written with the digits it needs.
+    EXPECT_EQ(written<YxTextWriter>([](YxWriter& w) { w << 1234567.0; }), "1234567\n");
+}
+
+TEST(TextRoundTrip, EveryValueType) {
+    const double doubles[] = {0.1, 1234567.0, 3.141592653589793, -1e300, 5e-324, DBL_MAX, 1.0 / 3, -0.0, 0.0};
+    const float floats[] = {0.1f, 1234567.0f, float(3.141592653589793), -3.4e38f, 1e-45f, 1.0f / 3};
+    std::ostringstream out;
+    {
+        YxTextWriter w(out);
+        w << short(-32768) << (unsigned short)65535 << int(-2147483647 - 1) << 4294967295u;
+        w << long(-2147483647L - 1) << 4294967295UL << 'x' << (unsigned char)0xff;
+        for (double d : doubles) w << d;
+        for (float f : floats) w << f;
+        const short shorts[] = {1, -2};
+        const unsigned short ushorts[] = {3, 65535};
+        const int ints[] = {-4, 5};
+        const unsigned uints[] = {6, 7};
+        const long longs[] = {-8, 9};
+        const unsigned long ulongs[] = {10, 11};
+        const char chars[] = {'\0', '"', char(200)};
+        const unsigned char uchars[] = {0, 128, 255};
+        w.put(shorts, 2).put(ushorts, 2).put(ints, 2).put(uints, 2).put(longs, 2).put(ulongs, 2);
+        w.put(chars, 3).put(uchars, 3).put(doubles, 2).put(floats, 2);
+        w << "text \"with\" {all}\n" << 'z';
+    }
+    std::istringstream in(out.str());
+    YxTextReader r(in);
+    short s = 0;
+    unsigned short us = 0;
+    int i = 0;
+    unsigned u = 0;
+    long l = 0;
+    unsigned long ul = 0;
+    char c = 0;
+    unsigned char uc = 0;
+    r >> s >> us >> i >> u >> l >> ul >> c >> uc;
+    EXPECT_EQ(s, -32768);
+    EXPECT_EQ(us, 65535);
+    EXPECT_EQ(i, -2147483647 - 1);
+    EXPECT_EQ(u, 4294967295u);
+    EXPECT_EQ(l, -2147483647L - 1);
+    EXPECT_EQ(ul, 4294967295UL);
+    EXPECT_EQ(c, 'x');
+    EXPECT_EQ(uc, 0xff);  // written escaped, read back escaped
+    for (double d : doubles) {
+        double back = 1;
+        r >> back;
+        EXPECT_EQ(memcmp(&back, &d, sizeof d), 0) << d;
+    }
+    for (float f : floats) {
+        float back = 1;
+        r >> back;
+        EXPECT_EQ(memcmp(&back, &f, sizeof f), 0) << f;
+    }
+    short shorts[2];
+    unsigned short ushorts[2];
+    int ints[2];
+    unsigned uints[2];
+    long longs[2];
+    unsigned long ulongs[2];
+    char chars[3];
+    unsigned char uchars[3];
+    double ds[2];
+    float fs[2];
+    r.get(shorts, 2).get(ushorts, 2).get(ints, 2).get(uints, 2).get(longs, 2).get(ulongs, 2);
+    r.get(chars, 3).get(uchars, 3).get(ds, 2).get(fs, 2);
+    EXPECT_EQ(shorts[1], -2);
+    EXPECT_EQ(ushorts[1], 65535);
+    EXPECT_EQ(ints[0], -4);
+    EXPECT_EQ(uints[1], 7u);
+    EXPECT_EQ(longs[0], -8);
+    EXPECT_EQ(ulongs[1], 11u);
+    EXPECT_EQ(chars[2], char(200));
+    EXPECT_EQ(uchars[1], 128);
+    EXPECT_EQ(ds[1], 1234567.0);
+    EXPECT_EQ(fs[0], 0.1f);
+    char buffer[64];
+    r.getString(buffer, sizeof buffer);
+    EXPECT_STREQ(buffer, "text \"with\" {all}\n");
+    r >> c;
+    EXPECT_EQ(c, 'z');
+    EXPECT_TRUE(r.good());
+    EXPECT_EQ(r.get(), -1);
+    EXPECT_TRUE(r.eof());
+}
+
+TEST(TextReader, SingleValuesAndGet) {
+    std::istringstream in(" 17\n-23\n233\n300\n");
+    YxTextReader r(in);
+    EXPECT_EQ(r.get(), 17);
+    char c = 0;
+    unsigned char uc = 0;
+    r.get(c).get(uc);
+    EXPECT_EQ(c, char(-23));
+    EXPECT_EQ(uc, 233);
+    r.get(uc);
+    EXPECT_EQ(uc, 300 & 0xff);  // the low 8 bits
+    EXPECT_EQ(r.get(), -1);
+}
+
+TEST(TextReader, CarriageReturnInsideAStringIsACharacter) {
+    std::istringstream in("\r\n 3\r\n\"a\rb\n\"7");
+    YxTextReader r(in);
+    YxCString s;
+    s.restoreFrom(r);
+    int after = 0;
+    r >> after;
+    EXPECT_FALSE(r.fail());
+    EXPECT_EQ(text(s), std::string("a\rb"));
+    EXPECT_EQ(after, 7);
+}
+
+TEST(TextReader, OverLongStringIsCutAndSkippedPastItsQuote) {
+    struct Case { const char* input; const char* stored; } cases[] = {
+        {"\"abcdef\"9", "abc"},
+        {"\"ab\\\"cd\\\"ef\"9", "ab\""},  // the skip steps over escaped quotes
+        {"\"a\nb\\x22c\\\\\"9", "ab\""},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.input);
+        YxTextReader r(in);
+        char buffer[4] = {'#', '#', '#', '#'};
+        r.getString(buffer, 4);
+        EXPECT_STREQ(buffer, c.stored) << c.input;
+        EXPECT_TRUE(r.fail()) << c.input;
+        r.clear(0);
+        int next = 0;
+        r >> next;
+        EXPECT_EQ(next, 9) << c.input;
+    }
+}
+
+TEST(TextReader, ValueWithoutQuoteFailsWithoutEndingTheProgram) {
+    std::istringstream in("  5\"abc\"");
+    YxTextReader r(in);
+    char buffer[8] = "xxxxxxx";
+    std::string raised = raisedBy([&] { r.getString(buffer, sizeof buffer); });
+    EXPECT_EQ(raised, "");
+    EXPECT_TRUE(r.fail());
+    EXPECT_FALSE(r.bad());
+    r.clear(0);
+    int next = 0;
+    r >> next;  // the character found stays in the stream
+    EXPECT_EQ(next, 5);
+}
+
+TEST(TextReader, EndOfDataInsideAString) {
+    std::istringstream in("\"abc");
+    YxTextReader r(in);
+    char buffer[16];
+    r.getString(buffer, sizeof buffer);
+    EXPECT_STREQ(buffer, "abc");
+    EXPECT_TRUE(r.eof());
+    EXPECT_TRUE(r.fail());
+    std::istringstream nothing("   ");
+    YxTextReader atEnd(nothing);
+    memset(buffer, '#', sizeof buffer);
+    atEnd.getString(buffer, sizeof buffer);
+    EXPECT_TRUE(atEnd.fail());
+}
+
+TEST(TextReader, MalformedNumbersFail) {
+    const char* inputs[] = {"abc", "", "-", "99999999999999999999"};
+    for (const char* input : inputs) {
+        std::istringstream in(input);
+        YxTextReader r(in);
+        int value = 0;
+        r >> value;
+        EXPECT_TRUE(r.fail()) << input;
+    }
+    // A negative count never reads as a huge unsigned one.
+    std::istringstream negative("-1");
+    YxTextReader r(negative);
+    unsigned count = 0;
+    r >> count;
+    EXPECT_TRUE(r.fail());
+}
+
+TEST(StreamState, BitsAndClear) {
+    std::istringstream in("x");
+    YxTextReader r(in);
+    EXPECT_EQ(r.quotedStrings, 1u);
+    EXPECT_TRUE(r.good());
+    EXPECT_EQ(r.rdstate(), 0);
+    int value = 0;
+    r >> value;
+    EXPECT_TRUE(r.fail());
+    EXPECT_FALSE(r.good());
+    r.clear(0);
+    EXPECT_TRUE(r.good());
+    r.clear(2);
+    EXPECT_TRUE(r.fail());
+    EXPECT_FALSE(r.bad());
+    EXPECT_FALSE(r.eof());
+    EXPECT_EQ(r.rdstate(), 2);
+    r.clear(1);
+    EXPECT_TRUE(r.eof());
+    EXPECT_EQ(r.rdstate(), 1);
+    r.clear(4);
+    EXPECT_TRUE(r.bad());
+    EXPECT_TRUE(r.fail());
+    EXPECT_EQ(r.rdstate(), 4);
+    std::ostringstream out;
+    YxTextWriter w(out.rdbuf());
+    EXPECT_EQ(w.quotedStrings, 1u);
+    EXPECT_TRUE(w.good());
+}
+
+}  // namespace
