@@ -125,7 +125,7 @@ void YxCString::restoreFrom(YxStdioFile& file) {
     uint32_t left = count;
     while (left > 0) {
         uint32_t step = left < sizeof chunk ? left : uint32_t(sizeof chunk);
-        if (!file.read(chunk, step)) break;
+        if (!file.read<char>(chunk, step)) break;  // raw bytes, not the NUL-ended text read
         characters.append(chunk, step);
         left -= step;
     }

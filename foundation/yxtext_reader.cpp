@@ -128,12 +128,15 @@ int YxTextReader::readEscaped() {
         case EOF: return -1;
         case 'x': {
             int value = 0;
-            for (int digits = 0; digits < 2; ++digits) {
+            int digits = 0;
+            for (; digits < 2; ++digits) {
                 int d = stream_.peek();
                 if (d == '\n' || d == EOF || !isxdigit(d)) break;
                 stream_.get();
                 value = value * 16 + (isdigit(d) ? d - '0' : tolower(d) - 'a' + 10);
             }
+            // An escape that the end of the data cuts off gives no character.
+            if (digits == 0 && stream_.peek() == EOF) return -1;
             return value;
         }
         default: return e;

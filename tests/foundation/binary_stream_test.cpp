@@ -142,20 +142,41 @@ TEST(BinaryReader, ShortDataSetsEndAndFailure) {
     r3.get(uc);
     EXPECT_TRUE(r3.fail());
 
-    struct Case { std::string bytes; uint32_t size; } cases[] = {
-        {bytesOf({3, 0}), 8},                          // the count itself is cut
-        {bytesOf({5, 0, 0, 0, 'a', 'b'}), 8},          // fewer characters than counted
-        {bytesOf({0xFF, 0xFF, 0xFF, 0xFF, 'a'}), 8},   // a count of -1
-        {bytesOf({0xFF, 0xFF, 0xFF, 0x7F}), 8},        // a huge count with no data
+    // The buffer holds at most the characters really there, never bytes it held before.
+    struct Case { const char* name; std::string bytes; std::string there; } cases[] = {
+        {"cut count", bytesOf({3, 0}), ""},
+        {"fewer characters than counted", bytesOf({5, 0, 0, 0, 'a', 'b'}), "ab"},
+        {"count of -1", bytesOf({0xFF, 0xFF, 0xFF, 0xFF, 'a'}), "a"},
+        {"huge count, no data", bytesOf({0xFF, 0xFF, 0xFF, 0x7F}), ""},
     };
     for (const Case& c : cases) {
         std::istringstream in(c.bytes);
         YxBinaryReader reader(in);
         char buffer[8];
         memset(buffer, '#', sizeof buffer);
-        reader.getString(buffer, c.size);
-        EXPECT_TRUE(reader.fail());
-        EXPECT_LT(strlen(buffer), size_t(c.size));
+        reader.getString(buffer, sizeof buffer);
+        EXPECT_TRUE(reader.fail()) << c.name;
+        ASSERT_LT(strlen(buffer), sizeof buffer) << c.name;
+        EXPECT_EQ(std::string(buffer), c.there.substr(0, strlen(buffer))) << c.name;
+    }
+}
+
+// A stream buffer that takes nothing, like a full disk.
+struct RefusingBuffer : std::streambuf {};
+
+TEST(BinaryWriter, RefusedWritesAreReported) {
+    struct Case { const char* name; void (*write)(YxWriter&); } cases[] = {
+        {"int", [](YxWriter& w) { w << 1; }},
+        {"double array", [](YxWriter& w) { const double d[] = {1, 2}; w.put(d, 2); }},
+        {"string", [](YxWriter& w) { w.putString("abc", 3); }},
+        {"one char", [](YxWriter& w) { w.put('c'); }},
+        {"one unsigned char", [](YxWriter& w) { w << (unsigned char)1; }},
+    };
+    for (const Case& c : cases) {
+        RefusingBuffer full;
+        YxBinaryWriter writer(&full);
+        c.write(writer);
+        EXPECT_TRUE(writer.fail()) << c.name;
     }
 }
 

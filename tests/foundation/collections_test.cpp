@@ -215,4 +215,18 @@ TEST(ValVector, InsertFindRemove) {
     EXPECT_EQ(std::string(copy[67].data()), "name69");
 }
 
+TEST(ValVector, ArgumentsTakenFromTheVectorItself) {
+    YxTValVector vector;
+    for (int i = 0; i < 64; ++i) vector.insert(YxCString(i % 2 ? "odd" : "even"));
+    ASSERT_EQ(vector.capacity(), 64u);
+    vector.insert(vector[0]);  // the array is replaced while the argument lives in it
+    EXPECT_EQ(vector.entries(), 65u);
+    EXPECT_EQ(std::string(vector[64].data()), "even");
+    EXPECT_EQ(vector.remove(vector[1]), 1);
+    EXPECT_EQ(std::string(vector[1].data()), "even");
+    EXPECT_EQ(vector.removeAll(vector[0]), 33u);
+    EXPECT_EQ(vector.entries(), 31u);
+    EXPECT_EQ(vector.occurrencesOf(YxCString("odd")), 31u);
+}
+
 }  // namespace

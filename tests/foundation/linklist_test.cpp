@@ -45,6 +45,10 @@ struct Node : YxLink {
     explicit Node(int v) : YxLink{nullptr}, value(v) {}
 };
 
+void appendAll(YxLinkList& list, std::initializer_list<Node*> nodes) {
+    for (Node* node : nodes) list.append(node);
+}
+
 std::vector<int> values(YxLinkList& list) {
     std::vector<int> result;
     YxLinkListCursor cursor(list);
@@ -68,8 +72,7 @@ TEST(LinkList, EmptyListShape) {
 TEST(LinkList, InsertRemoveAndLastLink) {
     Node n1(1), n2(2), n3(3), n4(4);
     YxLinkList list;
-    list.append(&n1);
-    list.append(&n2);
+    appendAll(list, {&n1, &n2});
     list.prepend(&n3);
     EXPECT_EQ(values(list), (std::vector<int>{3, 1, 2}));
     EXPECT_EQ(list.remove(&n2), &n2);
@@ -91,8 +94,7 @@ TEST(LinkList, InsertRemoveAndLastLink) {
 TEST(LinkList, RemoveOfForeignLinkChangesNothing) {
     Node a(1), b(2), c(3);
     YxLinkList first, second;
-    first.append(&a);
-    first.append(&b);
+    appendAll(first, {&a, &b});
     second.append(&c);
     EXPECT_EQ(first.remove(&c), nullptr);
     EXPECT_EQ(first.remove(nullptr), nullptr);
@@ -118,9 +120,7 @@ TEST(LinkList, PositionalInsertAndIndexErrors) {
 TEST(LinkList, CursorMovesInsertsAndRemoves) {
     Node a(1), b(2), c(3), d(4);
     YxLinkList list;
-    list.append(&a);
-    list.append(&b);
-    list.append(&c);
+    appendAll(list, {&a, &b, &c});
     YxLinkListCursor cursor(list);
     EXPECT_EQ(cursor.current(), nullptr);
     EXPECT_EQ(cursor.next(), &a);

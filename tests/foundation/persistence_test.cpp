@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/yxstream.h"
 #include "foundation/yxstring.h"
@@ -78,10 +79,31 @@ TEST(Persistence, FailedCountLeavesTheString) {
     EXPECT_EQ(text(s), "kept");
 }
 
-// Each damaged input leaves the reader not good and the string holding at most the characters
-// that were really there.
+struct HostileCase {
+    const char* name;
+    std::string bytes;
+    std::string longest;  // the characters really there: the string may hold a prefix of them
+};
+
+// Each damaged input leaves the reader not good, raises nothing, and leaves the string holding at
+// most the characters that were really there, in a block not sized by the count alone.
+template <class Reader>
+void expectCleanFailures(const std::vector<HostileCase>& cases) {
+    for (const HostileCase& c : cases) {
+        std::istringstream in(c.bytes);
+        Reader reader(in);
+        YxCString s;
+        std::string raised = raisedBy([&] { s.restoreFrom(reader); });
+        EXPECT_EQ(raised, "") << c.name;
+        EXPECT_FALSE(reader.good()) << c.name;
+        EXPECT_LE(s.length(), c.longest.size()) << c.name;
+        EXPECT_EQ(text(s), c.longest.substr(0, s.length())) << c.name;
+        EXPECT_LE(s.capacity(), 4096u) << c.name;
+    }
+}
+
 TEST(Persistence, HostileTextInputs) {
-    struct Case { const char* name; std::string bytes; std::string longest; } cases[] = {
+    expectCleanFailures<YxTextReader>({
         {"count -1", "-1\n\"abc\"", "abc"},
         {"count past the data", "5\n\"ab\"", "ab"},
         {"huge count", "4294967295\n\"ab\"", "ab"},
@@ -93,22 +115,11 @@ TEST(Persistence, HostileTextInputs) {
         {"more characters than counted", "2\n\"abcd\"", "ab"},
         {"empty data", "", ""},
         {"count only", "3", ""},
-    };
-    for (const Case& c : cases) {
-        std::istringstream in(c.bytes);
-        YxTextReader reader(in);
-        YxCString s;
-        std::string raised = raisedBy([&] { s.restoreFrom(reader); });
-        EXPECT_EQ(raised, "") << c.name;
-        EXPECT_FALSE(reader.good()) << c.name;
-        EXPECT_LE(s.length(), c.longest.size()) << c.name;
-        EXPECT_EQ(text(s), c.longest.substr(0, s.length())) << c.name;
-        EXPECT_LE(s.capacity(), 4096u) << c.name;  // no allocation sized by the count alone
-    }
+    });
 }
 
 TEST(Persistence, HostileBinaryInputs) {
-    struct Case { const char* name; std::string bytes; std::string longest; } cases[] = {
+    expectCleanFailures<YxBinaryReader>({
         {"count -1", bytesOf({0xFF, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0, 'a', 'b', 'c'}), "abc"},
         {"count past the data", bytesOf({5, 0, 0, 0, 5, 0, 0, 0, 'a', 'b'}), "ab"},
         {"huge inner count", bytesOf({2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 'a', 'b'}), "ab"},
@@ -116,18 +127,7 @@ TEST(Persistence, HostileBinaryInputs) {
         {"cut count", bytesOf({4, 0}), ""},
         {"cut inner count", bytesOf({4, 0, 0, 0, 4}), ""},
         {"empty data", "", ""},
-    };
-    for (const Case& c : cases) {
-        std::istringstream in(c.bytes);
-        YxBinaryReader reader(in);
-        YxCString s;
-        std::string raised = raisedBy([&] { s.restoreFrom(reader); });
-        EXPECT_EQ(raised, "") << c.name;
-        EXPECT_FALSE(reader.good()) << c.name;
-        EXPECT_LE(s.length(), c.longest.size()) << c.name;
-        EXPECT_EQ(text(s), c.longest.substr(0, s.length())) << c.name;
-        EXPECT_LE(s.capacity(), 4096u) << c.name;
-    }
+    });
 }
 
 }  // namespace

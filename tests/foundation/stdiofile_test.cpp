@@ -124,6 +124,7 @@ TEST_F(StdioFileTest, StringsWithTheirLength) {
     YxStdioFile file(path_.c_str());
     YxCString s("previous");
     s.restoreFrom(file);
+    ASSERT_EQ(s.length(), 4u);
     EXPECT_EQ(std::string(s.data(), s.length()), std::string("ab\0c", 4));
     YxCString unchanged("kept");
     unchanged.restoreFrom(file);  // nothing left: unchanged
@@ -138,7 +139,7 @@ TEST_F(StdioFileTest, DamagedLengthsDoNotOverreach) {
     YxStdioFile file(path_.c_str());
     YxCString s;
     s.restoreFrom(file);
-    EXPECT_LE(s.length(), 3u);
+    ASSERT_LE(s.length(), 3u);
     EXPECT_EQ(std::string(s.data(), s.length()), std::string("abc").substr(0, s.length()));
     EXPECT_LE(s.capacity(), 4096u);
 }

@@ -172,6 +172,46 @@ TEST(TextRoundTrip, EveryValueType) {
     EXPECT_TRUE(r.eof());
 }
 
+TEST(TextRoundTrip, NonFiniteValues) {
+    const double values[] = {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()};
+    std::ostringstream out;
+    {
+        YxTextWriter w(out);
+        for (double v : values) w << v << float(v);
+        w << 1;
+    }
+    std::istringstream in(out.str());
+    YxTextReader r(in);
+    for (double v : values) {
+        double d = 0;
+        float f = 0;
+        r >> d >> f;
+        if (std::isnan(v)) {
+            EXPECT_TRUE(std::isnan(d));
+            EXPECT_TRUE(std::isnan(f));
+        } else {
+            EXPECT_EQ(d, v);
+            EXPECT_EQ(f, float(v));
+        }
+    }
+    int after = 0;
+    r >> after;
+    EXPECT_FALSE(r.fail()) << out.str();
+    EXPECT_EQ(after, 1);
+}
+
+struct RefusingBuffer : std::streambuf {};
+
+TEST(TextWriter, RefusedWritesAreReported) {
+    RefusingBuffer full;
+    YxTextWriter numbers(&full);
+    numbers << 12;
+    EXPECT_TRUE(numbers.fail());
+    YxTextWriter strings(&full);
+    strings.putString("abc", 3);
+    EXPECT_TRUE(strings.fail());
+}
+
 TEST(TextReader, SingleValuesAndGet) {
     std::istringstream in(" 17\n-23\n233\n300\n");
     YxTextReader r(in);
