@@ -151,6 +151,27 @@ TEST_F(StatusTest, PaneTextRepaintsOnlyOnChangeAndAShorterTextErasesTheLongerOne
     EXPECT_TRUE(pane->lastTextRect().isEmpty());
 }
 
+TEST_F(StatusTest, AClippedPaneKeepsALongTextInsideItself) {
+    StatusLine* line = makeLine();
+    auto* clipped = new TextPane(line, qarvoPlaceLeft, "abc", 1, paneClipped);
+    auto* spilling = new TextPane(line, qarvoPlaceRight, "abc", 2, 0);
+    line->sizer()->rearrange();
+    clipped->setText("WWWWWWWWWWWWWWWW");
+    spilling->setText("WWWWWWWWWWWWWWWW");
+    paint(line->hwnd());
+    PixelCopy pixels(line->hwnd());
+    auto inkBetween = [&](int from, int to) {
+        for (int x = from; x < to; ++x)
+            for (int y = 4; y < pixels.height() - 3; ++y)
+                if (pixels.at(x, y) == kBlack)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(inkBetween(clipped->rect().right() + 1, clipped->rect().right() + 4));
+    // Unclipped, the text runs out of the pane's left edge (it is left-aligned, so past the right).
+    EXPECT_TRUE(inkBetween(spilling->rect().right() + 1, line->sizer()->size().cx));
+}
+
 TEST_F(StatusTest, TheLineDrawsItsEdgeLinesAndSunkenPaneFrames) {
     StatusLine* line = makeLine();
     auto* pane = new TextPane(line, qarvoPlaceFill, nullptr, 0, 0);

@@ -14,6 +14,7 @@
 #include "pack_fixture.h"
 #include "qarvo/layout/qarvo_sizer.h"
 #include "qarvo/menus/qarvo_menu.h"
+#include "qarvo/windows/qarvo_pane.h"
 
 namespace {
 
@@ -385,6 +386,26 @@ TEST_F(BarTest, TheMenuLinkMirrorsEnabledAndCheckedStates) {
     EXPECT_FALSE(menuState(menu, 604) & MF_GRAYED);
     bar->enableCommand(602, 1);
     EXPECT_FALSE(menuState(menu, 602) & MF_GRAYED);
+}
+
+TEST_F(BarTest, ANestedBarWorksForItsParentsParent) {
+    QarvoMenu* menu = new QarvoMenu(host_);
+    QarvoMenu* view = new QarvoMenu();
+    view->appendItem(611, "item", 0);
+    menu->appendPopup(view, "&View");
+    auto* holder = new QarvoPane(host_, new QarvoSizer(0, 0, 300, 100), WS_CHILD | WS_VISIBLE);
+    auto* bar = new ToolBar(NestedForm(), holder, new QarvoSizer(0, 0, 300, 30), 0, WS_CHILD | WS_VISIBLE);
+    EXPECT_EQ(host_, bar->owner());
+    ToolBarButton* b = button(bar, 1, 611);
+    layout(bar);
+    bar->enableCommand(611, 0);
+    bar->linkMenu();
+    EXPECT_TRUE(menuState(menu, 611) & MF_GRAYED);
+    bar->enableCommand(611, 1);
+    clickAt(b->hwnd(), 5, 5);
+    drain();
+    ASSERT_FALSE(host_->commands.empty());
+    EXPECT_EQ(611, LOWORD(host_->commands.back().wParam));
 }
 
 const MenuHelpEntry kTips[] = {{651, "Prints the form"}, {652, "Runs the program"}, {0, nullptr}};
