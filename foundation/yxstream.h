@@ -149,6 +149,8 @@ private:
     void writeEscaped(unsigned char byte);
     void writeWrapped(const char* text, int width);
     void writeReal(double value, bool single);
+    template <class T>
+    YxWriter& putEach(const T* values, uint32_t n);
 
     std::ostream stream_;
     int column_;
@@ -193,9 +195,13 @@ private:
     void readReal(T& value);
     template <class T>
     void readUnsigned(T& value);
+    template <class T>
+    YxReader& getEach(T* values, uint32_t n);
     int readEscaped();
     bool openString();
     void skipRestOfString();
+    template <class Keep>
+    bool readQuoted(uint32_t room, Keep keep);
 
     std::istream stream_;
 };

@@ -83,46 +83,28 @@ YxReader& YxTextReader::operator>>(int& value) { readSigned(value); return *this
 YxReader& YxTextReader::operator>>(float& value) { readReal(value); return *this; }
 YxReader& YxTextReader::operator>>(double& value) { readReal(value); return *this; }
 
-YxReader& YxTextReader::get(unsigned long* values, uint32_t n) {
-    for (uint32_t i = 0; i < n && stream_.good(); ++i) *this >> values[i];
+// Arrays stop at the first failure. Bytes in an array are numbers, read as get() reads one.
+template <class T>
+YxReader& YxTextReader::getEach(T* values, uint32_t n) {
+    for (uint32_t i = 0; i < n && stream_.good(); ++i) {
+        if constexpr (std::is_same<T, char>::value || std::is_same<T, unsigned char>::value)
+            get(values[i]);
+        else
+            *this >> values[i];
+    }
     return *this;
 }
-YxReader& YxTextReader::get(unsigned int* values, uint32_t n) {
-    for (uint32_t i = 0; i < n && stream_.good(); ++i) *this >> values[i];
-    return *this;
-}
-YxReader& YxTextReader::get(unsigned short* values, uint32_t n) {
-    for (uint32_t i = 0; i < n && stream_.good(); ++i) *this >> values[i];
-    return *this;
-}
-YxReader& YxTextReader::get(unsigned char* values, uint32_t n) {
-    for (uint32_t i = 0; i < n && stream_.good(); ++i) get(values[i]);
-    return *this;
-}
-YxReader& YxTextReader::get(short* values, uint32_t n) {
-    for (uint32_t i = 0; i < n && stream_.good(); ++i) *this >> values[i];
-    return *this;
-}
-YxReader& YxTextReader::get(long* values, uint32_t n) {
-    for (uint32_t i = 0; i < n && stream_.good(); ++i) *this >> values[i];
-    return *this;
-}
-YxReader& YxTextReader::get(int* values, uint32_t n) {
-    for (uint32_t i = 0; i < n && stream_.good(); ++i) *this >> values[i];
-    return *this;
-}
-YxReader& YxTextReader::get(float* values, uint32_t n) {
-    for (uint32_t i = 0; i < n && stream_.good(); ++i) *this >> values[i];
-    return *this;
-}
-YxReader& YxTextReader::get(double* values, uint32_t n) {
-    for (uint32_t i = 0; i < n && stream_.good(); ++i) *this >> values[i];
-    return *this;
-}
-YxReader& YxTextReader::get(char* values, uint32_t n) {
-    for (uint32_t i = 0; i < n && stream_.good(); ++i) get(values[i]);
-    return *this;
-}
+
+YxReader& YxTextReader::get(unsigned long* values, uint32_t n) { return getEach(values, n); }
+YxReader& YxTextReader::get(unsigned int* values, uint32_t n) { return getEach(values, n); }
+YxReader& YxTextReader::get(unsigned short* values, uint32_t n) { return getEach(values, n); }
+YxReader& YxTextReader::get(unsigned char* values, uint32_t n) { return getEach(values, n); }
+YxReader& YxTextReader::get(short* values, uint32_t n) { return getEach(values, n); }
+YxReader& YxTextReader::get(long* values, uint32_t n) { return getEach(values, n); }
+YxReader& YxTextReader::get(int* values, uint32_t n) { return getEach(values, n); }
+YxReader& YxTextReader::get(float* values, uint32_t n) { return getEach(values, n); }
+YxReader& YxTextReader::get(double* values, uint32_t n) { return getEach(values, n); }
+YxReader& YxTextReader::get(char* values, uint32_t n) { return getEach(values, n); }
 
 // Byte values are written as decimal numbers; their low 8 bits are stored.
 YxReader& YxTextReader::get(unsigned char& value) {
@@ -227,31 +209,40 @@ void YxTextReader::skipRestOfString() {
     }
 }
 
-YxReader& YxTextReader::getString(char* buffer, uint32_t size) {
-    if (!openString()) return *this;
+// Reads a string's characters after its opening quote, handing each to `keep`, up to `room` of
+// them. A longer string is skipped to its closing quote and leaves the reader failed; so does data
+// that ends inside the string. True when the closing quote was reached.
+template <class Keep>
+bool YxTextReader::readQuoted(uint32_t room, Keep keep) {
     uint32_t stored = 0;
-    uint32_t room = size ? size - 1 : 0;
     for (;;) {
         int c = stream_.get();
         if (c == EOF) {
             stream_.setstate(std::ios::eofbit | std::ios::failbit);
-            break;
+            return false;
         }
         if (c == '\n') continue;
-        if (c == '"') break;
+        if (c == '"') return true;
         stream_.putback(char(c));
         if (stored == room) {
             skipRestOfString();
             stream_.setstate(std::ios::failbit);
-            break;
+            return false;
         }
         int value = readEscaped();
         if (value < 0) {
             stream_.setstate(std::ios::eofbit | std::ios::failbit);
-            break;
+            return false;
         }
-        buffer[stored++] = char(value);
+        keep(char(value));
+        ++stored;
     }
+}
+
+YxReader& YxTextReader::getString(char* buffer, uint32_t size) {
+    if (!openString()) return *this;
+    uint32_t stored = 0;
+    readQuoted(size ? size - 1 : 0, [&](char c) { buffer[stored++] = c; });
     if (size) buffer[stored] = 0;
     return *this;
 }
@@ -259,33 +250,8 @@ YxReader& YxTextReader::getString(char* buffer, uint32_t size) {
 void YxTextReader::readStringValue(YxCString& target, uint32_t count) {
     // Characters are gathered as they arrive, so the buffer never outgrows the data.
     std::string characters;
-    bool complete = false;
-    if (openString()) {
-        for (;;) {
-            int c = stream_.get();
-            if (c == EOF) {
-                stream_.setstate(std::ios::eofbit | std::ios::failbit);
-                break;
-            }
-            if (c == '\n') continue;
-            if (c == '"') {
-                complete = true;
-                break;
-            }
-            stream_.putback(char(c));
-            if (characters.size() == count) {
-                skipRestOfString();
-                stream_.setstate(std::ios::failbit);
-                break;
-            }
-            int value = readEscaped();
-            if (value < 0) {
-                stream_.setstate(std::ios::eofbit | std::ios::failbit);
-                break;
-            }
-            characters.push_back(char(value));
-        }
-    }
+    const bool complete =
+        openString() && readQuoted(count, [&](char c) { characters.push_back(c); });
     if (complete && characters.size() != count) stream_.setstate(std::ios::failbit);
     target.prepareEmpty(uint32_t(characters.size()));
     target.append(characters.data(), uint32_t(characters.size()));

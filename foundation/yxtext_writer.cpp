@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "foundation/yxstream.h"
 
@@ -115,45 +116,27 @@ YxWriter& YxTextWriter::operator<<(char value) {
 
 YxWriter& YxTextWriter::operator<<(const char* text) { return putString(text, uint32_t(strlen(text))); }
 
-YxWriter& YxTextWriter::put(const double* values, uint32_t n) {
-    for (uint32_t i = 0; i < n; ++i) *this << values[i];
+// Bytes in an array are written as numbers, as put() writes one.
+template <class T>
+YxWriter& YxTextWriter::putEach(const T* values, uint32_t n) {
+    for (uint32_t i = 0; i < n; ++i) {
+        if constexpr (std::is_same<T, char>::value || std::is_same<T, unsigned char>::value)
+            put(values[i]);
+        else
+            *this << values[i];
+    }
     return *this;
 }
-YxWriter& YxTextWriter::put(const float* values, uint32_t n) {
-    for (uint32_t i = 0; i < n; ++i) *this << values[i];
-    return *this;
-}
-YxWriter& YxTextWriter::put(const unsigned long* values, uint32_t n) {
-    for (uint32_t i = 0; i < n; ++i) *this << values[i];
-    return *this;
-}
-YxWriter& YxTextWriter::put(const long* values, uint32_t n) {
-    for (uint32_t i = 0; i < n; ++i) *this << values[i];
-    return *this;
-}
-YxWriter& YxTextWriter::put(const unsigned int* values, uint32_t n) {
-    for (uint32_t i = 0; i < n; ++i) *this << values[i];
-    return *this;
-}
-YxWriter& YxTextWriter::put(const int* values, uint32_t n) {
-    for (uint32_t i = 0; i < n; ++i) *this << values[i];
-    return *this;
-}
-YxWriter& YxTextWriter::put(const unsigned short* values, uint32_t n) {
-    for (uint32_t i = 0; i < n; ++i) *this << values[i];
-    return *this;
-}
-YxWriter& YxTextWriter::put(const short* values, uint32_t n) {
-    for (uint32_t i = 0; i < n; ++i) *this << values[i];
-    return *this;
-}
-YxWriter& YxTextWriter::put(const unsigned char* values, uint32_t n) {
-    for (uint32_t i = 0; i < n; ++i) put(values[i]);
-    return *this;
-}
+
+YxWriter& YxTextWriter::put(const double* values, uint32_t n) { return putEach(values, n); }
+YxWriter& YxTextWriter::put(const float* values, uint32_t n) { return putEach(values, n); }
+YxWriter& YxTextWriter::put(const unsigned long* values, uint32_t n) { return putEach(values, n); }
+YxWriter& YxTextWriter::put(const long* values, uint32_t n) { return putEach(values, n); }
+YxWriter& YxTextWriter::put(const unsigned int* values, uint32_t n) { return putEach(values, n); }
+YxWriter& YxTextWriter::put(const int* values, uint32_t n) { return putEach(values, n); }
+YxWriter& YxTextWriter::put(const unsigned short* values, uint32_t n) { return putEach(values, n); }
+YxWriter& YxTextWriter::put(const short* values, uint32_t n) { return putEach(values, n); }
+YxWriter& YxTextWriter::put(const unsigned char* values, uint32_t n) { return putEach(values, n); }
 YxWriter& YxTextWriter::put(unsigned char value) { return *this << static_cast<unsigned int>(value); }
-YxWriter& YxTextWriter::put(const char* values, uint32_t n) {
-    for (uint32_t i = 0; i < n; ++i) put(values[i]);
-    return *this;
-}
+YxWriter& YxTextWriter::put(const char* values, uint32_t n) { return putEach(values, n); }
 YxWriter& YxTextWriter::put(char value) { return *this << static_cast<int>(static_cast<signed char>(value)); }

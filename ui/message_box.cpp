@@ -13,15 +13,11 @@ MessageOwner mainWindow = nullptr;
 }  // namespace
 
 MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler) {
-    MessageBoxHandler previous = currentHandler;
-    currentHandler = handler ? handler : platformShowMessage;
-    return previous;
+    return replaceHook(currentHandler, handler, platformShowMessage);
 }
 
 StringLoader setStringLoader(StringLoader loader) {
-    StringLoader previous = currentLoader;
-    currentLoader = loader ? loader : platformLoadString;
-    return previous;
+    return replaceHook(currentLoader, loader, platformLoadString);
 }
 
 std::string stringById(unsigned stringId) {

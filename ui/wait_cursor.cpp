@@ -9,9 +9,7 @@ CursorHook currentHook = platformSetCursor;
 }  // namespace
 
 CursorHook setCursorHook(CursorHook hook) {
-    CursorHook previous = currentHook;
-    currentHook = hook ? hook : platformSetCursor;
-    return previous;
+    return replaceHook(currentHook, hook, platformSetCursor);
 }
 
 WaitCursor::WaitCursor() {

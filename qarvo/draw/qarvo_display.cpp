@@ -20,6 +20,17 @@ QarvoRect fromRect(const RECT& r) {
     return QarvoRect(r.left, r.top, r.right, r.bottom);
 }
 
+// Keeps a new drawing attribute, applies it to the device context when one is bound, and gives
+// back the one it replaces.
+template <class T, class Apply>
+T replaceAttribute(HDC dc, T& attribute, T value, Apply apply) {
+    T previous = attribute;
+    attribute = value;
+    if (dc)
+        apply(dc, value);
+    return previous;
+}
+
 }  // namespace
 
 QarvoDisplay::QarvoDisplay(QarvoWindow* window)
@@ -212,35 +223,19 @@ QarvoBrush* QarvoDisplay::popBrush() {
 }
 
 QarvoColour QarvoDisplay::setTextColour(QarvoColour colour) {
-    QarvoColour previous = textColour_;
-    textColour_ = colour;
-    if (dc_)
-        SetTextColor(dc_, colour);
-    return previous;
+    return replaceAttribute(dc_, textColour_, colour, SetTextColor);
 }
 
 QarvoColour QarvoDisplay::setBackColour(QarvoColour colour) {
-    QarvoColour previous = backColour_;
-    backColour_ = colour;
-    if (dc_)
-        SetBkColor(dc_, colour);
-    return previous;
+    return replaceAttribute(dc_, backColour_, colour, SetBkColor);
 }
 
 int QarvoDisplay::setBackMode(int mode) {
-    int previous = backMode_;
-    backMode_ = mode;
-    if (dc_)
-        SetBkMode(dc_, mode);
-    return previous;
+    return replaceAttribute(dc_, backMode_, mode, SetBkMode);
 }
 
 int QarvoDisplay::setDrawMode(int rop2) {
-    int previous = drawMode_;
-    drawMode_ = rop2;
-    if (dc_)
-        SetROP2(dc_, rop2);
-    return previous;
+    return replaceAttribute(dc_, drawMode_, rop2, SetROP2);
 }
 
 void QarvoDisplay::setOrigin(QarvoPoint origin) {

@@ -16,10 +16,10 @@
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
 #include "objects/style_table.h"
+#include "tests/objects/objects_test_support.h"
 #include "tools/objdefs_source.h"
 #include "tools/objdefs_writer.h"
 #include "tools/starter_project.h"
-#include "ui/message_box_recorder.h"
 
 namespace {
 
@@ -28,26 +28,14 @@ std::string homeDirectory() {
     return home ? home : "";
 }
 
-std::string text(const YxCString& value) {
-    return std::string(value.data(), value.length());
-}
-
-class HomeTest : public ::testing::Test {
+// The object model's set-up, with the home directory's object definitions loaded.
+class HomeTest : public ObjectsTest {
 protected:
     void SetUp() override {
-        previousMode_ = setStringCompareMode(0);
+        ObjectsTest::SetUp();
         ASSERT_FALSE(homeDirectory().empty()) << "VELSANT_TEST_HOME is not set";
         ASSERT_EQ(1, loadObjectDefinitions((homeDirectory() + "/objdefs.obd").c_str()));
     }
-    void TearDown() override {
-        clearObjectDefinitions();
-        setStringCompareMode(previousMode_);
-    }
-
-    MessageBoxRecorder messages;
-
-private:
-    int previousMode_ = 1;
 };
 
 const ObjectDefinition& definition(const char* type) {

@@ -49,6 +49,21 @@ std::map<unsigned, std::string> parseStringTable(const std::string& script) {
 }
 #endif
 
+// Takes the next queued reply of a dialog: none left is a cancelled dialog; a confirmed one hands
+// over its value.
+template <class Value>
+bool takeReply(std::deque<std::pair<bool, Value>>& replies, Value& value) {
+    if (replies.empty()) {
+        return false;
+    }
+    const auto reply = replies.front();
+    replies.pop_front();
+    if (reply.first) {
+        value = reply.second;
+    }
+    return reply.first;
+}
+
 }  // namespace
 
 const std::map<unsigned, std::string>& generatorStringTable() {
@@ -144,27 +159,11 @@ void ScriptedUi::showSpinner(const std::string& step) {
 
 bool ScriptedUi::prompt(const std::string& caption, const std::string& text, std::string& value) {
     prompts.push_back(text);
-    if (promptAnswers_.empty()) {
-        return false;
-    }
-    const auto reply = promptAnswers_.front();
-    promptAnswers_.pop_front();
-    if (reply.first) {
-        value = reply.second;
-    }
-    return reply.first;
+    return takeReply(promptAnswers_, value);
 }
 
 bool ScriptedUi::generationOptions(ObjectInstance*, std::vector<std::string>& files) {
-    if (optionAnswers_.empty()) {
-        return false;
-    }
-    const auto reply = optionAnswers_.front();
-    optionAnswers_.pop_front();
-    if (reply.first) {
-        files = reply.second;
-    }
-    return reply.first;
+    return takeReply(optionAnswers_, files);
 }
 
 void ScriptedUi::runProgram(const std::string& commandLine) {
