@@ -49,10 +49,13 @@ bool readMember(const std::filesystem::path& path, std::vector<unsigned char>& t
     return !file.bad();
 }
 
+// Writes the library beside its final place and moves it there only when every byte was
+// written, so that a failed build never empties or deletes a library that was already there.
 bool writeLibrary(const std::string& path, const std::vector<unsigned char>& bytes) {
+    const std::string partial = path + ".partial";
     bool written = false;
     {
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
         if (file) {
             file.write(reinterpret_cast<const char*>(bytes.data()),
                        static_cast<std::streamsize>(bytes.size()));
@@ -60,10 +63,12 @@ bool writeLibrary(const std::string& path, const std::vector<unsigned char>& byt
             written = !file.fail();
         }
     }
-    if (!written) {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
+    std::error_code error;
+    if (written) {
+        std::filesystem::rename(partial, path, error);
+        written = !error;
     }
+    if (!written) std::filesystem::remove(partial, error);
     return written;
 }
 

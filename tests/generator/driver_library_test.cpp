@@ -243,6 +243,23 @@ TEST_F(DriverLibraryBuildTest, RefusesMembersThatCannotBeStoredWithoutWritingAFi
     }
 }
 
+TEST_F(DriverLibraryBuildTest, AFailedWriteLeavesWhatWasThereAlone) {
+    add("a.sdv", "first");
+    std::string problem;
+    ASSERT_TRUE(build(&problem)) << problem;
+    const std::string before = readFile(dir.file("out.dlb"));
+    add("a.sdv", "second");
+    ASSERT_TRUE(build(&problem)) << problem;
+    EXPECT_NE(readFile(dir.file("out.dlb")), before) << "a good build replaces the library";
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.dlb.partial")));
+
+    // A target that cannot be replaced (here a folder) must survive the failed build.
+    std::filesystem::create_directories(dir.file("taken.dlb"));
+    EXPECT_FALSE(DriverLibrary::build(sources() + "/*.sdv", dir.file("taken.dlb"), &problem));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("taken.dlb")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("taken.dlb.partial")));
+}
+
 TEST_F(DriverLibraryBuildTest, LimitsThemselvesAreAccepted) {
     for (int i = 0; i < 127; ++i) {
         add("m" + std::to_string(i) + ".sdv", "x");
