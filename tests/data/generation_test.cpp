@@ -389,6 +389,50 @@ TEST_F(GenerationTest, AppletProjectGivesAnAppletAndItsPage) {
     expectControls(currentProject->findByPath("Windows[\"AppletWin\"]", 0), tree);
 }
 
+// Texts with double quotes and backslashes (digits around them too, where the driver language
+// would add numbers) reach the running program exactly as the project holds them.
+TEST_F(GenerationTest, QuotesAndBackslashesInTextsStayExact) {
+    std::unique_ptr<ObjectInstance> made(makeStarterProject());
+    ObjectInstance* madeWindow = made->findByPath("Windows[\"MainWin\"]", 0);
+    ASSERT_NE(nullptr, madeWindow);
+    const std::string caption = "Velsant \"Starter\" in C:\\work\\";
+    madeWindow->setProperty("Caption", YxCString(caption.c_str()));
+    const struct {
+        const char* path;
+        const char* text;
+    } texts[] = {
+        {"Controls[\"HelloButton\"]", "Say \"hi\" to C:\\temp"},
+        {"Controls[\"NameField\"]", "\"C:\\temp\\new\""},
+        {"Controls[\"NameLabel\"]", "12\"34\\56 &x"},
+        {"Controls[\"OptionsGroup\"]", "\\\"\\"},
+        {"Menus[\"MainMenu\"].MenuItems[\"FileOpen\"]", "&Open \"C:\\temp\"..."},
+        {"Menus[\"MainMenu\"].MenuItems[\"HelpMenu\"]", "&Help \\ \"me\""},
+    };
+    for (const auto& each : texts) {
+        ObjectInstance* object = madeWindow->findByPath(each.path, 0);
+        ASSERT_NE(nullptr, object) << each.path;
+        object->setProperty("Text", YxCString(each.text));
+    }
+    madeWindow->findByPath("Controls[\"ColourList\"]", 0)
+        ->setProperty("InitialData", YxCString("Dark \"red\\"), 1);
+    ObjectInstance* project = openProject(made.release());
+    ASSERT_EQ(1, generate());
+    EXPECT_TRUE(ui_.messages.empty()) << ui_.messages.front();
+    ASSERT_EQ(0, compile()) << compilerOutput_;
+    const std::vector<std::string> tree = componentTree("Starter", false);
+    ASSERT_FALSE(tree.empty());
+    EXPECT_EQ("window|MainWin|" + caption, tree[0]);
+    ObjectInstance* window = project->findByPath("Windows[\"MainWin\"]", 0);
+    expectControls(window, tree);
+    for (const char* line : {"menu|Help \\ \"me\"", "item|File|Open \"C:\\temp\"...|79"}) {
+        EXPECT_NE(tree.end(), std::find(tree.begin(), tree.end(), line)) << line;
+    }
+    // The tool button of the Open item carries the item's text; so does a list's line its own.
+    const std::string source = readFile(work_ / "Starter.java");
+    EXPECT_NE(std::string::npos, source.find("new Button(\"Open \\\"C:\\\\temp\\\"...\")"));
+    EXPECT_NE(std::string::npos, source.find("ColourList.add(\"Dark \\\"red\\\\\");"));
+}
+
 // A response that opens a window of another object file generates that window's class, read
 // from the file at generation time, inside the handler that opens it.
 TEST_F(GenerationTest, ExternalObjectResponseGeneratesTheWindowOfTheFile) {
