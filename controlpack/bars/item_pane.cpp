@@ -3,6 +3,7 @@
 #include <new>
 
 #include "controlpack/items/item_lock.h"
+#include "controlpack/items/item_routing.h"
 #include "qarvo/draw/qarvo_display.h"
 #include "qarvo/layout/qarvo_sizer.h"
 
@@ -18,55 +19,15 @@ ItemPane::~ItemPane() {
     }
 }
 
-void ItemPane::toDrawing(QarvoEvent& event) {
-    QarvoPoint p = QarvoPoint::fromLParam(static_cast<DWORD>(event.lParam));
-    QarvoPoint o = display() ? display()->origin() : QarvoPoint();
-    DWORD x = static_cast<DWORD>(p.x + o.x) & 0xFFFF;
-    DWORD y = static_cast<DWORD>(p.y + o.y) & 0xFFFF;
-    event.lParam = static_cast<LPARAM>(x | (y << 16));
-}
+// Kept as the pane's own operation for the status line, the tool bar and programs deriving from them.
+void ItemPane::toDrawing(QarvoEvent& event) { itemRouting::toDrawing(event, display()); }
 
-int ItemPane::onPaint(QarvoEvent&) {
-    if (!root_ || !display())
-        return 1;
-    ItemLock lock(display());
-    QarvoRect r = display()->updateRect();
-    root_->draw(&r);
-    return 1;
-}
-
-int ItemPane::onSize(QarvoEvent&) {
-    sizer()->update();
-    if (root_)
-        root_->layout();
-    if (display())
-        display()->refresh(0, 1);
-    return 1;
-}
-
-int ItemPane::onButtonUp(QarvoEvent& event) {
-    return root_ && root_->isActive() ? root_->onButtonUp(event) : 0;
-}
-
-int ItemPane::onChar(QarvoEvent& event) {
-    return root_ && root_->isActive() ? root_->onChar(event) : 0;
-}
-
-int ItemPane::onButtonDown(QarvoEvent& event) {
-    if (!root_ || !root_->isActive())
-        return 0;
-    if (hwnd())
-        SetFocus(hwnd());
-    toDrawing(event);
-    return root_->onButtonDown(event);
-}
-
-int ItemPane::onMouseMove(QarvoEvent& event) {
-    if (!root_ || !root_->isActive())
-        return 0;
-    toDrawing(event);
-    return root_->onMouseMove(event);
-}
+int ItemPane::onPaint(QarvoEvent&) { return itemRouting::paint(root_, display()); }
+int ItemPane::onSize(QarvoEvent&) { return itemRouting::size(this, root_); }
+int ItemPane::onButtonUp(QarvoEvent& event) { return itemRouting::buttonUp(root_, event); }
+int ItemPane::onChar(QarvoEvent& event) { return itemRouting::character(root_, event); }
+int ItemPane::onButtonDown(QarvoEvent& event) { return itemRouting::buttonDown(this, root_, event); }
+int ItemPane::onMouseMove(QarvoEvent& event) { return itemRouting::mouseMove(this, root_, event); }
 
 int ItemPane::paintWhole(int flags, int extra) {
     QarvoDisplay* d = display();
