@@ -13,6 +13,7 @@
 #include "qarvo/core/qarvo_colour.h"
 #include "qarvo/layout/qarvo_sizer.h"
 #include "qarvo/windows/qarvo_window.h"
+#include "tests/support/message_pump.h"
 
 // The host's background, which shows through where a control draws nothing.
 constexpr COLORREF hostColour = 0x208020;
@@ -41,7 +42,7 @@ public:
 // One application and one host window for the whole process: hiding or destroying a shown
 // top-level window costs Wine about two seconds without a window manager. Each test deletes
 // the controls it made in the host.
-class PackTest : public ::testing::Test {
+class PackTest : public ::testing::Test, public MessagePump {
 protected:
     void SetUp() override {
         if (!app_) {
@@ -61,22 +62,6 @@ protected:
         drain();
         host_->commands.clear();
         host_->menuSelects.clear();
-    }
-    static void drain() {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT)
-                continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-    }
-    static void pumpFor(DWORD ms) {
-        DWORD start = GetTickCount();
-        while (GetTickCount() - start < ms) {
-            drain();
-            Sleep(5);
-        }
     }
     // Paints the window now and lets the queue settle.
     static void paint(HWND hwnd) {

@@ -11,8 +11,9 @@
 
 #include "qarvo/core/qarvo_app.h"
 #include "qarvo/windows/qarvo_window.h"
+#include "tests/support/message_pump.h"
 
-class CoreTest : public ::testing::Test {
+class CoreTest : public ::testing::Test, public MessagePump {
 protected:
     void SetUp() override {
         static char empty[] = "";
@@ -23,24 +24,6 @@ protected:
         delete app_;
         qarvoApp = nullptr;
         drain();
-    }
-    // Dispatches what is waiting; a WM_QUIT is dropped (each test has its own application).
-    static void drain() {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT)
-                continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-    }
-    // Dispatches messages for about ms milliseconds.
-    static void pumpFor(DWORD ms) {
-        DWORD start = GetTickCount();
-        while (GetTickCount() - start < ms) {
-            drain();
-            Sleep(5);
-        }
     }
 
     QarvoApp* app_ = nullptr;
