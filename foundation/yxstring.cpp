@@ -210,24 +210,24 @@ bool YxCString::contains(const char* pattern, CaseMode mode) const {
     return index(pattern, 0, mode) != npos;
 }
 
-uint32_t YxCString::hash(CaseMode mode) const {
-    uint32_t h = length();
-    const unsigned char* text = reinterpret_cast<const unsigned char*>(data());
+uint32_t YxCString::hashOf(const char* characters, uint32_t length, CaseMode mode) {
+    uint32_t h = length;
+    const unsigned char* text = reinterpret_cast<const unsigned char*>(characters);
     if (mode == foldCase) {
-        for (uint32_t i = 0; i < length(); ++i) h = rotateLeft5(h) ^ uint32_t(toupper(text[i]));
+        for (uint32_t i = 0; i < length; ++i) h = rotateLeft5(h) ^ uint32_t(toupper(text[i]));
         return h;
     }
-    uint32_t whole = length() / 4;
+    uint32_t whole = length / 4;
     for (uint32_t group = 0; group < whole; ++group) {
         const unsigned char* b = text + group * 4;
         uint32_t word = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |
                         uint32_t(b[3]) << 24;
         h = rotateLeft5(h) ^ word;
     }
-    uint32_t rest = length() % 4;
+    uint32_t rest = length % 4;
     if (rest) {
         uint32_t word = 0;
-        for (uint32_t i = whole * 4; i < length(); ++i)
+        for (uint32_t i = whole * 4; i < length; ++i)
             word = uint32_t(int32_t(int8_t(text[i]))) | (word << 8);
         h = rotateLeft5(h) ^ word;
     }

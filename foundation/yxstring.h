@@ -70,7 +70,9 @@ public:
     uint32_t index(const char* pattern, uint32_t start = 0, CaseMode mode = exactCase) const;
     uint32_t index(const YxCString& pattern, uint32_t start = 0, CaseMode mode = exactCase) const;
     bool contains(const char* pattern, CaseMode mode = exactCase) const;
-    uint32_t hash(CaseMode mode = exactCase) const;
+    uint32_t hash(CaseMode mode = exactCase) const { return hashOf(data(), length(), mode); }
+    // The same hash of a text that is not held in a string.
+    static uint32_t hashOf(const char* text, uint32_t length, CaseMode mode);
     int compare(const char* text, CaseMode mode = exactCase) const;
     int compare(const YxCString& other, CaseMode mode = exactCase) const;
     int allAscii() const;

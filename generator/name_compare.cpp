@@ -2,17 +2,7 @@
 
 #include <algorithm>
 
-#ifdef VELSANT_HAVE_FOUNDATION
 #include "foundation/yxstring.h"
-#else
-// Built without the foundation library: the generator keeps a switch of its own.
-static int stringCompareExact = 1;
-static int setStringCompareMode(int exact) {
-    const int previous = stringCompareExact;
-    stringCompareExact = exact;
-    return previous;
-}
-#endif
 
 namespace {
 

@@ -22,15 +22,4 @@ bool prefixEqual(const char* left, const char* right, size_t count) {
     return true;
 }
 
-unsigned foldedHash(const char* name, unsigned length) {
-    // The folded hash of strings: h = length, then for each character
-    // h = (h rotated left by 5) XOR its upper-case form.
-    uint32_t hash = length;
-    for (unsigned i = 0; i < length; ++i) {
-        const uint32_t folded = static_cast<uint32_t>(std::toupper(static_cast<unsigned char>(name[i])));
-        hash = ((hash << 5) | (hash >> 27)) ^ folded;
-    }
-    return hash;
-}
-
 }  // namespace object_names

@@ -12,8 +12,5 @@ namespace object_names {
 bool equal(const YxCString& name, const char* text);
 // The first count bytes of both texts are equal under the comparison mode.
 bool prefixEqual(const char* left, const char* right, size_t count);
-// The case-folding hash of a name, the same for every spelling that differs only in case: the
-// hash of every table whose lookups compare under the comparison mode.
-unsigned foldedHash(const char* name, unsigned length);
 
 }  // namespace object_names

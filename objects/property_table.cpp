@@ -9,7 +9,7 @@ PropertyTable::~PropertyTable() {
 }
 
 unsigned PropertyTable::bucketOf(const char* name, unsigned length) {
-    return object_names::foldedHash(name, length) % kBuckets;
+    return YxCString::hashOf(name, length, YxCString::foldCase) % kBuckets;
 }
 
 void PropertyTable::insert(PropertyValue* property) {

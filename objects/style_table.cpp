@@ -24,7 +24,7 @@ constexpr char kPathSeparator = '/';
 #endif
 
 unsigned bucketOf(const char* key) {
-    return object_names::foldedHash(key, static_cast<unsigned>(std::strlen(key))) %
+    return YxCString::hashOf(key, static_cast<uint32_t>(std::strlen(key)), YxCString::foldCase) %
            StyleTable::kBuckets;
 }
 
