@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/generator_ui.h"
+#include "generator/run/generator_ui.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "foundation/yxcompare.h"
-#include "generator/generation_run.h"
-#include "generator/generator_ui.h"
-#include "generator/program_values.h"
+#include "generator/run/generation_run.h"
+#include "generator/run/generator_ui.h"
+#include "shell/state/program_state.h"
 #include "objects/object_definition.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"

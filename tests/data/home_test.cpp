@@ -11,7 +11,7 @@
 #include <string>
 
 #include "foundation/yxcompare.h"
-#include "generator/driver_library.h"
+#include "generator/library/driver_library.h"
 #include "objects/object_definition.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "generator/generation_run.h"
-#include "generator/program_values.h"
+#include "generator/run/generation_run.h"
+#include "shell/state/program_state.h"
 #include "objects/object_instance.h"
 #include "tests/generator/run/project_builder.h"
 #include "tests/generator/support/fixture_files.h"

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "generator/generation_run.h"
-#include "generator/name_compare.h"
-#include "generator/program_values.h"
+#include "generator/run/generation_run.h"
+#include "generator/language/name_compare.h"
+#include "shell/state/program_state.h"
 #include "objects/object_instance.h"
 #include "tests/generator/run/project_builder.h"
 

@@ -1,9 +1,8 @@
 // The run loop and the statements, through whole runs of small drivers.
 #include <gtest/gtest.h>
 
-#include "generator/generation_progress.h"
-#include "generator/run_settings.h"
-#include "generator/variables.h"
+#include "generator/run/run_context.h"
+#include "generator/language/variables.h"
 #include "tests/generator/run/driver_run.h"
 
 namespace {
@@ -271,17 +270,19 @@ TEST_F(RunLoopTest, PumpsEveryTenLinesAndTurnsTheSpinnerEveryThirty) {
 }
 
 TEST_F(RunLoopTest, EveryRunStartsWithTheSameSettings) {
-    output("$SETTABS 3$\n$SETSEPARATOR \";\"$\n$SETLISTWRAP \"N\"$\n$SETARRAYDUP \"Y\"$\n"
-           "$STRING left$\n$SETDELIMITER \"#\"$\n#IF \"a\" == \"b\"#\n");
-    EXPECT_EQ(runSettings.delimiter, '#');
-    EXPECT_EQ(output("$STRING sv = \"v\"$\n$sv$\n"), crlf("v\n"));
-    EXPECT_EQ(runSettings.tabCount, 0);
-    EXPECT_EQ(runSettings.listSeparator, ", ");
-    EXPECT_EQ(runSettings.listWrap, 1);
-    EXPECT_EQ(runSettings.arrayDuplicates, 0);
-    EXPECT_EQ(runSettings.delimiter, '$');
-    EXPECT_EQ(variableTable().count(), 0u);
-    EXPECT_EQ(generationProgress, nullptr);
+    const std::string changeEverything =
+        "$SETTABS 3$\n$SETSEPARATOR \";\"$\n$SETLISTWRAP \"N\"$\n$SETARRAYDUP \"Y\"$\n"
+        "$STRING left$\n$SETDELIMITER \"#\"$\n";
+    EXPECT_EQ(output(changeEverything + "#IF \"a\" == \"b\"#\n"), "");
+    EXPECT_EQ(activeRun(), nullptr);
+    // The next run has no variable "left", tabs 0, the separator ", ", duplicates refused and
+    // the delimiter "$".
+    ui.messages.clear();
+    EXPECT_EQ(output("$STRING sv = \"v\"$\n$sv$|$left$\n$STRARRAY s$\n$STRING e$\n"
+                     "$ADDITEM s \"a\"$\n$ADDITEM s \"a\"$\n$ADDITEM s \"b\"$\n"
+                     "$LIST e USING s e$\n"),
+              crlf("v|\na, b\n"));
+    EXPECT_EQ(activeRun(), nullptr);
 }
 
 TEST_F(RunLoopTest, MissingLibraryOrDriverIsReportedAndAnswersZero) {

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "generator/driver_library.h"
+#include "generator/library/driver_library.h"
 
 namespace {
 

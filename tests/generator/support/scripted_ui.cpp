@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "generator/generation_progress.h"
+#include "generator/run/run_context.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -144,8 +144,8 @@ int ScriptedUi::showMessage(unsigned id, const std::string& text, unsigned style
 
 void ScriptedUi::pumpMessages() {
     ++pumps;
-    if (pumps == cancelPump_ && generationProgress) {
-        generationProgress->cancel();
+    if (pumps == cancelPump_ && activeRun()) {
+        activeRun()->cancel();
     }
 }
 
@@ -168,6 +168,9 @@ bool ScriptedUi::generationOptions(ObjectInstance*, std::vector<std::string>& fi
 
 void ScriptedUi::runProgram(const std::string& commandLine) {
     programs.push_back(commandLine);
+    if (onProgram) {
+        onProgram(commandLine);
+    }
 }
 
 void ScriptedUi::enableWindows(void*, bool enable) {

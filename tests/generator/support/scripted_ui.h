@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/generator_ui.h"
+#include "generator/run/generator_ui.h"
 
 struct ShownMessage {
     unsigned id;
@@ -42,6 +42,8 @@ public:
     std::vector<std::string> spinnerSteps;
     std::vector<std::string> prompts;
     std::vector<std::string> programs;
+    // Called for every started program, inside the run: a test looks at the run there.
+    std::function<void(const std::string&)> onProgram;
     std::vector<bool> windowsEnabled;
     int pumps = 0;
     // The source editor: open with that file when editorFile is set; newFile answers

@@ -1,0 +1,40 @@
+// Expressions and conditions of the driver language, and the recognition of function calls.
+//
+// An expression is a row of terms joined by "+", "-", "*" and "/" or written one after the other;
+// operators apply strictly from left to right. Arithmetic is done only when both sides are whole
+// numbers (an optional minus sign and digits, nothing else, within 32 bits); otherwise "+" and
+// juxtaposition concatenate, and "-", "*" and "/" report the misuse and concatenate as well.
+#pragma once
+
+#include "generator/language/statement.h"
+
+#include <string>
+#include <vector>
+
+enum ComparisonCode {
+    comparisonEqual = 0,
+    comparisonNotEqual = 1,
+    comparisonGreater = 2,
+    comparisonGreaterOrEqual = 3,
+    comparisonLess = 4,
+    comparisonLessOrEqual = 5,
+    comparisonUnknown = 6,
+};
+
+// The comparison operator of a text, or comparisonUnknown.
+int comparisonCodeOf(const std::string& op);
+
+std::string evaluateExpression(const std::string& text);
+
+// Expressions nest through function arguments and array indexes; deeper nesting gives the empty
+// text and message msgNestedTooDeeply.
+constexpr int maxExpressionNesting = 100;
+
+// The condition made of tokens i (left expression), i + 1 (operator), i + 2 (right expression):
+// 1 when it holds, 0 when it does not or is malformed.
+int evaluateCondition(const TokenList& tokens, unsigned i);
+
+// The code of the function whose call begins the text, or notAFunction; sets the text between the
+// parenthesis after the name and its matching ")" and the number of characters up to and
+// including that ")".
+int lookupFunction(const std::string& text, std::string& arguments, unsigned& consumed);

@@ -1,0 +1,69 @@
+#include "generator/language/expression_numbers.h"
+
+#include <climits>
+#include <cstdio>
+
+int32_t textToNumber(const char* text)
+{
+    while (*text == ' ' || (*text >= '\t' && *text <= '\r'))
+        ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-')
+        negative = *text++ == '-';
+    int64_t value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        value = value * 10 + (*text - '0');
+        if (value > int64_t(INT32_MAX) + 1)
+            value = int64_t(INT32_MAX) + 1;  // clamp; keeps the loop free of overflow
+    }
+    if (negative)
+        value = -value;
+    if (value > INT32_MAX)
+        value = INT32_MAX;
+    return int32_t(value);
+}
+
+bool isWholeNumber(const std::string& text)
+{
+    std::string::size_type i = (!text.empty() && text[0] == '-') ? 1 : 0;
+    if (i == text.size())
+        return false;
+    int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        value = value * 10 + (text[i] - '0');
+        if (value > int64_t(INT32_MAX) + 1)
+            return false;
+    }
+    return text[0] == '-' || value <= INT32_MAX;
+}
+
+std::string numberText(int64_t value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));
+    return buffer;
+}
+
+bool applyArithmetic(char op, int32_t left, int32_t right, int32_t& result)
+{
+    const int64_t a = left, b = right;
+    int64_t wide = 0;
+    switch (op) {
+    case '+': wide = a + b; break;
+    case '-': wide = a - b; break;
+    case '*': wide = a * b; break;
+    case '/':
+        if (b == 0) {
+            result = 0;
+            return false;
+        }
+        wide = a / b;
+        break;
+    default: wide = 0; break;
+    }
+    // Wrap to 32 bits the way two's complement ints do.
+    result = int32_t(uint32_t(uint64_t(wide)));
+    return true;
+}

@@ -1,0 +1,324 @@
+#include "generator/language/functions.h"
+
+#include "generator/language/expression.h"
+#include "generator/language/expression_messages.h"
+#include "generator/language/expression_numbers.h"
+#include "generator/language/functions_paths.h"
+#include "generator/run/run_context.h"
+#include "generator/run/generator_ui.h"
+#include "generator/language/name_compare.h"
+#include "shell/state/program_state.h"
+#include "generator/language/string_helpers.h"
+#include "generator/language/terms.h"
+#include "generator/language/variables.h"
+#include "generator/language/variables_object_access.h"
+
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cstdio>
+#include <ctime>
+
+const FunctionEntry functionTable[] = {
+    {fnCount, "Count"},
+    {fnUp, "Up"},
+    {fnDown, "Down"},
+    {fnCap, "Cap"},
+    {fnTrim, "Trim"},
+    {fnStrip, "Strip"},
+    {fnPos, "Pos"},
+    {fnTab, "Tab"},
+    {fnLiteral, "Literal"},
+    {fnPascal, "Pascal"},
+    {fnExists, "Exists"},
+    {fnFindStr, "FindStr"},
+    {fnLenStr, "LenStr"},
+    {fnSubStr, "SubStr"},
+    {fnLoadObject, "LoadObject"},
+    {fnGetObject, "GetObject"},
+    {fnCurrentProject, "CurrentProject"},
+    {fnCurrentSystem, "CurrentSystem"},
+    {fnCurrentObject, "CurrentObject"},
+    {fnPrompt, "Prompt"},
+    {fnDate, "Date"},
+    {fnTime, "Time"},
+    {fnOutFile, "OutFile"},
+    {fnCH, "CH"},
+    {fnODDIR, "ODDIR"},
+    {fnHasEvents, "HasEvents"},
+    {fnTimeStamp, "TimeStamp"},
+    {fnGenOptions, "GenOptions"},
+    {fnParentObject, "ParentObject"},
+    {fnParentName, "ParentName"},
+    {fnGParentName, "GParentName"},
+    {fnProtectTag, "ProtectTag"},
+    {notAFunction, ""},
+};
+
+namespace {
+
+const unsigned maxTabs = 255;
+
+std::string evaluated(const std::string& arguments) { return evaluateExpression(arguments); }
+
+template <class Convert> std::string converted(std::string value, Convert convert)
+{
+    for (char& c : value)
+        c = char(convert(static_cast<unsigned char>(c)));
+    return value;
+}
+
+std::string count(const std::string& arguments)
+{
+    const TokenList tokens = tokenizeStatement(arguments);
+    const size_t n = tokens.size();
+    if (n == 0 || (n >= 2 && n <= 4)) {
+        showGeneratorError(msgParameterCount);
+        return "0";
+    }
+    if (n >= 5 && (!namesEqual(tokens[1], "USING") || !namesEqual(tokens[3], "WHERE"))) {
+        showGeneratorError(msgCountUsingSyntax);
+        return "0";
+    }
+    const ListReference list = resolveListReference(tokens[0]);
+    if (list.kind == ListReference::nothing)
+        return "0";
+    if (n == 1)
+        return numberText(list.kind == ListReference::objectList ? list.objects.size()
+                                                                 : list.strings.size());
+
+    DriverVariable* variable = variableTable().find(tokens[2]);
+    if (variable == nullptr) {
+        showGeneratorError(msgInvalidObjectVariable);
+        return "0";
+    }
+    const int wanted = list.kind == ListReference::objectList ? objectVariableKind : stringVariableKind;
+    if (variable->kind != wanted) {
+        showGeneratorError(msgLoopVariableType);
+        return "0";
+    }
+    // The condition is only evaluated, never declares, so the variable record stays valid.
+    ObjectLifetimeGuard guard;
+    long matches = 0;
+    const size_t elements = wanted == objectVariableKind ? list.objects.size() : list.strings.size();
+    for (size_t i = 0; i < elements && !currentRun().cancelled(); ++i) {
+        if (wanted == objectVariableKind)
+            static_cast<ObjectVariable*>(variable)->refer(list.objects[i]);
+        else
+            static_cast<StringVariable*>(variable)->value = list.strings[i];
+        matches += evaluateCondition(tokens, 4);
+    }
+    return numberText(matches);
+}
+
+std::string strip(const std::string& arguments)
+{
+    const TokenList tokens = tokenizeStatement(arguments);
+    if (tokens.size() != 2)
+        return std::string();
+    const std::string value = evaluated(tokens[0]);
+    return removeCharacters(value, evaluated(tokens[1]));
+}
+
+std::string tabs(const std::string& arguments)
+{
+    const int32_t n = textToNumber(evaluated(arguments));
+    return n <= 0 ? std::string() : std::string(unsigned(n) < maxTabs ? unsigned(n) : maxTabs, '\t');
+}
+
+std::string exists(const std::string& arguments)
+{
+    struct stat status;
+    return stat(nativePath(evaluated(arguments)).c_str(), &status) == 0 ? "Y" : "N";
+}
+
+std::string findStr(const std::string& arguments)
+{
+    const TokenList tokens = tokenizeStatement(arguments);
+    if (tokens.size() != 2 && tokens.size() != 3) {
+        showGeneratorError(msgFindStrParameters);
+        return "-1";
+    }
+    const std::string value = evaluated(tokens[0]);
+    const std::string pattern = evaluated(tokens[1]);
+    const int64_t start = tokens.size() == 3 ? textToNumber(evaluated(tokens[2])) : 0;
+    if (start < 0 || size_t(start) + pattern.size() > value.size())
+        return "-1";
+    for (size_t i = size_t(start); i + pattern.size() <= value.size(); ++i) {
+        size_t k = 0;
+        while (k < pattern.size() && std::tolower(static_cast<unsigned char>(value[i + k])) ==
+                                         std::tolower(static_cast<unsigned char>(pattern[k])))
+            ++k;
+        if (k == pattern.size())
+            return numberText(int64_t(i));
+    }
+    return "-1";
+}
+
+std::string subStr(const std::string& arguments)
+{
+    const TokenList tokens = tokenizeStatement(arguments);
+    if (tokens.size() != 2 && tokens.size() != 3) {
+        showGeneratorError(msgSubStrParameters);
+        return std::string();
+    }
+    const std::string value = evaluated(tokens[0]);
+    const int32_t start = textToNumber(evaluated(tokens[1]));
+    const int32_t length = tokens.size() == 3 ? textToNumber(evaluated(tokens[2])) : 0;
+    // A negative length asks for nothing.
+    if (start < 0 || size_t(start) >= value.size() || length < 0)
+        return std::string();
+    return length == 0 ? value.substr(size_t(start)) : value.substr(size_t(start), size_t(length));
+}
+
+std::string prompt(const std::string& arguments)
+{
+    const TokenList tokens = tokenizeStatement(arguments);
+    if (tokens.size() != 2)
+        return std::string();
+    const std::string question = evaluated(tokens[0]);
+    const std::string initial = evaluated(tokens[1]);
+    std::string answer = initial;
+    if (!generatorUi().prompt("Generation Prompt", question, answer)) {
+        currentRun().cancel();
+        return std::string();
+    }
+    return answer;
+}
+
+std::string date()
+{
+    const std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
+    return local ? formatDriverDate(local->tm_mon + 1, local->tm_mday, local->tm_year + 1900)
+                 : std::string();
+}
+
+std::string timeOfDay()
+{
+    const std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
+    return local ? formatDriverTime(local->tm_hour, local->tm_min, local->tm_sec) : std::string();
+}
+
+std::string odDir()
+{
+    std::string home = homeDirectory;
+    for (char& c : home)
+        if (c == '\\')
+            c = '/';
+    return home;
+}
+
+std::string hasEvents(const std::string& arguments)
+{
+    const ObjectVariable* variable = findObjectVariable(arguments);
+    return variable && hasNonEmptyEvent(*variable->object()) ? "Y" : "N";
+}
+
+std::string timeStamp(const std::string& arguments)
+{
+    struct stat status;
+    if (stat(nativePath(evaluated(arguments)).c_str(), &status) != 0)
+        return "0";
+    return numberText(int64_t(status.st_mtime));
+}
+
+std::string genOptions(const std::string& arguments)
+{
+    const TokenList tokens = tokenizeStatement(arguments);
+    if (tokens.size() != 2)
+        return "N";
+    ObjectVariable* object = findObjectVariable(tokens[0]);
+    DriverVariable* choices = variableTable().find(tokens[1]);
+    if (object == nullptr || choices == nullptr || choices->kind != stringArrayKind)
+        return "N";
+    return generatorUi().generationOptions(object->object(),
+                                           static_cast<StringArrayVariable*>(choices)->strings)
+               ? "Y"
+               : "N";
+}
+
+std::string ancestorName(const std::string& arguments, int generations)
+{
+    const ObjectVariable* variable = findObjectVariable(arguments);
+    if (variable == nullptr)
+        return std::string();
+    const ObjectInstance* object = variable->object();
+    for (int i = 0; i < generations && object != nullptr; ++i)
+        object = parentOf(*object);
+    return object ? firstValue(*object, "Name") : std::string();
+}
+
+std::string protectTag(const std::string& arguments)
+{
+    const TokenList tokens = tokenizeStatement(arguments);
+    if (tokens.size() != 2)
+        return std::string();
+    ObjectVariable* variable = findObjectVariable(tokens[0]);
+    const std::string definition = evaluated(tokens[1]);
+    if (variable == nullptr)
+        return std::string();
+    return evaluateDefinitionDefault(*variable->object(), definition);
+}
+
+}  // namespace
+
+std::string formatDriverDate(int month, int day, int year)
+{
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%d/%02d/%02d", month, day, ((year % 100) + 100) % 100);
+    return buffer;
+}
+
+std::string formatDriverTime(int hour, int minute, int second)
+{
+    const int shown = hour == 0 ? 12 : hour > 12 ? hour - 12 : hour;
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%d:%02d:%02d%s", shown, minute, second,
+                  hour >= 12 ? "pm" : "am");
+    return buffer;
+}
+
+std::string evaluateStringFunction(int code, const std::string& arguments)
+{
+    switch (code) {
+    case fnCount: return count(arguments);
+    case fnUp: return converted(evaluated(arguments), ::toupper);
+    case fnDown: return converted(evaluated(arguments), ::tolower);
+    case fnCap: {
+        std::string value = converted(evaluated(arguments), ::tolower);
+        if (!value.empty())
+            value[0] = char(std::toupper(static_cast<unsigned char>(value[0])));
+        return value;
+    }
+    case fnTrim: return lettersAndDigitsOnly(evaluated(arguments));
+    case fnStrip: return strip(arguments);
+    case fnPos: {
+        // A column before the start of the line means no padding.
+        const int32_t column = textToNumber(evaluated(arguments));
+        currentRun().progress.tabColumn = column < 0 ? 0 : column;
+        return std::string();
+    }
+    case fnTab: return tabs(arguments);
+    case fnLiteral: return literalText(evaluated(arguments));
+    case fnPascal: return pascalOperators(evaluated(arguments));
+    case fnExists: return exists(arguments);
+    case fnFindStr: return findStr(arguments);
+    case fnLenStr: return numberText(int64_t(evaluated(arguments).size()));
+    case fnSubStr: return subStr(arguments);
+    case fnPrompt: return prompt(arguments);
+    case fnDate: return date();
+    case fnTime: return timeOfDay();
+    case fnOutFile: return currentRun().progress.outputFile;
+    case fnCH: return arguments;
+    case fnODDIR: return odDir();
+    case fnHasEvents: return hasEvents(arguments);
+    case fnTimeStamp: return timeStamp(arguments);
+    case fnGenOptions: return genOptions(arguments);
+    case fnParentName: return ancestorName(arguments, 1);
+    case fnGParentName: return ancestorName(arguments, 2);
+    case fnProtectTag: return protectTag(arguments);
+    default: return std::string();
+    }
+}

@@ -1,0 +1,193 @@
+#include "generator/language/variables.h"
+
+#include "generator/language/name_compare.h"
+#include "generator/language/variables_object_access.h"
+#include "objects/object_instance.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// Records that were replaced count too: a running statement may still read them.
+bool anyVariableRefersInto(const ObjectInstance* root)
+{
+    bool found = false;
+    variableTable().forEachIncludingRetired([&](const DriverVariable& record) {
+        if (found)
+            return;
+        if (record.kind == objectVariableKind) {
+            found = liesInside(static_cast<const ObjectVariable&>(record).object(), root);
+        } else if (record.kind == objectArrayKind) {
+            for (const ObjectInstance* element : static_cast<const ObjectArrayVariable&>(record).objects)
+                if (liesInside(element, root)) {
+                    found = true;
+                    break;
+                }
+        }
+    });
+    return found;
+}
+
+}  // namespace
+
+ObjectInstance& emptyObject()
+{
+    static ObjectInstance empty;
+    return empty;
+}
+
+// ---- records ----
+
+ObjectVariable::ObjectVariable(const std::string& name)
+    : DriverVariable(name, objectVariableKind), object_(&emptyObject())
+{
+}
+
+ObjectVariable::~ObjectVariable() = default;
+
+void ObjectVariable::giveUp()
+{
+    // Called after object_ already names the new object, so a new object inside the old tree
+    // counts as a reference into it.
+    if (!owned_)
+        return;
+    std::unique_ptr<ObjectInstance> old = std::move(owned_);
+    VariableTable& table = variableTable();
+    if (table.guardDepth > 0 || anyVariableRefersInto(old.get()))
+        table.keep(std::move(old));
+}
+
+void ObjectVariable::refer(ObjectInstance* other)
+{
+    object_ = other ? other : &emptyObject();
+    giveUp();
+}
+
+void ObjectVariable::own(std::unique_ptr<ObjectInstance> loaded)
+{
+    ObjectInstance* fresh = loaded.get();
+    object_ = fresh ? fresh : &emptyObject();
+    giveUp();
+    owned_ = std::move(loaded);
+}
+
+ObjectLifetimeGuard::ObjectLifetimeGuard() { ++variableTable().guardDepth; }
+ObjectLifetimeGuard::~ObjectLifetimeGuard() { --variableTable().guardDepth; }
+
+// ---- table ----
+
+// The case-folded hash of names (length, then each upper-cased character mixed in by a rotation),
+// so that spellings equal under either comparison mode share a bucket.
+unsigned VariableTable::bucketOf(const std::string& name)
+{
+    uint32_t h = uint32_t(name.size());
+    for (char c : name)
+        h = ((h << 5) | (h >> 27)) ^ uint32_t(std::toupper(static_cast<unsigned char>(c)));
+    return h % bucketCount;
+}
+
+DriverVariable* VariableTable::find(const std::string& name) const
+{
+    for (const auto& record : buckets_[bucketOf(name)])
+        if (namesEqual(record->name, name))
+            return record.get();
+    return nullptr;
+}
+
+void VariableTable::insert(std::unique_ptr<DriverVariable> record)
+{
+    buckets_[bucketOf(record->name)].push_back(std::move(record));
+    ++count_;
+}
+
+std::unique_ptr<DriverVariable> VariableTable::take(const std::string& name)
+{
+    auto& bucket = buckets_[bucketOf(name)];
+    for (auto it = bucket.begin(); it != bucket.end(); ++it) {
+        if (namesEqual((*it)->name, name)) {
+            std::unique_ptr<DriverVariable> record = std::move(*it);
+            bucket.erase(it);
+            --count_;
+            return record;
+        }
+    }
+    return nullptr;
+}
+
+void VariableTable::retire(DriverVariable* record)
+{
+    auto& bucket = buckets_[bucketOf(record->name)];
+    for (auto it = bucket.begin(); it != bucket.end(); ++it) {
+        if (it->get() == record) {
+            retired_.push_back(std::move(*it));
+            bucket.erase(it);
+            --count_;
+            return;
+        }
+    }
+}
+
+VariableTable::VariableTable() = default;
+
+VariableTable::~VariableTable()
+{
+    clear();
+}
+
+void VariableTable::keep(std::unique_ptr<ObjectInstance> object)
+{
+    kept_.push_back(std::move(object));
+}
+
+void VariableTable::clear()
+{
+    // Records first: an owned object is destroyed with its variable, and no record may outlive
+    // the kept objects it could refer into.
+    for (auto& bucket : buckets_)
+        bucket.clear();
+    retired_.clear();
+    count_ = 0;
+    kept_.clear();
+}
+
+ObjectVariable* findObjectVariable(const std::string& name)
+{
+    DriverVariable* variable = variableTable().find(name);
+    return variable && variable->kind == objectVariableKind ? static_cast<ObjectVariable*>(variable)
+                                                            : nullptr;
+}
+
+StringArrayVariable* findStringArray(const std::string& name)
+{
+    DriverVariable* variable = variableTable().find(name);
+    return variable && variable->kind == stringArrayKind ? static_cast<StringArrayVariable*>(variable)
+                                                         : nullptr;
+}
+
+void clearVariableTable()
+{
+    variableTable().clear();
+}
+
+// ---- INPUT positions ----
+
+InputPositionStack::InputPositionStack() : capacity_(64) { positions_.reserve(capacity_); }
+
+void InputPositionStack::push(uint32_t position)
+{
+    if (positions_.size() == capacity_) {
+        capacity_ += 64;
+        positions_.reserve(capacity_);
+    }
+    positions_.push_back(position);
+}
+
+uint32_t InputPositionStack::pop()
+{
+    if (positions_.empty())
+        return 0;
+    const uint32_t position = positions_.back();
+    positions_.pop_back();
+    return position;
+}

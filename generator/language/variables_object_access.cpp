@@ -1,0 +1,111 @@
+#include "generator/language/variables_object_access.h"
+
+#include "objects/object_definition.h"
+#include "objects/object_file.h"
+#include "objects/object_instance.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string text(const YxCString& value) { return std::string(value.data(), value.length()); }
+
+// The type of the object: its "isA" value (names compare in the comparison mode).
+const ObjectDefinition* typeOf(const ObjectInstance& object)
+{
+    const PropertyValue* isA = object.findProperty("isA");
+    if (isA == nullptr || isA->valueCount() == 0)
+        return nullptr;
+    return findObjectDefinition(isA->values()[0].data());
+}
+
+}  // namespace
+
+ObjectInstance* parentOf(const ObjectInstance& object) { return object.parentObject(); }
+
+bool liesInside(const ObjectInstance* object, const ObjectInstance* root)
+{
+    for (; object != nullptr; object = object->parentObject())
+        if (object == root)
+            return true;
+    return false;
+}
+
+bool propertyValues(const ObjectInstance& object, const std::string& name,
+                    std::vector<std::string>& values)
+{
+    values.clear();
+    const PropertyValue* property = object.findProperty(name.c_str());
+    if (property == nullptr)
+        return false;
+    for (const YxCString& value : property->values())
+        values.push_back(text(value));
+    return true;
+}
+
+std::string firstValue(const ObjectInstance& object, const std::string& name)
+{
+    const PropertyValue* property = object.findProperty(name.c_str());
+    return property && property->valueCount() > 0 ? text(property->values()[0]) : std::string();
+}
+
+bool containerObjects(const ObjectInstance& object, const std::string& name,
+                      std::vector<ObjectInstance*>& objects)
+{
+    objects.clear();
+    // findContainer without the create flag changes nothing.
+    const ObjectContainer* container = const_cast<ObjectInstance&>(object).findContainer(name.c_str(), 0);
+    if (container == nullptr)
+        return false;
+    objects.assign(container->begin(), container->end());
+    return true;
+}
+
+bool definitionDefault(const ObjectInstance& object, const std::string& definitionName,
+                       std::string& value)
+{
+    const ObjectDefinition* type = typeOf(object);
+    const PropertyDefinition* definition =
+        type ? type->findPropertyDefinition(definitionName.c_str()) : nullptr;
+    if (definition == nullptr || definition->defaultValues().empty())
+        return false;
+    value = text(definition->defaultValues()[0]);
+    return true;
+}
+
+bool hasNonEmptyEvent(const ObjectInstance& object)
+{
+    const ObjectDefinition* type = typeOf(object);
+    if (type == nullptr)
+        return false;
+    for (const PropertyDefinition* definition : type->propertyDefinitions()) {
+        if (definition->kind() != PropertyDefinition::kEventKind)
+            continue;
+        if (!firstValue(object, text(definition->name())).empty())
+            return true;
+    }
+    return false;
+}
+
+ObjectInstance* findObjectByPath(ObjectInstance& from, const std::string& path)
+{
+    return from.findByPath(path.c_str(), 0);
+}
+
+ObjectFileRead readObjectFile(const std::string& path, std::unique_ptr<ObjectInstance>& object)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return ObjectFileRead::cannotOpen;
+    std::string bytes;
+    char buffer[8192];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        bytes.append(buffer, n);
+    const bool readWhole = !std::ferror(file);
+    std::fclose(file);
+    if (!readWhole)
+        return ObjectFileRead::cannotOpen;
+    // The reader shows its own messages for a wrong header or a damaged body.
+    object.reset(loadObjectFileBytes(std::move(bytes), 1));
+    return object ? ObjectFileRead::read : ObjectFileRead::invalid;
+}

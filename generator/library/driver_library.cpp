@@ -1,0 +1,217 @@
+#include "generator/library/driver_library.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "generator/run/generator_messages.h"
+#include "generator/language/name_compare.h"
+
+
+namespace {
+
+constexpr unsigned kUnableToOpenLibrary = 262;
+constexpr unsigned kNoDriverOfName = 263;
+constexpr unsigned kPlainMessage = GeneratorStyleOk | GeneratorStyleExclamation;
+constexpr size_t kOffsetDigits = 6;
+constexpr unsigned char kStoredLineBreak = 255;
+
+bool readWholeFile(const std::string& path, uint32_t limit, std::vector<unsigned char>& bytes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    if (size < 0 || static_cast<uint64_t>(size) > limit) {
+        return false;
+    }
+    file.seekg(0, std::ios::beg);
+    bytes.resize(static_cast<size_t>(size));
+    if (size > 0 && !file.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+unsigned char scrambleDriverByte(unsigned char plain, uint32_t position) {
+    const char key = kDriverScramblingKey[(position + 1) % kDriverScramblingKeyLength];
+    return static_cast<unsigned char>(plain ^ static_cast<unsigned char>(key));
+}
+
+bool DriverIndexEntry::readFrom(const std::vector<unsigned char>& bytes, size_t* at) {
+    if (*at >= bytes.size()) {
+        return false;
+    }
+    const int length = static_cast<signed char>(bytes[(*at)++]);
+    const size_t nameLength = length > 0 ? static_cast<size_t>(length) : 0;
+    if (bytes.size() - *at < nameLength + kOffsetDigits) {
+        return false;
+    }
+    name.clear();
+    for (size_t i = 0; i < nameLength; ++i) {
+        name += static_cast<char>(bytes[(*at)++] ^ kDriverNameKey);
+    }
+    char digits[kOffsetDigits + 1] = {};
+    std::memcpy(digits, &bytes[*at], kOffsetDigits);
+    *at += kOffsetDigits;
+    offset = static_cast<uint32_t>(std::strtoul(digits, nullptr, 10));
+    return true;
+}
+
+void DriverIndexEntry::writeTo(std::vector<unsigned char>& bytes) const {
+    bytes.push_back(static_cast<unsigned char>(name.size()));
+    for (char c : name) {
+        bytes.push_back(static_cast<unsigned char>(c) ^ kDriverNameKey);
+    }
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%06lu", static_cast<unsigned long>(offset));
+    bytes.insert(bytes.end(), digits, digits + kOffsetDigits);
+}
+
+DriverLibrary::DriverLibrary() {
+    index_.reserve(64);
+}
+
+void DriverLibrary::open(const std::string& path) {
+    opened_ = false;
+    index_.clear();
+    bytes_.clear();
+    position_ = memberEnd_ = dataStart_ = 0;
+    bool good = readWholeFile(path, kDriverLibrarySizeLimit, bytes_) &&
+                bytes_.size() >= kDriverLibraryTagLength + 1 &&
+                std::memcmp(bytes_.data(), kDriverLibraryTag, kDriverLibraryTagLength) == 0;
+    size_t at = kDriverLibraryTagLength;
+    if (good) {
+        const int count = static_cast<signed char>(bytes_[at++]);
+        for (int i = 0; i < count && good; ++i) {
+            DriverIndexEntry entry;
+            good = entry.readFrom(bytes_, &at);
+            index_.push_back(entry);
+        }
+    }
+    if (!good) {
+        index_.clear();
+        bytes_.clear();
+        showGeneratorMessage(kUnableToOpenLibrary, kPlainMessage, path.c_str());
+        return;
+    }
+    dataStart_ = static_cast<uint32_t>(at);
+    position_ = memberEnd_ = dataStart_;
+    opened_ = true;
+}
+
+uint32_t DriverLibrary::memberEndOf(size_t entry) const {
+    const uint32_t fileEnd = static_cast<uint32_t>(bytes_.size());
+    auto clamp = [&](uint64_t offset) {
+        return static_cast<uint32_t>(std::min<uint64_t>(dataStart_ + offset, fileEnd));
+    };
+    const uint32_t start = index_[entry].offset;
+    if (entry + 1 < index_.size() && index_[entry + 1].offset >= start) {
+        return clamp(index_[entry + 1].offset);
+    }
+    // Last member, or an index out of file order: the next member that begins after it.
+    uint64_t end = fileEnd - dataStart_;
+    for (const DriverIndexEntry& other : index_) {
+        if (other.offset > start && other.offset < end) {
+            end = other.offset;
+        }
+    }
+    return clamp(end);
+}
+
+uint32_t DriverLibrary::seekToMember(const std::string& name) {
+    if (!opened_) {
+        return 0;
+    }
+    for (size_t i = 0; i < index_.size(); ++i) {
+        if (namesEqual(index_[i].name, name)) {
+            const uint64_t start = static_cast<uint64_t>(dataStart_) + index_[i].offset;
+            position_ = static_cast<uint32_t>(std::min<uint64_t>(start, bytes_.size()));
+            memberEnd_ = memberEndOf(i);
+            return position_;
+        }
+    }
+    showGeneratorMessage(kNoDriverOfName, kPlainMessage, name.c_str());
+    return 0;
+}
+
+bool DriverLibrary::atEnd() const {
+    return position_ >= memberEnd_;
+}
+
+bool DriverLibrary::readLine(std::string& line, size_t maxLength) {
+    line.clear();
+    if (atEnd()) {
+        return false;
+    }
+    while (position_ < memberEnd_ && (maxLength == 0 || line.size() < maxLength)) {
+        const unsigned char stored = bytes_[position_];
+        ++position_;
+        if (stored == kStoredLineBreak) {
+            return true;
+        }
+        const char plain = static_cast<char>(unscrambleDriverByte(stored, position_ - 1));
+        if (plain == '\n') {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            return true;
+        }
+        line += plain;
+    }
+    return true;
+}
+
+void DriverLibrary::restore(const ReadPosition& position) {
+    memberEnd_ = std::min<uint32_t>(position.memberEnd, static_cast<uint32_t>(bytes_.size()));
+    position_ = std::min(position.at, memberEnd_);
+}
+
+void DriverLibrary::seek(uint32_t position) {
+    position_ = std::min(position, memberEnd_);
+}
+
+std::string DriverLibrary::memberText(size_t entry) const {
+    std::string text;
+    if (entry >= index_.size()) {
+        return text;
+    }
+    const uint32_t end = memberEndOf(entry);
+    for (uint32_t p = static_cast<uint32_t>(std::min<uint64_t>(
+             static_cast<uint64_t>(dataStart_) + index_[entry].offset, end));
+         p < end; ++p) {
+        text += static_cast<char>(unscrambleDriverByte(bytes_[p], p));
+    }
+    return text;
+}
+
+bool matchesWildcard(const std::string& name, const std::string& pattern) {
+    // Iterative match with backtracking to the last "*".
+    size_t n = 0, p = 0, starAt = std::string::npos, resumeAt = 0;
+    auto same = [](char a, char b) {
+        return upperCased(std::string(1, a)) == upperCased(std::string(1, b));
+    };
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || same(pattern[p], name[n]))) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starAt = p++;
+            resumeAt = n;
+        } else if (starAt != std::string::npos) {
+            p = starAt + 1;
+            n = ++resumeAt;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') {
+        ++p;
+    }
+    return p == pattern.size();
+}

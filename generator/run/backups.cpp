@@ -1,0 +1,206 @@
+#include "generator/run/backups.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "generator/run/run_context.h"
+#include "generator/run/generator_messages.h"
+#include "generator/language/name_compare.h"
+#include "generator/run/output_file.h"
+#include "shell/state/program_state.h"
+#include "generator/run/run_message_ids.h"
+#include "generator/language/variables_object_access.h"
+
+namespace {
+
+constexpr const char kBeginMarker[] = "qpb_begin";
+constexpr const char kEndMarker[] = "qpb_end";
+
+std::string identityOf(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error) {
+        absolute = path;
+    }
+    return absolute.lexically_normal().string();
+}
+
+const GeneratedFile* findGenerated(const RunFiles& files, const std::string& identity) {
+    const auto it = files.generatedByIdentity.find(keyUnderMode(identity));
+    return it == files.generatedByIdentity.end() ? nullptr : &files.generatedFiles[it->second];
+}
+
+bool backupPathTaken(const RunFiles& files, const std::string& backupPath) {
+    return files.backupPathsInUse.count(keyUnderMode(backupPath)) != 0;
+}
+
+// BackupDir, a separator, the file's name and extension; a name that another file of this run
+// already uses gets a number: "Main~2.java".
+std::string backupPathFor(const RunFiles& files, const std::string& path) {
+    const std::string backupDirectory = systemOptions ? firstValue(*systemOptions, "BackupDir") : "";
+    const std::filesystem::path name = std::filesystem::path(path).filename();
+    const std::string first = backupDirectory + kPathSeparator + name.string();
+    if (!backupPathTaken(files, first)) {
+        return first;
+    }
+    for (int number = 2;; ++number) {
+        const std::string candidate = backupDirectory + kPathSeparator + name.stem().string() +
+                                      "~" + std::to_string(number) + name.extension().string();
+        if (!backupPathTaken(files, candidate)) {
+            return candidate;
+        }
+    }
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+bool isWordSeparator(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+}  // namespace
+
+bool readTextLines(const std::string& path, std::vector<std::string>& lines) {
+    lines.clear();
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    std::string line;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    return !file.bad();
+}
+
+std::string beginMarkerTag(const std::string& line) {
+    const size_t at = findUnderMode(line, kBeginMarker);
+    if (at == std::string::npos) {
+        return std::string();
+    }
+    size_t start = at + sizeof kBeginMarker - 1;
+    while (start < line.size() && isWordSeparator(line[start])) {
+        ++start;
+    }
+    size_t end = start;
+    while (end < line.size() && !isWordSeparator(line[end])) {
+        ++end;
+    }
+    return line.substr(start, end - start);
+}
+
+bool isEndMarkerLine(const std::string& line) {
+    return containsUnderMode(line, kEndMarker);
+}
+
+bool copyFileCollectingTags(const std::string& destination, const std::string& source,
+                            std::vector<std::string>* tags) {
+    std::ifstream in(source, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return false;
+    }
+    bool written = false;
+    {
+        std::ofstream out(destination, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            return false;
+        }
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        written = !out.fail();
+    }
+    if (!written) {
+        std::error_code ignored;
+        std::filesystem::remove(destination, ignored);
+        return false;
+    }
+    if (tags) {
+        std::string pendingTag;
+        size_t start = 0;
+        while (start < bytes.size()) {
+            size_t end = bytes.find('\n', start);
+            if (end == std::string::npos) {
+                end = bytes.size();
+            }
+            const std::string line = bytes.substr(start, end - start);
+            if (!pendingTag.empty() && !isEndMarkerLine(line)) {
+                tags->push_back(pendingTag);
+            }
+            pendingTag = beginMarkerTag(line);
+            start = end + 1;
+        }
+    }
+    return true;
+}
+
+bool backUpBeforeOutput(RunContext& run, const std::string& path) {
+    RunFiles& files = run.files;
+    const std::string identity = identityOf(path);
+    if (files.writtenFiles.count(keyUnderMode(identity)) != 0) {
+        // Written before in this run: its backup, if any, keeps the version from before.
+        return true;
+    }
+    if (!fileExists(path) || !systemOptions) {
+        return true;
+    }
+    GeneratedFile file{path, identity, backupPathFor(files, path), {}};
+    if (!copyFileCollectingTags(file.backupPath, path, &file.protectTags)) {
+        showGeneratorError(msgBackupFailed, file.backupPath.c_str());
+        // Without a backup there is nothing to restore: the file is not listed.
+        return !run.cancelled();
+    }
+    files.generatedByIdentity[keyUnderMode(identity)] = files.generatedFiles.size();
+    files.backupPathsInUse.insert(keyUnderMode(file.backupPath));
+    files.generatedFiles.push_back(file);
+    return true;
+}
+
+void noteWrittenFile(RunFiles& files, const std::string& path) {
+    files.writtenFiles.insert(keyUnderMode(identityOf(path)));
+}
+
+const GeneratedFile* backupOf(const RunFiles& files, const std::string& outputPath) {
+    return findGenerated(files, identityOf(outputPath));
+}
+
+bool backupHasTag(const RunFiles& files, const std::string& outputPath, const std::string& tag) {
+    const GeneratedFile* file = backupOf(files, outputPath);
+    if (!file) {
+        return false;
+    }
+    for (const std::string& known : file->protectTags) {
+        if (namesEqual(known, tag)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void offerRestoreAfterCancel(RunFiles& files, OutputFile& output) {
+    if (!systemOptions || files.generatedFiles.empty()) {
+        return;
+    }
+    if (showGeneratorMessage(msgRestoreAfterAbort, GeneratorStyleYesNo | GeneratorStyleQuestion) !=
+        GeneratorButtonYes) {
+        return;
+    }
+    output.close();
+    for (const GeneratedFile& file : files.generatedFiles) {
+        if (fileExists(file.backupPath)) {
+            copyFileCollectingTags(file.identity, file.backupPath, nullptr);
+        }
+    }
+}

@@ -1,0 +1,44 @@
+#include "generator/run/generator_ui.h"
+
+GeneratorUi::~GeneratorUi() = default;
+
+namespace {
+
+// Shows nothing: messages answer OK (a question No), the prompt and the options dialog count as
+// cancelled, and no program is started.
+class SilentGeneratorUi : public GeneratorUi {
+public:
+    std::string loadString(unsigned) override { return std::string(); }
+    int showMessage(unsigned, const std::string&, unsigned style) override {
+        return (style & 0x0F) == GeneratorStyleYesNo ? GeneratorButtonNo : GeneratorButtonOk;
+    }
+    void pumpMessages() override {}
+    void showProgressFile(const std::string&) override {}
+    void showSpinner(const std::string&) override {}
+    bool prompt(const std::string&, const std::string&, std::string&) override { return false; }
+    bool generationOptions(ObjectInstance*, std::vector<std::string>&) override { return false; }
+    void runProgram(const std::string&) override {}
+    void enableWindows(void*, bool) override {}
+    bool sourceEditorOpen(std::string&) override { return false; }
+    bool sourceEditorNewFile() override { return true; }
+    void sourceEditorLoad(const std::string&) override {}
+};
+
+GeneratorUi* installedUi = nullptr;
+
+}  // namespace
+
+GeneratorUi& defaultGeneratorUi() {
+    static SilentGeneratorUi silent;
+    return silent;
+}
+
+GeneratorUi& generatorUi() {
+    return installedUi ? *installedUi : defaultGeneratorUi();
+}
+
+GeneratorUi* setGeneratorUi(GeneratorUi* ui) {
+    GeneratorUi* previous = installedUi;
+    installedUi = ui;
+    return previous;
+}

@@ -1,0 +1,132 @@
+#include "generator/run/run_loop.h"
+
+#include "generator/library/driver_library.h"
+#include "generator/run/backups.h"
+#include "generator/run/generator_messages.h"
+#include "generator/run/generator_ui.h"
+#include "generator/run/run_context.h"
+#include "generator/run/run_message_ids.h"
+#include "generator/statements/statement_handlers.h"
+
+uint32_t lineCounter = 0;
+
+namespace {
+
+constexpr uint32_t kPumpEvery = 10;
+constexpr uint32_t kSpinEvery = 30;
+
+}  // namespace
+
+void writeTabs(RunContext& run, OutputFile& output) {
+    output.writeRepeated('\t', run.settings.tabCount);
+}
+
+void writeWithEndMarkers(RunContext& run, OutputFile& output, const std::string& line) {
+    const char delimiter = run.settings.delimiter;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != delimiter) {
+            output.write(line[i]);
+            continue;
+        }
+        output.write("qpb_end ");
+        const size_t close = line.find(delimiter, i + 1);
+        if (close == std::string::npos) {
+            break;
+        }
+        i = close;
+    }
+}
+
+size_t dispatchStatement(RunContext& run, size_t position, DriverLibrary& driver,
+                         OutputFile& output, const StatementRecord& record,
+                         const std::string& line, bool outputLine, int& result) {
+    if (run.settings.pendingCondition == ConditionFalse && record.code != StatementAnd &&
+        record.code != StatementOr) {
+        // The false branch of an IF begins here.
+        skipBlock(run, driver, record.code == StatementIf ? 2 : 1);
+        return line.size() - 1;
+    }
+    StatementCall call{run, driver, output, record, line, position, outputLine, result};
+    const size_t answer = statementEntry(record.code).handler(call);
+    result = call.result;
+    return answer;
+}
+
+int interpretDriver(RunContext& run, DriverLibrary& driver, OutputFile& output) {
+    bool blockEnded = false;
+    std::string line;
+    while (!blockEnded && !run.cancelled() && driver.readLine(line)) {
+        ++lineCounter;
+        if (lineCounter % kPumpEvery == 0) {
+            generatorUi().pumpMessages();
+        }
+        if (lineCounter % kSpinEvery == 0) {
+            run.progress.turnSpinner();
+        }
+        if (run.cancelled()) {
+            break;
+        }
+        line += '\n';
+        run.progress.outputColumn = 0;
+        StatementRecord record(line, run.settings.delimiter);
+        const bool outputLine = record.outputLine != 0;
+        if (outputLine) {
+            if (!output.isOpen()) {
+                showGeneratorError(msgOutputNotOpen);
+                run.cancel();
+                return RunAborted;
+            }
+            if (run.settings.pendingCondition != ConditionFalse) {
+                writeTabs(run, output);
+            }
+        }
+        const char delimiter = run.settings.delimiter;
+        bool firstStatement = true;
+        for (size_t i = 0; i < line.size(); ++i) {
+            const char c = line[i];
+            if (c == delimiter && i + 1 < line.size() && line[i + 1] == delimiter) {
+                if (outputLine) {
+                    output.write('\n');
+                }
+                break;
+            }
+            if (c == delimiter) {
+                if (!firstStatement) {
+                    record = StatementRecord(line.substr(i), delimiter);
+                }
+                firstStatement = false;
+                int result = RunStatementDone;
+                i = dispatchStatement(run, i + 1, driver, output, record, line, outputLine, result);
+                if (result == RunEndLoop || result == RunBreak || result == RunAborted) {
+                    return result;
+                }
+                if (result == RunBlockEnded) {
+                    blockEnded = true;
+                    break;
+                }
+                if (result == RunProtectWritten) {
+                    if (run.settings.pendingCondition != ConditionFalse) {
+                        writeTabs(run, output);
+                    }
+                    writeWithEndMarkers(run, output, line);
+                    break;
+                }
+                continue;
+            }
+            if (!outputLine) {
+                continue;
+            }
+            if (run.settings.pendingCondition == ConditionFalse) {
+                skipBlock(run, driver, 1);
+                break;
+            }
+            output.write(c);
+            run.progress.outputColumn += 1;
+        }
+    }
+    if (run.cancelled() && !run.progress.outputFile.empty()) {
+        run.progress.outputFile.clear();
+        offerRestoreAfterCancel(run.files, output);
+    }
+    return RunBlockEnded;
+}

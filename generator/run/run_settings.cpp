@@ -1,0 +1,6 @@
+#include "generator/run/run_settings.h"
+
+void RunSettings::changeDelimiter(char newDelimiter) {
+    delimiter = newDelimiter;
+    keywords = BlockKeywords(newDelimiter);
+}

@@ -1,0 +1,73 @@
+#include "generator/statements/assignment.h"
+
+#include "generator/language/expression.h"
+#include "generator/language/expression_messages.h"
+#include "generator/language/functions.h"
+#include "generator/language/variables.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+void assignStringArray(StringArrayVariable& target, const std::string& value)
+{
+    target.strings.clear();
+    const ListReference list = resolveListReference(value);
+    if (list.kind != ListReference::stringList) {
+        showGeneratorError(msgAssignmentSyntax);
+        return;
+    }
+    target.strings = list.strings;
+}
+
+void assignObject(ObjectVariable& target, const std::string& value)
+{
+    const char* text = value.data();
+    const char* open = std::strchr(text, '(');
+    if (open == nullptr || std::strchr(text, ')') == nullptr) {
+        DriverVariable* other = variableTable().find(value);
+        if (other == nullptr || other->kind != objectVariableKind) {
+            showGeneratorError(msgAssignmentSyntax);
+            return;
+        }
+        if (other != &target)
+            target.refer(static_cast<ObjectVariable*>(other)->object());
+        return;
+    }
+    std::string arguments;
+    unsigned consumed = 0;
+    const int code = lookupFunction(text, arguments, consumed);
+    if (!isObjectFunction(code)) {
+        showGeneratorError(msgAssignmentSyntax);
+        return;
+    }
+    assignObjectFunction(target, code, arguments);
+}
+
+}  // namespace
+
+void executeAssignment(const TokenList& tokens)
+{
+    DriverVariable* target = tokens.empty() ? nullptr : variableTable().find(tokens[0]);
+    if (target == nullptr) {
+        showGeneratorError(msgUndefinedVariable);
+        return;
+    }
+    if (tokens.size() < 3) {
+        showGeneratorError(msgAssignmentSyntax);
+        return;
+    }
+    const std::string& value = tokens[2];
+    switch (target->kind) {
+    case stringVariableKind: {
+        const std::string result = evaluateExpression(value);
+        // The evaluation cannot declare variables, so the record is still the target.
+        static_cast<StringVariable*>(target)->value = result;
+        return;
+    }
+    case stringArrayKind: assignStringArray(*static_cast<StringArrayVariable*>(target), value); return;
+    case objectVariableKind: assignObject(*static_cast<ObjectVariable*>(target), value); return;
+    default: showGeneratorError(msgAssignmentSyntax); return;
+    }
+}

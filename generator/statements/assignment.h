@@ -1,0 +1,6 @@
+// The assignment statement: target "=" value.
+#pragma once
+
+#include "generator/language/statement.h"
+
+void executeAssignment(const TokenList& tokens);

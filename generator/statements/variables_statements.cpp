@@ -1,0 +1,162 @@
+#include "generator/language/variables.h"
+
+#include "generator/language/expression.h"
+#include "generator/language/expression_messages.h"
+#include "generator/language/name_compare.h"
+#include "generator/run/run_context.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::unique_ptr<DriverVariable> newVariable(const std::string& name, int kind)
+{
+    switch (kind) {
+    case objectVariableKind: return std::make_unique<ObjectVariable>(name);
+    case stringVariableKind: return std::make_unique<StringVariable>(name);
+    case objectArrayKind: return std::make_unique<ObjectArrayVariable>(name);
+    default: return std::make_unique<StringArrayVariable>(name);
+    }
+}
+
+void reset(DriverVariable& variable)
+{
+    switch (variable.kind) {
+    case objectVariableKind: static_cast<ObjectVariable&>(variable).clear(); break;
+    case stringVariableKind: static_cast<StringVariable&>(variable).value = std::string(); break;
+    case objectArrayKind: static_cast<ObjectArrayVariable&>(variable).objects.clear(); break;
+    case stringArrayKind: static_cast<StringArrayVariable&>(variable).strings.clear(); break;
+    default: break;
+    }
+}
+
+bool holds(const std::vector<std::string>& strings, const std::string& value)
+{
+    return std::any_of(strings.begin(), strings.end(),
+                       [&](const std::string& element) { return namesEqual(element, value); });
+}
+
+void addString(StringArrayVariable& array, const std::string& value)
+{
+    if (currentRun().settings.arrayDuplicates || !holds(array.strings, value))
+        array.strings.push_back(value);
+}
+
+}  // namespace
+
+void executeDeclaration(const TokenList& tokens, int kind)
+{
+    VariableTable& table = variableTable();
+    for (size_t i = 1; i < tokens.size(); ++i) {
+        DriverVariable* variable = table.find(tokens[i]);
+        if (variable != nullptr && variable->kind != kind) {
+            // Declared again as another kind: a new record replaces it. The old one is kept
+            // until the end of the run, since a running statement may still hold it.
+            table.retire(variable);
+            variable = nullptr;
+        }
+        if (variable == nullptr) {
+            table.insert(newVariable(tokens[i], kind));
+            variable = table.find(tokens[i]);
+        } else {
+            reset(*variable);
+        }
+        if (kind == stringVariableKind && i == 1 && tokens.size() >= 4 && tokens[2] == "=") {
+            const std::string value = evaluateExpression(tokens[3]);
+            if (DriverVariable* declared = table.find(tokens[1]))
+                if (declared->kind == stringVariableKind)
+                    static_cast<StringVariable*>(declared)->value = value;
+            return;
+        }
+    }
+}
+
+void executeAddItem(const TokenList& tokens)
+{
+    DriverVariable* array = tokens.size() >= 2 ? variableTable().find(tokens[1]) : nullptr;
+    if (array == nullptr || (array->kind != objectArrayKind && array->kind != stringArrayKind) ||
+        tokens.size() < 3) {
+        showGeneratorError(msgInvalidContainerVariable);
+        return;
+    }
+    DriverVariable* item = variableTable().find(tokens[2]);
+    if (array->kind == objectArrayKind) {
+        if (item == nullptr) {
+            showGeneratorError(msgInvalidObjectVariable);
+            return;
+        }
+        if (item->kind != objectVariableKind) {
+            showGeneratorError(msgContainerTypeMismatch);
+            return;
+        }
+        auto& objects = static_cast<ObjectArrayVariable*>(array)->objects;
+        ObjectInstance* object = static_cast<ObjectVariable*>(item)->object();
+        if (currentRun().settings.arrayDuplicates ||
+            std::find(objects.begin(), objects.end(), object) == objects.end())
+            objects.push_back(object);
+        return;
+    }
+    if (item == nullptr) {
+        const std::string value = evaluateExpression(tokens[2]);
+        // The evaluation cannot declare, so the array record is unchanged.
+        addString(*static_cast<StringArrayVariable*>(array), value);
+        return;
+    }
+    if (item->kind != stringVariableKind) {
+        showGeneratorError(msgContainerTypeMismatch);
+        return;
+    }
+    addString(*static_cast<StringArrayVariable*>(array), static_cast<StringVariable*>(item)->value);
+}
+
+void executeDelVal(const TokenList& tokens)
+{
+    StringArrayVariable* array = tokens.size() >= 3 ? findStringArray(tokens[1]) : nullptr;
+    if (array == nullptr) {
+        showGeneratorError(msgInvalidContainerVariable);
+        return;
+    }
+    const std::string value = evaluateExpression(tokens[2]);
+    auto& strings = array->strings;
+    auto found = std::find_if(strings.begin(), strings.end(),
+                              [&](const std::string& element) { return namesEqual(element, value); });
+    if (found != strings.end())
+        strings.erase(found);
+}
+
+void executeReadText(const TokenList& tokens)
+{
+    StringArrayVariable* array = tokens.size() >= 3 ? findStringArray(tokens[1]) : nullptr;
+    if (array == nullptr) {
+        showGeneratorError(msgInvalidContainerVariable);
+        return;
+    }
+    array->strings.clear();
+    const std::string path = evaluateExpression(tokens[2]);
+    std::FILE* file = std::fopen(path.data(), "r");
+    if (file == nullptr)
+        return;
+    // Whole lines, however long; the line end (LF or CR LF) is removed.
+    std::string line;
+    bool pending = false;
+    for (int c; (c = std::fgetc(file)) != EOF;) {
+        if (c == '\n') {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            array->strings.push_back(line);
+            line.clear();
+            pending = false;
+        } else {
+            line += char(c);
+            pending = true;
+        }
+    }
+    if (pending) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        array->strings.push_back(line);
+    }
+    std::fclose(file);
+}

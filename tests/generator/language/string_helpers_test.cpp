@@ -1,0 +1,96 @@
+#include "generator/language/string_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct TransformCase {
+    const char* input;
+    const char* expected;
+};
+
+TEST(StringHelpers, TrimTrailingBlanks)
+{
+    const TransformCase cases[] = {
+        {"ab\t ", "ab"},   {"ab \t", "ab \t"}, {"   ", " "}, {" ", " "},
+        {"", ""},          {"x", "x"},         {"a b  ", "a b"}, {"ab\t\t \t ", "ab"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.input;
+        EXPECT_EQ(trimTrailingBlanks(text), c.expected) << '"' << c.input << '"';
+    }
+}
+
+TEST(StringHelpers, Transformations)
+{
+    EXPECT_EQ(lettersAndDigitsOnly("&File Open..."), "FileOpen");
+    EXPECT_EQ(lettersAndDigitsOnly("caf\xe9 n\xf1o 1"), "cafno1");
+    EXPECT_EQ(lettersAndDigitsOnly(""), "");
+    EXPECT_EQ(removeCharacters("a,b;c", ",;"), "abc");
+    EXPECT_EQ(removeCharacters("a,b", ""), "a,b");
+    EXPECT_EQ(literalText("work\\dir\\f.txt  "), "work\\\\dir\\\\f.txt");
+    EXPECT_EQ(literalText("say \"x\""), "say \"x\"");
+    EXPECT_EQ(pascalOperators("WS_CHILD|WS_VISIBLE"), "WS_CHILD or WS_VISIBLE");
+    EXPECT_EQ(pascalOperators("a&b"), "a and b");
+    EXPECT_EQ(pascalOperators("a|b "), "a or b");
+    EXPECT_EQ(pascalOperators("a||b"), "a or  or b");
+}
+
+TEST(StringHelpers, LongTextsAreNotCut)
+{
+    const std::string path(400, '\\');
+    EXPECT_EQ(literalText(path).size(), 800u);
+    const std::string bars(300, '|');
+    EXPECT_EQ(pascalOperators(bars).size(), 1200u);
+}
+
+TEST(StringHelpers, Skipping)
+{
+    const char* text = " \t \t";
+    skipBlanks(&text);
+    EXPECT_EQ(*text, '\0');
+
+    const char* word = "  x y";
+    skipBlanks(&word);
+    EXPECT_STREQ(word, "x y");
+
+    const char* line = "abc#def$ghi";
+    skipToDelimiter(&line, '#');
+    EXPECT_STREQ(line, "#def$ghi");
+    skipToDelimiter(&line, '$');
+    EXPECT_STREQ(line, "$ghi");
+    const char* none = "abc";
+    skipToDelimiter(&none, '$');
+    EXPECT_EQ(*none, '\0');
+
+    const char* call = "(a b) c";
+    skipParenthesised(&call);
+    EXPECT_STREQ(call, " c");
+    const char* plain = "a(b)";
+    skipParenthesised(&plain);
+    EXPECT_STREQ(plain, "a(b)");
+    const char* open = "(ab";
+    skipParenthesised(&open);
+    EXPECT_EQ(*open, '\0');
+}
+
+TEST(StringHelpers, MatchingParenthesisLength)
+{
+    struct Case {
+        const char* text;
+        unsigned count;
+        const char* rest;  // where the cursor stops
+    } cases[] = {
+        {"x))", 2, "))"}, {"a(b)c)", 6, ")"}, {"abc", 3, ""}, {")", 1, ")"},
+        {"", 0, ""},      {"((", 2, ""},      {"Down(x)) + 1", 8, ") + 1"},
+    };
+    for (const auto& c : cases) {
+        const char* cursor = c.text;
+        EXPECT_EQ(matchingParenthesisLength(&cursor), c.count) << c.text;
+        EXPECT_STREQ(cursor, c.rest) << c.text;
+    }
+}
+
+}  // namespace

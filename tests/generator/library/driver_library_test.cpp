@@ -1,0 +1,310 @@
+#include "generator/library/driver_library.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "generator/language/name_compare.h"
+#include "tests/generator/support/fixture_files.h"
+#include "tests/generator/support/scripted_ui.h"
+
+namespace {
+
+class DriverLibraryTest : public ::testing::Test {
+public:
+    void TearDown() override { setNameCompareMode(1); }
+
+    std::string readAll(DriverLibrary& library, size_t maxLength = 0) {
+        std::string joined, line;
+        while (library.readLine(line, maxLength)) {
+            joined += "[" + line + "]";
+        }
+        return joined;
+    }
+
+    TemporaryDirectory dir;
+    ScriptedUi ui;
+};
+
+TEST_F(DriverLibraryTest, PackedMembersReadBackByteIdentical) {
+    const std::map<std::string, std::string> members = {
+        {"a.sdv", "$OUTPUT \"x.java\"$\r\nclass X {}\r\n$RETURN$\r\n"},
+        {"b.sdv", "tabs\tand \x01 control bytes\n\xC0 high\n"},
+        {"empty.sdv", ""},
+        {"z.sdv", "last line without end"},
+    };
+    DriverLibrary library;
+    library.open(packLibrary(dir, members));
+    ASSERT_TRUE(library.isOpen());
+    ASSERT_EQ(library.index().size(), members.size());
+    size_t i = 0;
+    for (const auto& member : members) {
+        EXPECT_EQ(library.index()[i].name, member.first);
+        EXPECT_EQ(library.memberText(i), member.second) << member.first;
+        ++i;
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(DriverLibraryTest, LayoutHasTagIndexDigitsScrambledNamesAndTexts) {
+    const std::string first(100, 'a');
+    const std::string second(50, 'b');
+    const std::string bytes = readFile(packLibrary(dir, {{"one.sdv", first}, {"two.sdv", second}}));
+    ASSERT_EQ(bytes.substr(0, 7), "DLB1.0P");
+    EXPECT_EQ(bytes[7], 2);
+    // Entry: length, scrambled name, six digits.
+    EXPECT_EQ(bytes[8], 7);
+    for (size_t k = 0; k < 7; ++k) {
+        EXPECT_EQ(static_cast<unsigned char>(bytes[9 + k]) ^ kDriverNameKey,
+                  static_cast<unsigned char>(std::string("one.sdv")[k]));
+    }
+    EXPECT_EQ(bytes.substr(16, 6), "000000");
+    EXPECT_EQ(bytes.substr(16 + 6 + 1 + 7, 6), "000100");
+    const size_t dataStart = 8 + 2 * (1 + 7 + 6);
+    ASSERT_EQ(bytes.size(), dataStart + 150);
+    for (size_t p = dataStart; p < bytes.size(); ++p) {
+        const char plain = p < dataStart + 100 ? 'a' : 'b';
+        ASSERT_EQ(static_cast<unsigned char>(bytes[p]),
+                  static_cast<unsigned char>(plain ^ kDriverScramblingKey[(p + 1) % 26]))
+            << p;
+    }
+    DriverLibrary library;
+    library.open(dir.file("velsant.dlb"));
+    EXPECT_EQ(library.dataStart(), dataStart);
+    EXPECT_EQ(library.seekToMember("two.sdv"), dataStart + 100);
+}
+
+TEST_F(DriverLibraryTest, LinesEndAtLineFeedsStoredBreaksAndTheMemberEnd) {
+    const std::string longLine(300, 'x');
+    DriverLibrary library;
+    library.open(packLibrary(dir, {{"a.sdv", "one\r\ntwo\rstill two\n\n" + longLine + "\nlast"},
+                                   {"b.sdv", "next member\n"}}));
+    ASSERT_NE(library.seekToMember("a.sdv"), 0u);
+    EXPECT_EQ(readAll(library),
+              "[one][two\rstill two][][" + longLine + "][last]");
+    EXPECT_TRUE(library.atEnd());
+
+    library.seekToMember("a.sdv");
+    for (int i = 0; i < 3; ++i) {
+        std::string skipped;
+        library.readLine(skipped);
+    }
+    std::string piece;
+    ASSERT_TRUE(library.readLine(piece, 254));
+    EXPECT_EQ(piece.size(), 254u);
+    ASSERT_TRUE(library.readLine(piece, 254));
+    EXPECT_EQ(piece.size(), 46u);
+}
+
+TEST_F(DriverLibraryTest, StoredByte255EndsTheLineLikeALineFeed) {
+    const std::string path = packLibrary(dir, {{"a.sdv", "abcdef"}});
+    std::string bytes = readFile(path);
+    bytes[bytes.size() - 3] = static_cast<char>(0xFF);  // in place of "d"
+    writeFile(path, bytes);
+    DriverLibrary library;
+    library.open(path);
+    library.seekToMember("a.sdv");
+    EXPECT_EQ(readAll(library), "[abc][ef]");
+}
+
+TEST_F(DriverLibraryTest, NamesAreFoundUnderTheComparisonMode) {
+    DriverLibrary library;
+    library.open(packLibrary(dir, {{"Main.sdv", "x\n"}}));
+    EXPECT_EQ(library.seekToMember("MAIN.SDV"), 0u);
+    EXPECT_EQ(ui.ids(), std::vector<unsigned>{263});
+    EXPECT_EQ(ui.messages[0].text, "No source driver found in lib with name: MAIN.SDV");
+    EXPECT_EQ(ui.messages[0].style, GeneratorStyleOk | GeneratorStyleExclamation);
+    setNameCompareMode(0);
+    EXPECT_NE(library.seekToMember("MAIN.SDV"), 0u);
+}
+
+TEST_F(DriverLibraryTest, UnusableFilesGiveMessage262AndNoStream) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::string good = readFile(packLibrary(dir, {{"a.sdv", "x\n"}}));
+    const Case cases[] = {
+        {"wrong tag", "DLB1.0Q" + good.substr(7)},
+        {"shorter than the tag", "DLB1"},
+        {"index cut short", good.substr(0, 12)},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        const std::string path = dir.file("damaged.dlb");
+        writeFile(path, c.bytes);
+        DriverLibrary library;
+        library.open(path);
+        EXPECT_FALSE(library.isOpen()) << c.what;
+        EXPECT_EQ(ui.ids(), std::vector<unsigned>{262}) << c.what;
+        EXPECT_EQ(library.seekToMember("a.sdv"), 0u);
+        EXPECT_EQ(ui.messages.size(), 1u) << "a closed library seeks silently";
+    }
+    ui.messages.clear();
+    DriverLibrary missing;
+    missing.open(dir.file("none.dlb"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Unable to open source driver library: " + dir.file("none.dlb"));
+}
+
+TEST_F(DriverLibraryTest, CountZeroOpensAndFindsNothing) {
+    const std::string path = dir.file("zero.dlb");
+    writeFile(path, std::string("DLB1.0P\0", 8));
+    DriverLibrary library;
+    library.open(path);
+    EXPECT_TRUE(library.isOpen());
+    EXPECT_EQ(library.seekToMember("a.sdv"), 0u);
+    EXPECT_EQ(ui.ids(), std::vector<unsigned>{263});
+}
+
+TEST_F(DriverLibraryTest, OffsetsBeyondTheFileAreClamped) {
+    const std::string path = packLibrary(dir, {{"a.sdv", "abc\n"}});
+    std::string bytes = readFile(path);
+    bytes.replace(8 + 1 + 5, 6, "999999");
+    writeFile(path, bytes);
+    DriverLibrary library;
+    library.open(path);
+    ASSERT_TRUE(library.isOpen());
+    ASSERT_NE(library.seekToMember("a.sdv"), 0u);
+    std::string line;
+    EXPECT_FALSE(library.readLine(line));
+}
+
+class DriverLibraryBuildTest : public DriverLibraryTest {
+public:
+    std::string sources() const { return (dir.path() / "src").string(); }
+    void add(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(sources());
+        writeFile(sources() + "/" + name, text);
+    }
+    bool build(std::string* problem) {
+        return DriverLibrary::build(sources() + "/*.sdv", dir.file("out.dlb"), problem);
+    }
+};
+
+TEST_F(DriverLibraryBuildTest, RefusesMembersThatCannotBeStoredWithoutWritingAFile) {
+    struct Case {
+        const char* what;
+        std::function<void(DriverLibraryBuildTest&)> setUp;
+        const char* reason;
+        std::vector<unsigned> ids;
+    };
+    const Case cases[] = {
+        {"plain byte 255", [](DriverLibraryBuildTest& t) { t.add("a.sdv", "ab\xFF" "cd"); },
+         "holds byte 255", {}},
+        {"byte stored as 255",
+         [](DriverLibraryBuildTest& t) {
+             // At data position 22 (one member, name "a.sdv"), key character 23 is used.
+             const size_t position = 8 + 1 + 5 + 6;
+             const unsigned char plain = static_cast<unsigned char>(
+                 0xFF ^ kDriverScramblingKey[(position + 1) % 26]);
+             t.add("a.sdv", std::string(1, static_cast<char>(plain)));
+         },
+         "cannot be stored", {}},
+#ifndef _WIN32
+        // A dangling link matches the pattern but cannot be opened (Wine has no links).
+        {"unreadable member",
+         [](DriverLibraryBuildTest& t) {
+             t.add("a.sdv", "ok");
+             std::filesystem::create_symlink(t.dir.file("nowhere"), t.sources() + "/b.sdv");
+         },
+         "cannot read", {124}},
+#endif
+        {"too many members",
+         [](DriverLibraryBuildTest& t) {
+             for (int i = 0; i < 128; ++i) {
+                 t.add("m" + std::to_string(i) + ".sdv", "x");
+             }
+         },
+         "at most 127", {}},
+        {"name too long", [](DriverLibraryBuildTest& t) { t.add(std::string(124, 'n') + ".sdv", "x"); },
+         "longer than 127", {}},
+        {"offset beyond six digits",
+         [](DriverLibraryBuildTest& t) {
+             t.add("a.sdv", std::string(1000000, 'x'));
+             t.add("b.sdv", "x");
+         },
+         "beyond six digits", {}},
+        {"nothing matches", [](DriverLibraryBuildTest& t) { t.add("a.txt", "x"); },
+         "no source drivers", {261}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(sources());
+        ui.messages.clear();
+        c.setUp(*this);
+        std::string problem;
+        EXPECT_FALSE(build(&problem)) << c.what;
+        EXPECT_NE(problem.find(c.reason), std::string::npos) << c.what << ": " << problem;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out.dlb"))) << c.what;
+        EXPECT_EQ(ui.ids(), c.ids) << c.what;
+    }
+}
+
+TEST_F(DriverLibraryBuildTest, AFailedWriteLeavesWhatWasThereAlone) {
+    add("a.sdv", "first");
+    std::string problem;
+    ASSERT_TRUE(build(&problem)) << problem;
+    const std::string before = readFile(dir.file("out.dlb"));
+    add("a.sdv", "second");
+    ASSERT_TRUE(build(&problem)) << problem;
+    EXPECT_NE(readFile(dir.file("out.dlb")), before) << "a good build replaces the library";
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.dlb.partial")));
+
+    // A target that cannot be replaced (here a folder) must survive the failed build.
+    std::filesystem::create_directories(dir.file("taken.dlb"));
+    EXPECT_FALSE(DriverLibrary::build(sources() + "/*.sdv", dir.file("taken.dlb"), &problem));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("taken.dlb")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("taken.dlb.partial")));
+}
+
+TEST_F(DriverLibraryBuildTest, LimitsThemselvesAreAccepted) {
+    for (int i = 0; i < 127; ++i) {
+        add("m" + std::to_string(i) + ".sdv", "x");
+    }
+    add(std::string(123, 'n') + ".sdv", "named");
+    std::filesystem::remove(sources() + "/m0.sdv");
+    std::string problem;
+    EXPECT_TRUE(build(&problem)) << problem;
+    DriverLibrary library;
+    library.open(dir.file("out.dlb"));
+    EXPECT_EQ(library.index().size(), 127u);
+}
+
+TEST(WildcardTest, MatchesStarsAndQuestionMarksIgnoringCase) {
+    EXPECT_TRUE(matchesWildcard("main.sdv", "*.sdv"));
+    EXPECT_TRUE(matchesWildcard("MAIN.SDV", "*.sdv"));
+    EXPECT_TRUE(matchesWildcard("a.b.sdv", "*.sdv"));
+    EXPECT_TRUE(matchesWildcard("ab", "a?"));
+    EXPECT_TRUE(matchesWildcard("abc", "*"));
+    EXPECT_FALSE(matchesWildcard("main.sdvx", "*.sdv"));
+    EXPECT_FALSE(matchesWildcard("a", "a?"));
+}
+
+#ifdef VELSANT_DLBPACK
+TEST_F(DriverLibraryTest, PackingToolBuildsOrRefusesWithAMessage) {
+    std::filesystem::create_directories(dir.path() / "src");
+    writeFile(dir.file("src/one.sdv"), "$OUTPUT \"a\"$\nline\n");
+    writeFile(dir.file("src/two.sdv"), "two\n");
+    writeFile(dir.file("src/notes.txt"), "not a driver");
+    const std::string tool = VELSANT_DLBPACK;
+    const std::string out = dir.file("velsant.dlb");
+    const std::string err = dir.file("err.txt");
+    ASSERT_EQ(std::system((tool + " " + dir.file("src") + " " + out + " 2>" + err).c_str()), 0);
+    DriverLibrary library;
+    library.open(out);
+    ASSERT_EQ(library.index().size(), 2u);
+    EXPECT_EQ(library.memberText(0), "$OUTPUT \"a\"$\nline\n");
+    EXPECT_EQ(library.memberText(1), "two\n");
+
+    std::filesystem::remove(out);
+    writeFile(dir.file("src/bad.sdv"), "a\xFF");
+    EXPECT_NE(std::system((tool + " " + dir.file("src") + " " + out + " 2>" + err).c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_NE(readFile(err).find("bad.sdv holds byte 255"), std::string::npos) << readFile(err);
+}
+#endif
+
+}  // namespace
