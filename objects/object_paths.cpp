@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/yxconvert.h"
 #include "objects/name_compare.h"
 #include "objects/object_instance.h"
 #include "ui/message_box.h"
@@ -15,16 +16,7 @@ constexpr const char* kLinksProperty = "ObjLinks";
 constexpr unsigned kObjectNotFoundMessage = 112;
 
 std::string quotedName(ObjectInstance& object) {
-    const YxCString name = object.getProperty("Name", 0, 0);
-    return "\"" + std::string(name.data(), name.length()) + "\"";
-}
-
-std::string text(const YxCString& value) {
-    return std::string(value.data(), value.length());
-}
-
-YxCString toString(const std::string& value) {
-    return YxCString(value.data(), static_cast<unsigned>(value.size()));
+    return "\"" + toStdString(object.getProperty("Name", 0, 0)) + "\"";
 }
 
 ObjectInstance* notFound(const std::string& path, int show) {
@@ -39,14 +31,14 @@ ObjectInstance* notFound(const std::string& path, int show) {
 
 YxCString ObjectInstance::path() {
     if (!owner_) {
-        return toString(quotedName(*this));
+        return toYxCString(quotedName(*this));
     }
     std::string result;
     ObjectInstance* current = this;
     bool ownSegment = true;
     while (current && current->owner_) {
         ObjectContainer* holder = current->owner_;
-        std::string segment = text(holder->name()) + "[" + quotedName(*current) + "]";
+        std::string segment = toStdString(holder->name()) + "[" + quotedName(*current) + "]";
         if (!ownSegment) {
             segment += ".";
         }
@@ -54,15 +46,15 @@ YxCString ObjectInstance::path() {
         ownSegment = false;
         current = holder->owner();
     }
-    return toString(result);
+    return toYxCString(result);
 }
 
 ObjectInstance* ObjectInstance::findByPath(const char* reference, int show) {
     const std::string resolved = (reference[0] >= '0' && reference[0] <= '9')
-                                     ? text(linkPath(reference))
+                                     ? toStdString(linkPath(reference))
                                      : std::string(reference);
     if (resolved.find('[') == std::string::npos) {
-        if (object_names::equal(toString(quotedName(*this)), resolved.c_str())) {
+        if (object_names::equal(toYxCString(quotedName(*this)), resolved.c_str())) {
             return this;
         }
         return notFound(resolved, show);
@@ -125,17 +117,17 @@ YxCString ObjectInstance::addLink(const char* path) {
     }
     const long counter = std::atol(links->valueAt(0).data());
     for (unsigned i = 1; i < links->valueCount(); ++i) {
-        const std::string entry = text(links->values()[i]);
+        const std::string entry = toStdString(links->values()[i]);
         const size_t colon = entry.find(':');
         if (colon != std::string::npos &&
-            object_names::equal(toString(entry.substr(colon + 1)), path)) {
-            return toString(entry.substr(0, colon));
+            object_names::equal(toYxCString(entry.substr(colon + 1)), path)) {
+            return toYxCString(entry.substr(0, colon));
         }
     }
     const std::string id = std::to_string(counter);
-    links->appendValue(toString(id + ":" + path));
-    links->setValueAt(toString(std::to_string(counter + 1)), 0);
-    return toString(id);
+    links->appendValue(toYxCString(id + ":" + path));
+    links->setValueAt(toYxCString(std::to_string(counter + 1)), 0);
+    return toYxCString(id);
 }
 
 void ObjectInstance::renameLinks(const char* oldPrefix, const char* newPrefix) {
@@ -145,7 +137,7 @@ void ObjectInstance::renameLinks(const char* oldPrefix, const char* newPrefix) {
     }
     const size_t oldLength = std::strlen(oldPrefix);
     for (unsigned i = 1; i < links->valueCount(); ++i) {
-        std::string entry = text(links->values()[i]);
+        std::string entry = toStdString(links->values()[i]);
         const size_t colon = entry.find(':');
         if (colon == std::string::npos) {
             continue;
@@ -154,7 +146,7 @@ void ObjectInstance::renameLinks(const char* oldPrefix, const char* newPrefix) {
         if (entry.size() - colon - 1 >= oldLength &&
             entry.compare(colon + 1, oldLength, oldPrefix) == 0) {
             entry.replace(colon + 1, oldLength, newPrefix);
-            links->setValueAt(toString(entry), i);
+            links->setValueAt(toYxCString(entry), i);
         }
     }
 }
@@ -175,5 +167,5 @@ YxCString uniqueObjectName(const ObjectContainer& objects, const char* prefix) {
             }
         }
     }
-    return toString(std::string(prefix) + std::to_string(highest + 1));
+    return toYxCString(std::string(prefix) + std::to_string(highest + 1));
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "foundation/yxcompare.h"
+#include "foundation/yxconvert.h"
 #include "generator/run/generation_run.h"
 #include "generator/run/generator_ui.h"
 #include "shell/state/program_state.h"
@@ -33,7 +34,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string text(const YxCString& value) {
-    return std::string(value.data(), value.length());
+    return toStdString(value);
 }
 
 std::string readFile(const fs::path& path) {
