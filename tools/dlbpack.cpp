@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "generator/driver_library.h"
+#include "generator/library/driver_library.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
