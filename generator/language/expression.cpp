@@ -4,6 +4,7 @@
 #include "generator/language/expression_numbers.h"
 #include "generator/language/functions.h"
 #include "generator/language/name_compare.h"
+#include "foundation/yxcompare.h"
 #include "generator/language/string_helpers.h"
 #include "generator/language/terms.h"
 
@@ -25,15 +26,10 @@ const ComparisonEntry comparisonTable[] = {
 
 bool isOperator(char c) { return c == '-' || c == '+' || c == '/' || c == '*'; }
 
+// Function names are found ignoring case, whatever the comparison mode.
 bool sameNameIgnoringCase(const std::string& a, const char* b)
 {
-    if (a.size() != std::strlen(b))
-        return false;
-    for (std::string::size_type i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+    return yxNamesEqual(a, b, YxCString::foldCase);
 }
 
 // Joins the term to the result by the operator.

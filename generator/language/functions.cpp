@@ -1,5 +1,6 @@
 #include "generator/language/functions.h"
 
+#include "foundation/yxcompare.h"
 #include "generator/language/expression.h"
 #include "generator/language/expression_messages.h"
 #include "generator/language/expression_numbers.h"
@@ -144,15 +145,10 @@ std::string findStr(const std::string& arguments)
     const int64_t start = tokens.size() == 3 ? textToNumber(evaluated(tokens[2])) : 0;
     if (start < 0 || size_t(start) + pattern.size() > value.size())
         return "-1";
-    for (size_t i = size_t(start); i + pattern.size() <= value.size(); ++i) {
-        size_t k = 0;
-        while (k < pattern.size() && std::tolower(static_cast<unsigned char>(value[i + k])) ==
-                                         std::tolower(static_cast<unsigned char>(pattern[k])))
-            ++k;
-        if (k == pattern.size())
-            return numberText(int64_t(i));
-    }
-    return "-1";
+    // Found ignoring case, whatever the comparison mode.
+    const size_t at = yxFindText(value.data(), value.size(), pattern.data(), pattern.size(),
+                                 size_t(start), YxCString::foldCase);
+    return at == std::string_view::npos ? "-1" : numberText(int64_t(at));
 }
 
 std::string subStr(const std::string& arguments)

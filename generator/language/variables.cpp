@@ -1,5 +1,6 @@
 #include "generator/language/variables.h"
 
+#include "foundation/yxcompare.h"
 #include "generator/language/name_compare.h"
 #include "generator/language/variables_object_access.h"
 #include "objects/object_instance.h"
@@ -77,14 +78,11 @@ ObjectLifetimeGuard::~ObjectLifetimeGuard() { --variableTable().guardDepth; }
 
 // ---- table ----
 
-// The case-folded hash of names (length, then each upper-cased character mixed in by a rotation),
-// so that spellings equal under either comparison mode share a bucket.
+// The foundation's case-folded hash, so that spellings equal under either comparison mode share
+// a bucket.
 unsigned VariableTable::bucketOf(const std::string& name)
 {
-    uint32_t h = uint32_t(name.size());
-    for (char c : name)
-        h = ((h << 5) | (h >> 27)) ^ uint32_t(std::toupper(static_cast<unsigned char>(c)));
-    return h % bucketCount;
+    return yxFoldedTextHash(name) % bucketCount;
 }
 
 DriverVariable* VariableTable::find(const std::string& name) const

@@ -1,14 +1,18 @@
 #include "generator/language/variables_object_access.h"
 
+#include "foundation/file_io.h"
+#include "foundation/yxconvert.h"
 #include "objects/object_definition.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
 
-#include <cstdio>
 
 namespace {
 
-std::string text(const YxCString& value) { return std::string(value.data(), value.length()); }
+// The flags of the object model's calls, by name.
+constexpr int kFindOnly = 0;        // findContainer: an absent container is not created
+constexpr int kNoMessage = 0;       // findByPath: a path that names nothing is not reported
+constexpr int kObjectTextForm = 1;  // loadObjectFileBytes: the portable text form
 
 // The type of the object: its "isA" value (names compare in the comparison mode).
 const ObjectDefinition* typeOf(const ObjectInstance& object)
@@ -39,14 +43,14 @@ bool propertyValues(const ObjectInstance& object, const std::string& name,
     if (property == nullptr)
         return false;
     for (const YxCString& value : property->values())
-        values.push_back(text(value));
+        values.push_back(toStdString(value));
     return true;
 }
 
 std::string firstValue(const ObjectInstance& object, const std::string& name)
 {
     const PropertyValue* property = object.findProperty(name.c_str());
-    return property && property->valueCount() > 0 ? text(property->values()[0]) : std::string();
+    return property && property->valueCount() > 0 ? toStdString(property->values()[0]) : std::string();
 }
 
 bool containerObjects(const ObjectInstance& object, const std::string& name,
@@ -54,7 +58,8 @@ bool containerObjects(const ObjectInstance& object, const std::string& name,
 {
     objects.clear();
     // findContainer without the create flag changes nothing.
-    const ObjectContainer* container = const_cast<ObjectInstance&>(object).findContainer(name.c_str(), 0);
+    const ObjectContainer* container =
+        const_cast<ObjectInstance&>(object).findContainer(name.c_str(), kFindOnly);
     if (container == nullptr)
         return false;
     objects.assign(container->begin(), container->end());
@@ -69,7 +74,7 @@ bool definitionDefault(const ObjectInstance& object, const std::string& definiti
         type ? type->findPropertyDefinition(definitionName.c_str()) : nullptr;
     if (definition == nullptr || definition->defaultValues().empty())
         return false;
-    value = text(definition->defaultValues()[0]);
+    value = toStdString(definition->defaultValues()[0]);
     return true;
 }
 
@@ -81,7 +86,7 @@ bool hasNonEmptyEvent(const ObjectInstance& object)
     for (const PropertyDefinition* definition : type->propertyDefinitions()) {
         if (definition->kind() != PropertyDefinition::kEventKind)
             continue;
-        if (!firstValue(object, text(definition->name())).empty())
+        if (!firstValue(object, toStdString(definition->name())).empty())
             return true;
     }
     return false;
@@ -89,23 +94,15 @@ bool hasNonEmptyEvent(const ObjectInstance& object)
 
 ObjectInstance* findObjectByPath(ObjectInstance& from, const std::string& path)
 {
-    return from.findByPath(path.c_str(), 0);
+    return from.findByPath(path.c_str(), kNoMessage);
 }
 
 ObjectFileRead readObjectFile(const std::string& path, std::unique_ptr<ObjectInstance>& object)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return ObjectFileRead::cannotOpen;
     std::string bytes;
-    char buffer[8192];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        bytes.append(buffer, n);
-    const bool readWhole = !std::ferror(file);
-    std::fclose(file);
-    if (!readWhole)
+    if (readWholeFile(path, bytes) != FileRead::Read)
         return ObjectFileRead::cannotOpen;
     // The reader shows its own messages for a wrong header or a damaged body.
-    object.reset(loadObjectFileBytes(std::move(bytes), 1));
+    object.reset(loadObjectFileBytes(std::move(bytes), kObjectTextForm));
     return object ? ObjectFileRead::read : ObjectFileRead::invalid;
 }

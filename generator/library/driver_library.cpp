@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
+#include "foundation/file_io.h"
 #include "generator/run/generator_messages.h"
 #include "generator/language/name_compare.h"
 
@@ -18,21 +18,12 @@ constexpr unsigned kPlainMessage = GeneratorStyleOk | GeneratorStyleExclamation;
 constexpr size_t kOffsetDigits = 6;
 constexpr unsigned char kStoredLineBreak = 255;
 
-bool readWholeFile(const std::string& path, uint32_t limit, std::vector<unsigned char>& bytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+bool readLibraryFile(const std::string& path, std::vector<unsigned char>& bytes) {
+    std::string text;
+    if (readWholeFile(path, text, kDriverLibrarySizeLimit) != FileRead::Read) {
         return false;
     }
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size < 0 || static_cast<uint64_t>(size) > limit) {
-        return false;
-    }
-    file.seekg(0, std::ios::beg);
-    bytes.resize(static_cast<size_t>(size));
-    if (size > 0 && !file.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        return false;
-    }
+    bytes.assign(text.begin(), text.end());
     return true;
 }
 
@@ -82,7 +73,7 @@ void DriverLibrary::open(const std::string& path) {
     index_.clear();
     bytes_.clear();
     position_ = memberEnd_ = dataStart_ = 0;
-    bool good = readWholeFile(path, kDriverLibrarySizeLimit, bytes_) &&
+    bool good = readLibraryFile(path, bytes_) &&
                 bytes_.size() >= kDriverLibraryTagLength + 1 &&
                 std::memcmp(bytes_.data(), kDriverLibraryTag, kDriverLibraryTagLength) == 0;
     size_t at = kDriverLibraryTagLength;

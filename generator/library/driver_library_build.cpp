@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <string_view>
 #include <system_error>
 
+#include "foundation/file_io.h"
 #include "generator/run/generator_messages.h"
 
 namespace {
@@ -41,35 +42,19 @@ void splitSpecification(const std::string& specification, std::filesystem::path&
 }
 
 bool readMember(const std::filesystem::path& path, std::vector<unsigned char>& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::string bytes;
+    if (readWholeFile(path.string(), bytes, kDriverLibrarySizeLimit) != FileRead::Read) {
         return false;
     }
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
+    text.assign(bytes.begin(), bytes.end());
+    return true;
 }
 
-// Writes the library beside its final place and moves it there only when every byte was
-// written, so that a failed build never empties or deletes a library that was already there.
+// Through the safe writer: a failed build never empties or deletes a library that was already
+// there.
 bool writeLibrary(const std::string& path, const std::vector<unsigned char>& bytes) {
-    const std::string partial = path + ".partial";
-    bool written = false;
-    {
-        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-        if (file) {
-            file.write(reinterpret_cast<const char*>(bytes.data()),
-                       static_cast<std::streamsize>(bytes.size()));
-            file.close();
-            written = !file.fail();
-        }
-    }
-    std::error_code error;
-    if (written) {
-        std::filesystem::rename(partial, path, error);
-        written = !error;
-    }
-    if (!written) std::filesystem::remove(partial, error);
-    return written;
+    return writeFileSafely(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace

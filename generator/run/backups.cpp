@@ -1,11 +1,12 @@
 #include "generator/run/backups.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "foundation/file_io.h"
 #include "generator/run/run_context.h"
 #include "generator/run/generator_messages.h"
 #include "generator/language/name_compare.h"
@@ -55,32 +56,20 @@ std::string backupPathFor(const RunFiles& files, const std::string& path) {
     }
 }
 
-bool fileExists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-
 bool isWordSeparator(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
-}  // namespace
-
-bool readTextLines(const std::string& path, std::vector<std::string>& lines) {
-    lines.clear();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    std::string line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+const ProtectedBlock* protectedBlockOf(const GeneratedFile& file, const std::string& tag) {
+    for (const ProtectedBlock& block : file.blocks) {
+        if (namesEqual(block.tag, tag)) {
+            return &block;
         }
-        lines.push_back(line);
     }
-    return !file.bad();
+    return nullptr;
 }
+
+}  // namespace
 
 std::string beginMarkerTag(const std::string& line) {
     const size_t at = findUnderMode(line, kBeginMarker);
@@ -102,69 +91,93 @@ bool isEndMarkerLine(const std::string& line) {
     return containsUnderMode(line, kEndMarker);
 }
 
+namespace {
+
+// The protect tags and blocks of a previous version: a tag counts when the line after its begin
+// line is no end line; a block holds the lines after the first begin line of its tag up to the
+// next end line (or the end of the file), begin lines of other blocks inside it included.
+void collectProtectBlocks(const std::vector<std::string>& lines, GeneratedFile& file) {
+    std::vector<size_t> open;
+    std::string pendingTag;
+    for (const std::string& line : lines) {
+        const bool endLine = isEndMarkerLine(line);
+        if (!pendingTag.empty() && !endLine) {
+            file.protectTags.push_back(pendingTag);
+        }
+        for (size_t i = 0; i < open.size();) {
+            if (endLine) {
+                open.erase(open.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            file.blocks[open[i]].lines.push_back(line);
+            ++i;
+        }
+        pendingTag = beginMarkerTag(line);
+        if (!pendingTag.empty() && !protectedBlockOf(file, pendingTag)) {
+            open.push_back(file.blocks.size());
+            file.blocks.push_back(ProtectedBlock{pendingTag, {}});
+        }
+    }
+}
+
+// Copies the backup back over its file through the safe writer.
+bool restoreFromBackup(const GeneratedFile& file) {
+    std::string bytes;
+    if (!file.backedUp || readWholeFile(file.backupPath, bytes) != FileRead::Read) {
+        return false;
+    }
+    return writeFileSafely(file.identity, bytes);
+}
+
+}  // namespace
+
 bool copyFileCollectingTags(const std::string& destination, const std::string& source,
-                            std::vector<std::string>* tags) {
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
+                            GeneratedFile* file) {
+    std::string bytes;
+    if (readWholeFile(source, bytes) != FileRead::Read) {
         return false;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return false;
+    if (file) {
+        collectProtectBlocks(splitFileLines(bytes), *file);
     }
-    bool written = false;
-    {
-        std::ofstream out(destination, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return false;
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        written = !out.fail();
-    }
-    if (!written) {
-        std::error_code ignored;
-        std::filesystem::remove(destination, ignored);
-        return false;
-    }
-    if (tags) {
-        std::string pendingTag;
-        size_t start = 0;
-        while (start < bytes.size()) {
-            size_t end = bytes.find('\n', start);
-            if (end == std::string::npos) {
-                end = bytes.size();
-            }
-            const std::string line = bytes.substr(start, end - start);
-            if (!pendingTag.empty() && !isEndMarkerLine(line)) {
-                tags->push_back(pendingTag);
-            }
-            pendingTag = beginMarkerTag(line);
-            start = end + 1;
-        }
-    }
-    return true;
+    return writeFileSafely(destination, bytes);
 }
 
 bool backUpBeforeOutput(RunContext& run, const std::string& path) {
     RunFiles& files = run.files;
     const std::string identity = identityOf(path);
     if (files.writtenFiles.count(keyUnderMode(identity)) != 0) {
-        // Written before in this run: its backup, if any, keeps the version from before.
+        // Written before in this run: its blocks and backup keep the version from before.
         return true;
     }
-    if (!fileExists(path) || !systemOptions) {
+    std::string bytes;
+    const FileRead read = readWholeFile(path, bytes);
+    if (read == FileRead::Missing) {
         return true;
     }
-    GeneratedFile file{path, identity, backupPathFor(files, path), {}};
-    if (!copyFileCollectingTags(file.backupPath, path, &file.protectTags)) {
-        showGeneratorError(msgBackupFailed, file.backupPath.c_str());
-        // Without a backup there is nothing to restore: the file is not listed.
-        return !run.cancelled();
+    if (read != FileRead::Read) {
+        // Replacing a file that could not be read would lose the user's code in it.
+        showGeneratorError(msgPreviousVersionUnreadable, path.c_str());
+        run.cancel();
+        return false;
+    }
+    GeneratedFile file{path, identity, std::string(), false, {}, {}};
+    collectProtectBlocks(splitFileLines(bytes), file);
+    if (systemOptions) {
+        file.backupPath = backupPathFor(files, path);
+        file.backedUp = writeFileSafely(file.backupPath, bytes);
+        if (!file.backedUp) {
+            showGeneratorError(msgBackupFailed, file.backupPath.c_str());
+            if (run.cancelled()) {
+                return false;
+            }
+        }
     }
     files.generatedByIdentity[keyUnderMode(identity)] = files.generatedFiles.size();
-    files.backupPathsInUse.insert(keyUnderMode(file.backupPath));
-    files.generatedFiles.push_back(file);
+    if (file.backedUp) {
+        files.backupPathsInUse.insert(keyUnderMode(file.backupPath));
+    }
+    files.generatedFiles.push_back(std::move(file));
     return true;
 }
 
@@ -174,6 +187,12 @@ void noteWrittenFile(RunFiles& files, const std::string& path) {
 
 const GeneratedFile* backupOf(const RunFiles& files, const std::string& outputPath) {
     return findGenerated(files, identityOf(outputPath));
+}
+
+const ProtectedBlock* protectedBlock(const RunFiles& files, const std::string& outputPath,
+                                     const std::string& tag) {
+    const GeneratedFile* file = backupOf(files, outputPath);
+    return file ? protectedBlockOf(*file, tag) : nullptr;
 }
 
 bool backupHasTag(const RunFiles& files, const std::string& outputPath, const std::string& tag) {
@@ -189,18 +208,20 @@ bool backupHasTag(const RunFiles& files, const std::string& outputPath, const st
     return false;
 }
 
-void offerRestoreAfterCancel(RunFiles& files, OutputFile& output) {
-    if (!systemOptions || files.generatedFiles.empty()) {
+void offerRestoreAfterCancel(RunContext& run) {
+    const std::vector<GeneratedFile>& generated = run.files.generatedFiles;
+    const bool anyBackup = std::any_of(generated.begin(), generated.end(),
+                                       [](const GeneratedFile& file) { return file.backedUp; });
+    if (!systemOptions || !anyBackup) {
         return;
     }
     if (showGeneratorMessage(msgRestoreAfterAbort, GeneratorStyleYesNo | GeneratorStyleQuestion) !=
         GeneratorButtonYes) {
         return;
     }
-    output.close();
-    for (const GeneratedFile& file : files.generatedFiles) {
-        if (fileExists(file.backupPath)) {
-            copyFileCollectingTags(file.identity, file.backupPath, nullptr);
-        }
+    closeOutput(run);
+    for (const GeneratedFile& file : run.files.generatedFiles) {
+        // Files without a backup are left as the run wrote them.
+        restoreFromBackup(file);
     }
 }

@@ -1,9 +1,9 @@
 // Backups of the output files of a run, and the protect tags found in them.
 //
-// When OUTPUT is about to replace a file that existed before the run, the file is first copied to
-// the backup directory (the system options' "BackupDir"). The protect blocks of the new file take
-// the user's lines from that copy, and after a cancelled run the user may put every such file
-// back. Each output file keeps its own backup and its own tags for the whole run: writing a file
+// When OUTPUT is about to replace a file that existed before the run, the file is read once: its
+// protect blocks are kept in memory for the new file, and its bytes are copied to the backup
+// directory (the system options' "BackupDir"), so that after a cancelled run the user may put it
+// back. A backup that cannot be written therefore never costs a line of the user's code. Each output file keeps its own backup and its own tags for the whole run: writing a file
 // a second time keeps the backup of its version from before the run, and two files of the same
 // name in different directories get backups of different names.
 #pragma once
@@ -16,17 +16,25 @@
 class OutputFile;
 class RunContext;
 
+// The user's lines of one protect block of a previous version.
+struct ProtectedBlock {
+    std::string tag;
+    std::vector<std::string> lines;
+};
+
 struct GeneratedFile {
     std::string path;        // as OUTPUT named it
     std::string identity;    // absolute, normalised: what makes two paths the same file
     std::string backupPath;
-    std::vector<std::string> protectTags;  // tags of the non-empty blocks of the backup
+    bool backedUp = false;   // the backup holds the previous version (restore uses it)
+    std::vector<std::string> protectTags;  // tags of the non-empty blocks of the previous version
+    std::vector<ProtectedBlock> blocks;    // the first block of each tag
 };
 
 // The run's files. Runs write thousands of files: every lookup goes by the key of a file's
 // identity under the comparison mode, never by walking a list.
 struct RunFiles {
-    // The files backed up during the run, in order.
+    // The files that had a previous version when the run first wrote them, in order.
     std::vector<GeneratedFile> generatedFiles;
     // Every file that OUTPUT or APPEND opened in this run.
     std::unordered_set<std::string> writtenFiles;
@@ -35,32 +43,35 @@ struct RunFiles {
     std::unordered_set<std::string> backupPathsInUse;
 };
 
-// Called by OUTPUT before it opens the path for writing: backs up the earlier version when this
-// run has not written the file yet. Answers false when the file must not be opened (the backup
-// failed and the user chose Cancel in message 268).
+// Called by OUTPUT before it opens the path for writing: reads the earlier version and backs it up
+// when this run has not written the file yet. Answers false when the file must not be opened:
+// the earlier version could not be read (message 205, the run is cancelled), or the backup failed
+// and the user chose Cancel in message 268.
 bool backUpBeforeOutput(RunContext& run, const std::string& path);
 // Notes that the run has written the file (OUTPUT and APPEND).
 void noteWrittenFile(RunFiles& files, const std::string& path);
 
-// The backup of the output file, or null when it has none.
+// The previous version of the output file, or null when it had none.
 const GeneratedFile* backupOf(const RunFiles& files, const std::string& outputPath);
-// True when the output file's backup holds a non-empty block with the tag.
+// True when the output file's previous version holds a non-empty block with the tag.
 bool backupHasTag(const RunFiles& files, const std::string& outputPath, const std::string& tag);
 
-// Copies the source file to the destination byte for byte; with tags, collects the tags of the
-// non-empty protect blocks in it. False when a file cannot be opened or a write fails (a partial
-// destination is then removed).
+// The user's lines of the first block with the tag in the output file's previous version, or
+// null.
+const ProtectedBlock* protectedBlock(const RunFiles& files, const std::string& outputPath,
+                                     const std::string& tag);
+// Copies the source file to the destination byte for byte through the safe writer; with a file,
+// collects the protect tags and blocks of the source into it. False when the source cannot be
+// read or the destination cannot be written (the destination is then as it was).
 bool copyFileCollectingTags(const std::string& destination, const std::string& source,
-                            std::vector<std::string>* tags);
+                            GeneratedFile* file);
 
 // The first word after "qpb_begin" in the line, or empty when the line is no begin line.
 std::string beginMarkerTag(const std::string& line);
 bool isEndMarkerLine(const std::string& line);
 
-// After a cancelled run: asks message 223 and, on Yes, copies every backup back over its file.
-void offerRestoreAfterCancel(RunFiles& files, OutputFile& output);
+// After a cancelled run: asks message 223 and, on Yes, closes the output file and copies every
+// backup back over its file.
+void offerRestoreAfterCancel(RunContext& run);
 
 
-// The file's lines, split at LF with a CR before it removed; a last line without a line end is
-// a line too. False when the file cannot be read.
-bool readTextLines(const std::string& path, std::vector<std::string>& lines);

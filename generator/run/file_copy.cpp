@@ -1,9 +1,9 @@
 #include "generator/run/file_copy.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "foundation/file_io.h"
 #include "generator/run/generator_messages.h"
 #include "generator/run/run_message_ids.h"
 
@@ -25,22 +25,12 @@ bool copyFileAsking(const std::string& source, const std::string& target) {
                              target.c_str()) != GeneratorButtonYes) {
         return false;
     }
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
+    std::string bytes;
+    if (readWholeFile(source, bytes) != FileRead::Read) {
         return cannotOpen(source);
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return cannotOpen(source);
-    }
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return cannotOpen(target);
-    }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (out.fail()) {
-        std::filesystem::remove(target, error);
+    // A target that cannot be written stays as it was.
+    if (!writeFileSafely(target, bytes)) {
         return cannotOpen(target);
     }
     return true;

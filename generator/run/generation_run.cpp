@@ -21,7 +21,7 @@ int runSourceDriver(void* owner, const std::string& driverName, const std::strin
             found = true;
             interpretDriver(run, library, run.output);
         }
-        run.output.close();
+        closeOutput(run);
         cancelled = run.cancelled();
     }
     generatorUi().enableWindows(owner, true);

@@ -1,41 +1,70 @@
 #include "generator/run/output_file.h"
 
+#include "foundation/file_io.h"
+#include "generator/run/generator_messages.h"
+#include "generator/run/run_context.h"
+#include "generator/run/run_message_ids.h"
 
-OutputFile::~OutputFile() {
-    close();
-}
+namespace {
 
-bool OutputFile::open(const std::string& path, bool append) {
-    close();
+// Text is handed to the writer in pieces of this size.
+constexpr size_t kPieceSize = 16 * 1024;
+
+}  // namespace
+
+OutputFile::OutputFile() = default;
+
+OutputFile::~OutputFile() = default;
+
+bool OutputFile::open(const std::string& path, const std::string& initial) {
+    writer_.reset();
+    pending_.clear();
     failed_ = false;
-    file_ = std::fopen(path.c_str(), append ? "ab" : "wb");
-    return file_ != nullptr;
+    auto writer = std::make_unique<SafeFileWriter>(path);
+    if (!writer->open()) {
+        return false;
+    }
+    writer_ = std::move(writer);
+    path_ = path;
+    pending_ = initial;
+    flush();
+    return true;
 }
 
 bool OutputFile::close() {
-    if (!file_) {
-        return !failed_;
+    if (!writer_) {
+        return true;
     }
-    if (std::fclose(file_) != 0) {
+    flush();
+    const bool committed = writer_->commit();
+    writer_.reset();
+    pending_.clear();
+    if (!committed) {
         failed_ = true;
     }
-    file_ = nullptr;
-    return !failed_;
+    return committed;
 }
 
 void OutputFile::flush() {
-    if (file_ && std::fflush(file_) != 0) {
+    if (!writer_ || pending_.empty()) {
+        return;
+    }
+    if (!writer_->write(pending_)) {
         failed_ = true;
     }
+    pending_.clear();
 }
 
 void OutputFile::write(char c) {
-    if (!file_) {
+    if (!writer_) {
         return;
     }
-    const bool good = c == '\n' ? std::fputs("\r\n", file_) >= 0 : std::fputc(c, file_) != EOF;
-    if (!good) {
-        failed_ = true;
+    if (c == '\n') {
+        pending_ += '\r';
+    }
+    pending_ += c;
+    if (pending_.size() >= kPieceSize) {
+        flush();
     }
 }
 
@@ -49,4 +78,17 @@ void OutputFile::writeRepeated(char c, int count) {
     for (int i = 0; i < count; ++i) {
         write(c);
     }
+}
+
+bool closeOutput(RunContext& run) {
+    OutputFile& output = run.output;
+    if (!output.isOpen()) {
+        return true;
+    }
+    if (output.close()) {
+        return true;
+    }
+    showGeneratorError(msgOutputWriteFailed, output.path().c_str());
+    run.cancel();
+    return false;
 }

@@ -1,32 +1,46 @@
 // The run's output file. Every line feed written reaches the file as CR LF, the line end of the
-// generated sources on every platform; write failures are remembered and reported by close.
+// generated sources on every platform. The text goes through the safe writer: the file at the
+// path keeps its previous contents until close has written every byte, so a failed write or close
+// never leaves a file cut short.
 #pragma once
 
-#include <cstdio>
+#include <memory>
 #include <string>
+
+class RunContext;
+class SafeFileWriter;
 
 class OutputFile {
 public:
-    OutputFile() = default;
+    OutputFile();
+    // An output file that was never closed is abandoned: the file at its path stays as it was.
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    // Opens the path for writing (emptied) or appending (created when missing); false when the
-    // file cannot be opened, which leaves no file open.
-    bool open(const std::string& path, bool append);
-    bool isOpen() const { return file_ != nullptr; }
-    // False when a write or the close failed.
+    // Opens the path for writing, the new contents starting with the initial bytes (APPEND passes
+    // the file's present contents); false when the new file cannot be created, which leaves no
+    // file open.
+    bool open(const std::string& path, const std::string& initial = std::string());
+    bool isOpen() const { return writer_ != nullptr; }
+    const std::string& path() const { return path_; }
+    // Puts the new contents in place of the file. False when a write, the close or the replacing
+    // failed: the file at the path is then as it was before open. Nothing open answers true.
     bool close();
+    // Hands the text written so far to the writer.
     void flush();
-
     void write(char c);
     void write(const std::string& text);
     void writeRepeated(char c, int count);
     bool failed() const { return failed_; }
 
 private:
-    std::FILE* file_ = nullptr;
+    std::unique_ptr<SafeFileWriter> writer_;
+    std::string path_;
+    std::string pending_;
     bool failed_ = false;
 };
 
+// Closes the run's output file; when that fails, shows message 202 with the file's path and
+// cancels the run. False after a failure.
+bool closeOutput(RunContext& run);

@@ -31,6 +31,8 @@ public:
     InputPositionStack inputPositions;
     // The library being interpreted, null until the run has opened it.
     DriverLibrary* library = nullptr;
+    // Run loops in progress: every LOOP pass and INPUT nests one more.
+    int nesting = 0;
 
 private:
     RunContext* previous_;

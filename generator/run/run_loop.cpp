@@ -52,7 +52,30 @@ size_t dispatchStatement(RunContext& run, size_t position, DriverLibrary& driver
     return answer;
 }
 
+namespace {
+
+// Counts one run loop in progress for as long as it exists.
+class NestingLevel {
+public:
+    explicit NestingLevel(RunContext& run) : run_(run) { ++run_.nesting; }
+    ~NestingLevel() { --run_.nesting; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+private:
+    RunContext& run_;
+};
+
+}  // namespace
+
 int interpretDriver(RunContext& run, DriverLibrary& driver, OutputFile& output) {
+    const NestingLevel level(run);
+    if (run.nesting > kDriverNestingLimit) {
+        // A driver that INPUTs itself, or loops nested without end, would exhaust the stack.
+        showGeneratorError(msgDriversNestTooDeeply, kDriverNestingLimit);
+        run.cancel();
+        return RunAborted;
+    }
     bool blockEnded = false;
     std::string line;
     while (!blockEnded && !run.cancelled() && driver.readLine(line)) {
@@ -126,7 +149,7 @@ int interpretDriver(RunContext& run, DriverLibrary& driver, OutputFile& output) 
     }
     if (run.cancelled() && !run.progress.outputFile.empty()) {
         run.progress.outputFile.clear();
-        offerRestoreAfterCancel(run.files, output);
+        offerRestoreAfterCancel(run);
     }
     return RunBlockEnded;
 }

@@ -21,10 +21,15 @@ enum RunResult : int {
     RunAborted = 5,        // output without an open output file
 };
 
+// Nesting of run loops (LOOP passes and INPUT) that a run allows: far above any real driver, far
+// below what exhausts the stack.
+constexpr int kDriverNestingLimit = 200;
+
 // Lines read by all run loops; never reset, so the pump and spinner rhythm carries over.
 extern uint32_t lineCounter;
 
-// Interprets lines of the driver's current member; answers 1, 2, 3 or 5.
+// Interprets lines of the driver's current member; answers 1, 2, 3 or 5. Beyond the nesting limit
+// it shows its message, cancels the run and answers 5.
 int interpretDriver(RunContext& run, DriverLibrary& driver, OutputFile& output);
 
 // Carries out the statement whose text begins at position (after its opening delimiter) in the

@@ -1,17 +1,20 @@
 // INPUT, COPYFILE, COPYSOURCE, EXEC and the settings statements.
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
+#include "foundation/file_io.h"
 #include "generator/library/driver_library.h"
 #include "generator/language/expression.h"
 #include "generator/run/file_copy.h"
+#include "generator/run/generator_messages.h"
 #include "generator/run/generator_ui.h"
+#include "generator/run/run_message_ids.h"
 #include "generator/language/name_compare.h"
 #include "generator/run/output_file.h"
 #include "shell/state/program_state.h"
 #include "generator/run/run_loop.h"
 #include "generator/run/run_context.h"
+#include "generator/run/working_directory.h"
 #include "generator/statements/statement_handlers.h"
 #include "generator/language/variables.h"
 
@@ -53,7 +56,11 @@ void executeCopyFile(RunContext& run, const StatementRecord& record) {
     if (target.empty() || source.empty()) {
         return;
     }
-    copyFileAsking(withNativeSeparators(source), withNativeSeparators(target));
+    const std::string nativeTarget = withNativeSeparators(target);
+    if (!admitTarget(run, nativeTarget)) {
+        return;
+    }
+    copyFileAsking(withNativeSeparators(source), nativeTarget);
 }
 
 void executeCopySource(RunContext& run, const StatementRecord& record, OutputFile& output) {
@@ -61,16 +68,19 @@ void executeCopySource(RunContext& run, const StatementRecord& record, OutputFil
     if (path.empty()) {
         return;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    // The whole file is read before anything is written, so copying the file that is being
+    // written copies what it held when the statement began and never its own new lines.
+    std::string bytes;
+    const FileRead read = readWholeFile(path, bytes);
+    if (read == FileRead::Missing) {
         return;
     }
-    std::string line;
-    while (std::getline(file, line)) {
-        // The output writes its own line end: a CR of the file's CR LF is not doubled.
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
+    if (read != FileRead::Read) {
+        showGeneratorError(msgCopySourceUnreadable, path.c_str());
+        return;
+    }
+    // The output writes its own line end: a CR of the file's CR LF is not doubled.
+    for (const std::string& line : splitFileLines(bytes)) {
         output.write(line);
         output.write('\n');
     }

@@ -1,26 +1,18 @@
 // OUTPUT, APPEND and inline values.
-#include <filesystem>
-#include <system_error>
-
-#include "generator/run/backups.h"
+#include "foundation/file_io.h"
 #include "generator/language/expression.h"
-#include "generator/run/run_context.h"
+#include "generator/run/backups.h"
+#include "generator/run/generator_messages.h"
 #include "generator/run/output_file.h"
-#include "shell/state/program_state.h"
+#include "generator/run/run_context.h"
+#include "generator/run/run_message_ids.h"
+#include "generator/run/working_directory.h"
 #include "generator/statements/statement_handlers.h"
 
 namespace {
 
-void enterWorkingDirectory() {
-    if (workingDirectory.empty()) {
-        return;
-    }
-    std::error_code ignored;
-    std::filesystem::current_path(workingDirectory, ignored);
-}
-
-void openOutput(RunContext& run, const std::string& path, bool append) {
-    if (run.output.open(path, append)) {
+void openOutput(RunContext& run, const std::string& path, const std::string& initial) {
+    if (run.output.open(path, initial)) {
         noteWrittenFile(run.files, path);
     }
     run.progress.showOutputFile(path);
@@ -30,19 +22,31 @@ void openOutput(RunContext& run, const std::string& path, bool append) {
 
 void executeOutput(RunContext& run, const StatementRecord& record) {
     enterWorkingDirectory();
-    run.output.close();
-    const std::string path = evaluateExpression(record.token(1));
-    if (!backUpBeforeOutput(run, path)) {
+    if (!closeOutput(run)) {
         return;
     }
-    openOutput(run, path, false);
+    const std::string path = evaluateExpression(record.token(1));
+    if (!admitTarget(run, path) || !backUpBeforeOutput(run, path)) {
+        return;
+    }
+    openOutput(run, path, std::string());
 }
 
 void executeAppend(RunContext& run, const StatementRecord& record) {
     const std::string path = evaluateExpression(record.token(1));
     enterWorkingDirectory();
-    run.output.close();
-    openOutput(run, path, true);
+    if (!closeOutput(run) || !admitTarget(run, path)) {
+        return;
+    }
+    // The new contents start with the present ones; the file is replaced only when complete.
+    std::string present;
+    const FileRead read = readWholeFile(path, present);
+    if (read != FileRead::Read && read != FileRead::Missing) {
+        showGeneratorError(msgPreviousVersionUnreadable, path.c_str());
+        run.cancel();
+        return;
+    }
+    openOutput(run, path, present);
 }
 
 void writeInlineValue(RunContext& run, const StatementRecord& record, OutputFile& output) {

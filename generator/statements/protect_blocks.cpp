@@ -1,5 +1,5 @@
-// PROTECTBLOCK and PROTECT: blocks of the user's own code, carried over from the backup of the
-// previous version of the output file.
+// PROTECTBLOCK and PROTECT: blocks of the user's own code, carried over from the previous version
+// of the output file, read before it was replaced.
 #include <vector>
 
 #include "generator/run/backups.h"
@@ -18,20 +18,11 @@ namespace {
 
 // The user's lines of the block with the tag, from the backup of the current output file.
 void copyProtectedLines(RunContext& run, OutputFile& output, const std::string& tag) {
-    const GeneratedFile* file = backupOf(run.files, run.progress.outputFile);
-    std::vector<std::string> lines;
-    if (!file || !readTextLines(file->backupPath, lines)) {
+    const ProtectedBlock* block = protectedBlock(run.files, run.progress.outputFile, tag);
+    if (!block) {
         return;
     }
-    bool inside = false;
-    for (const std::string& line : lines) {
-        if (!inside) {
-            inside = namesEqual(beginMarkerTag(line), tag) && !beginMarkerTag(line).empty();
-            continue;
-        }
-        if (isEndMarkerLine(line)) {
-            return;
-        }
+    for (const std::string& line : block->lines) {
         output.write(line);
         output.write('\n');
     }

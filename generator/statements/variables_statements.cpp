@@ -1,5 +1,7 @@
 #include "generator/language/variables.h"
 
+#include "foundation/file_io.h"
+
 #include "generator/language/expression.h"
 #include "generator/language/expression_messages.h"
 #include "generator/language/name_compare.h"
@@ -135,28 +137,9 @@ void executeReadText(const TokenList& tokens)
     }
     array->strings.clear();
     const std::string path = evaluateExpression(tokens[2]);
-    std::FILE* file = std::fopen(path.data(), "r");
-    if (file == nullptr)
-        return;
-    // Whole lines, however long; the line end (LF or CR LF) is removed.
-    std::string line;
-    bool pending = false;
-    for (int c; (c = std::fgetc(file)) != EOF;) {
-        if (c == '\n') {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            array->strings.push_back(line);
-            line.clear();
-            pending = false;
-        } else {
-            line += char(c);
-            pending = true;
-        }
-    }
-    if (pending) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        array->strings.push_back(line);
-    }
-    std::fclose(file);
+    // Whole lines, however long; the line end (LF or CR LF) is removed. A file that cannot be
+    // read leaves the array empty.
+    std::vector<std::string> lines;
+    if (readFileLines(path, lines) == FileRead::Read)
+        array->strings = std::move(lines);
 }
