@@ -61,7 +61,12 @@ bool liesInsideWorkingDirectory(const std::string& path) {
     std::error_code error;
     const fs::path base =
         normalisedAbsolute(workingDirectory.empty() ? fs::current_path(error) : fs::path(workingDirectory));
-    const fs::path target = normalisedAbsolute(fs::path(path));
+    const fs::path given(path);
+    // "C:name" is taken from the current directory of drive C:, wherever that is.
+    if (given.has_root_name() && !given.has_root_directory()) {
+        return false;
+    }
+    const fs::path target = normalisedAbsolute(given);
     if (base.empty() || target.empty()) {
         return false;
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "foundation/file_write_seam.h"
 #include "generator/language/name_compare.h"
 #include "tests/generator/support/fixture_files.h"
 #include "tests/generator/support/scripted_ui.h"
@@ -258,6 +259,32 @@ TEST_F(DriverLibraryBuildTest, AFailedWriteLeavesWhatWasThereAlone) {
     EXPECT_FALSE(DriverLibrary::build(sources() + "/*.sdv", dir.file("taken.dlb"), &problem));
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("taken.dlb")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("taken.dlb.partial")));
+}
+
+TEST_F(DriverLibraryBuildTest, AWriteRefusedAtAnyPointLeavesTheLibraryByteIdentical) {
+    add("a.sdv", "first");
+    std::string problem;
+    ASSERT_TRUE(build(&problem)) << problem;
+    const std::string before = readFile(dir.file("out.dlb"));
+    add("a.sdv", std::string(20000, 's'));
+    setWriteFailurePlan(WriteFailurePlan());
+    ASSERT_TRUE(build(&problem)) << problem;
+    const uint32_t writes = writesSinceFailurePlan();
+    ASSERT_GE(writes, 1u);
+    writeFile(dir.file("out.dlb"), before);
+    std::vector<WriteFailurePlan> plans;
+    for (uint32_t n = 1; n <= writes; ++n) {
+        plans.push_back({n, false, false});
+        plans.push_back({n, true, false});
+    }
+    plans.push_back({0, false, true});
+    for (const WriteFailurePlan& plan : plans) {
+        setWriteFailurePlan(plan);
+        EXPECT_FALSE(build(&problem)) << plan.failingWrite << " " << plan.failClose;
+        clearWriteFailurePlan();
+        EXPECT_EQ(readFile(dir.file("out.dlb")), before) << plan.failingWrite;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out.dlb.partial")));
+    }
 }
 
 TEST_F(DriverLibraryBuildTest, LimitsThemselvesAreAccepted) {
