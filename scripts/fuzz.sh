@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the file readers with clang (address and undefined-behaviour
+# Builds the libFuzzer targets of the file readers and the interpreter with clang (address and undefined-behaviour
 # sanitizers, coverage over the libraries) in the given build directory and runs each for a
 # bounded time. Exits non-zero when a target finds a crash or the build fails.
 #   scripts/fuzz.sh <build-dir>
@@ -7,7 +7,7 @@ set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:?usage: fuzz.sh <build-dir>}"
 seconds_each="${VELSANT_FUZZ_SECONDS:-15}"
-targets=(objects_file_fuzz objdefs_fuzz)
+targets=(objects_file_fuzz objdefs_fuzz style_table_fuzz driver_library_fuzz driver_run_fuzz)
 
 # Coverage over every library.
 flags="-fsanitize=fuzzer-no-link"

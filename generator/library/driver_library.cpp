@@ -69,11 +69,19 @@ DriverLibrary::DriverLibrary() {
 }
 
 void DriverLibrary::open(const std::string& path) {
+    std::vector<unsigned char> bytes;
+    if (!readLibraryFile(path, bytes)) {
+        bytes.clear();
+    }
+    openBytes(std::move(bytes), path);
+}
+
+void DriverLibrary::openBytes(std::vector<unsigned char> bytes, const std::string& name) {
     opened_ = false;
     index_.clear();
-    bytes_.clear();
+    bytes_ = std::move(bytes);
     position_ = memberEnd_ = dataStart_ = 0;
-    bool good = readLibraryFile(path, bytes_) &&
+    bool good = bytes_.size() <= kDriverLibrarySizeLimit &&
                 bytes_.size() >= kDriverLibraryTagLength + 1 &&
                 std::memcmp(bytes_.data(), kDriverLibraryTag, kDriverLibraryTagLength) == 0;
     size_t at = kDriverLibraryTagLength;
@@ -88,7 +96,7 @@ void DriverLibrary::open(const std::string& path) {
     if (!good) {
         index_.clear();
         bytes_.clear();
-        showGeneratorMessage(kUnableToOpenLibrary, kPlainMessage, path.c_str());
+        showGeneratorMessage(kUnableToOpenLibrary, kPlainMessage, name.c_str());
         return;
     }
     dataStart_ = static_cast<uint32_t>(at);

@@ -56,6 +56,9 @@ public:
     // Opens the library file and reads its index; a missing, unreadable or damaged file shows
     // message 262 with the path and leaves the library closed.
     void open(const std::string& path);
+    // The same on the bytes of a library already in memory; name stands for the path in the
+    // message.
+    void openBytes(std::vector<unsigned char> bytes, const std::string& name);
     bool isOpen() const { return opened_; }
 
     // Positions the reader at the first byte of the named member (names compared under the
