@@ -514,4 +514,42 @@ TEST_F(GenerationTest, GenerationOptionsChooseModesAndModules) {
     EXPECT_TRUE(ui_.messages.empty()) << ui_.messages.front();
 }
 
+// The drivers make file names of the project's Name and ModuleName: a project file that holds
+// hostile ones writes nothing outside the working directory and the run fails with message 203.
+TEST_F(GenerationTest, HostileNamesWriteNothingOutsideTheWorkingDirectory) {
+    const fs::path inner = work_ / "inner";
+    fs::create_directories(inner);
+    workingDirectory = inner.string();
+    struct Case {
+        const char* property;  // of the application, or of the dialog AboutDlg
+        bool dialog;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"Name", false, "../escaped"},
+        {"Name", false, (work_ / "absolute").string()},
+        {"ModuleName", true, "../../escapedModule"},
+        {"ModuleName", true, (work_ / "absoluteModule").string()},
+    };
+    for (const Case& each : cases) {
+        ObjectInstance* project = openProject(makeStarterProject());
+        ObjectInstance* target = each.dialog ? project->findByPath("Dialogs[\"AboutDlg\"]", 0) : project;
+        ASSERT_NE(nullptr, target);
+        target->setProperty(each.property, YxCString(each.value.c_str()));
+        ui_.messages.clear();
+        EXPECT_EQ(0, generate()) << each.value;
+        EXPECT_NE(ui_.messages.end(),
+                  std::find_if(ui_.messages.begin(), ui_.messages.end(),
+                               [](const std::string& m) { return m.rfind("203:", 0) == 0; }))
+            << each.value;
+        for (const auto& entry : fs::directory_iterator(work_)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == "inner" || name == "backups" || name == "classes" ||
+                        name == "project.apd")
+                << each.value << " wrote " << name;
+        }
+        EXPECT_FALSE(fs::exists(work_.parent_path() / "escapedModule.java")) << each.value;
+    }
+}
+
 }  // namespace
