@@ -517,7 +517,8 @@ TEST_F(GenerationTest, GenerationOptionsChooseModesAndModules) {
 // The drivers make file names of the project's Name and ModuleName: a project file that holds
 // hostile ones writes nothing outside the working directory and the run fails with message 203.
 TEST_F(GenerationTest, HostileNamesWriteNothingOutsideTheWorkingDirectory) {
-    const fs::path inner = work_ / "inner";
+    // Deep enough that a target escaping by two levels still lands inside work_, where it is seen.
+    const fs::path inner = work_ / "project" / "inner";
     fs::create_directories(inner);
     workingDirectory = inner.string();
     struct Case {
@@ -542,13 +543,12 @@ TEST_F(GenerationTest, HostileNamesWriteNothingOutsideTheWorkingDirectory) {
                   std::find_if(ui_.messages.begin(), ui_.messages.end(),
                                [](const std::string& m) { return m.rfind("203:", 0) == 0; }))
             << each.value;
-        for (const auto& entry : fs::directory_iterator(work_)) {
-            const std::string name = entry.path().filename().string();
-            EXPECT_TRUE(name == "inner" || name == "backups" || name == "classes" ||
-                        name == "project.apd")
+        for (const auto& entry : fs::recursive_directory_iterator(work_)) {
+            const std::string name = fs::relative(entry.path(), work_).generic_string();
+            EXPECT_TRUE(entry.is_directory() || name.rfind("project/inner/", 0) == 0 ||
+                        name.rfind("backups/", 0) == 0 || name == "project.apd")
                 << each.value << " wrote " << name;
         }
-        EXPECT_FALSE(fs::exists(work_.parent_path() / "escapedModule.java")) << each.value;
     }
 }
 

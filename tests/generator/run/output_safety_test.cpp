@@ -231,7 +231,11 @@ TEST_F(OutputSafetyTest, HostileProjectNamesWriteNothingOutsideTheWorkingDirecto
         "$OBJECT app$\n$app = CurrentProject()$\n$APPEND app.Name+\".java\"$\nclass\n",
         "$OBJECT app$\n$app = CurrentProject()$\n$COPYFILE app.Name+\".java\", \"src.txt\"$\n",
     };
-    writeFile(work("src.txt"), "copied\n");
+    // Deep enough that a target escaping by two levels still lands inside the test's directory.
+    const fs::path deepWork = dir.path() / "a" / "b" / "work";
+    fs::create_directories(deepWork);
+    workingDirectory = deepWork.string();
+    writeFile((deepWork / "src.txt").string(), "copied\n");
 #ifdef _WIN32
     // Left by a build that let them through, they would fail every later run of this test.
     fs::remove("C:\\escaped.java");
@@ -245,7 +249,7 @@ TEST_F(OutputSafetyTest, HostileProjectNamesWriteNothingOutsideTheWorkingDirecto
             const int result = run({{"main.sdv", driver}});
             const std::vector<std::string> files = filesUnder(dir.path());
             for (const std::string& file : files) {
-                const bool inside = file.rfind("work/", 0) == 0 || file.rfind("backup/", 0) == 0 ||
+                const bool inside = file.rfind("a/b/work/", 0) == 0 || file.rfind("backup/", 0) == 0 ||
                                     file.rfind("drivers/", 0) == 0 || file == "velsant.dlb";
                 EXPECT_TRUE(inside) << what << ": " << file;
             }
