@@ -7,8 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "ui/message_box.h"
-#include "ui/wait_cursor.h"
+#include "ui/messages/message_box.h"
+#include "ui/messages/string_table.h"
+#include "ui/messages/wait_cursor.h"
 
 namespace {
 
@@ -50,6 +51,19 @@ TEST(MessageBoxWin32, StringsComeFromTheProgramsTable) {
     EXPECT_EQ(stringById(115), "Attempt to read file from a previous version. Use qconvert.exe "
                                "to convert to new version.");
     EXPECT_EQ(stringById(136), "Unable to open the styles defintion file: %s");
+}
+
+TEST(MessageBoxWin32, LongEntriesAreLoadedWhole) {
+    std::string digits;
+    for (int i = 0; i < 600; ++i) {
+        digits += static_cast<char>('0' + i % 10);
+    }
+    // 600 characters, and 255 that fill the first buffer exactly.
+    EXPECT_EQ(stringById(40000), digits);
+    std::string text;
+    ASSERT_TRUE(loadStringResource(nullptr, 40001, text));
+    EXPECT_EQ(text, digits.substr(0, 255));
+    EXPECT_FALSE(loadStringResource(nullptr, 40002, text));
 }
 
 TEST(MessageBoxWin32, TheWaitCursorIsTheSystemOne) {

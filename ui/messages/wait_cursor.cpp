@@ -1,6 +1,6 @@
-#include "ui/wait_cursor.h"
+#include "ui/messages/wait_cursor.h"
 
-#include "ui/platform_defaults.h"
+#include "ui/messages/platform_hooks.h"
 
 namespace {
 

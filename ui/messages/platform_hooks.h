@@ -1,12 +1,13 @@
-// The hooks that each build installs at start: the Win32 build's in ui/win32/, the native
-// build's in ui/native/. Only ui/ itself includes this header.
+// The hooks that each build installs at start, defined in the *_win32.cpp and *_native.cpp halves
+// beside the portable files. Only ui/messages/ itself includes this header.
 #pragma once
 
-#include "ui/message_box.h"
-#include "ui/wait_cursor.h"
+#include <string>
+
+#include "ui/messages/message_box.h"
 
 int platformShowMessage(const MessageRequest& request);
-bool platformLoadString(unsigned stringId, char* buffer, int size);
+bool platformLoadString(unsigned stringId, std::string& text);
 void platformSetCursor(bool wait);
 
 // Puts a replacement hook in place, or the platform's own when none is given (so a hook is never

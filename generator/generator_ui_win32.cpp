@@ -1,30 +1,19 @@
-#include "generator/win32/win32_generator_ui.h"
-
+// Win32 build: the generator's windows, until the progress window, the options dialog and the
+// prompt window exist; questions are message boxes over the application's main window.
 #include <windows.h>
 
-#include <cstring>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "generator/generator_ui.h"
+#include "ui/messages/message_box.h"
 
 namespace {
-
-constexpr int kStringLimit = 1024;
 
 class Win32GeneratorUi : public GeneratorUi {
 public:
     explicit Win32GeneratorUi(HWND mainWindow) : mainWindow_(mainWindow) {}
-
-    std::string loadString(unsigned id) override {
-        char buffer[kStringLimit];
-        const int length = LoadStringA(GetModuleHandleA(nullptr), id, buffer, sizeof buffer);
-        return length > 0 ? std::string(buffer, static_cast<size_t>(length)) : std::string();
-    }
-
-    int showMessage(unsigned, const std::string& text, unsigned style) override {
-        return MessageBoxA(mainWindow_, text.c_str(), kGeneratorCaption, style);
-    }
 
     void pumpMessages() override {
         MSG message;
@@ -40,8 +29,8 @@ public:
 
     // No prompt window yet: the prompt text with OK and Cancel; OK keeps the initial value.
     bool prompt(const std::string& caption, const std::string& text, std::string&) override {
-        return MessageBoxA(mainWindow_, text.c_str(), caption.c_str(),
-                           MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+        return showMessageText(mainWindow_, 0, text, caption.c_str(),
+                               MessageStyleOkCancel | MessageStyleQuestion) == MessageButtonOk;
     }
 
     // No options dialog yet: answered as cancelled.
@@ -54,8 +43,10 @@ public:
         const UINT started = WinExec(commandLine.c_str(), SW_SHOWNORMAL);
         if (started < 32) {
             char text[64];
-            wsprintfA(text, "Unable to execute program. Error code %d", static_cast<int>(started));
-            MessageBoxA(mainWindow_, text, "Program Execution Error", MB_OK | MB_ICONEXCLAMATION);
+            std::snprintf(text, sizeof text, "Unable to execute program. Error code %d",
+                          static_cast<int>(started));
+            showMessageText(mainWindow_, 0, text, "Program Execution Error",
+                            MessageStyleOk | MessageStyleExclamation);
         }
     }
 
