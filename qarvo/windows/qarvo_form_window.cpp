@@ -25,7 +25,7 @@ QarvoFormWindow::QarvoFormWindow(NoCreate, QarvoWindow* parent, QarvoSizer* size
                                  const char* caption, int id)
     : QarvoWindow(parent, sizer, style, caption, id) {
     setClassName(formClass);
-    setFlags(flags() | qarvoFlagFormWindow | qarvoFlagDialogKeys);
+    setFlags(flags() | qarvoFlagDialogKeys);
 }
 
 QarvoFormWindow::~QarvoFormWindow() {
@@ -40,6 +40,8 @@ bool QarvoFormWindow::preTranslate(MSG* msg) {
         return false;
     return IsDialogMessageA(hwnd(), msg) != 0;
 }
+
+bool QarvoFormWindow::translateDialogKeys(MSG* msg) { return preTranslate(msg); }
 
 int QarvoFormWindow::runModal() {
     if (ended_ && !modalDone_)

@@ -21,6 +21,8 @@ public:
     virtual void endModal(int result);
 
     ~QarvoFormWindow() override;
+    // The message loop's dialog keys go through preTranslate.
+    bool translateDialogKeys(MSG* msg) override;
 
     bool isModal() const { return modalDone_ != nullptr; }
     int modalResult() const { return result_; }

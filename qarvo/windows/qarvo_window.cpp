@@ -129,6 +129,15 @@ int QarvoWindow::validate() { return 1; }
 int QarvoWindow::loadData() { return 1; }
 int QarvoWindow::onPaint(QarvoEvent&) { return 0; }
 
+void QarvoWindow::beforePaint() {}
+void QarvoWindow::afterLayout() {}
+
+bool QarvoWindow::translateDialogKeys(MSG* msg) {
+    if (!(flags_ & qarvoFlagDialogKeys) || !hwnd_ || !msg)
+        return false;
+    return IsDialogMessageA(hwnd_, msg) != 0;
+}
+
 // ---- attributes ----
 
 void QarvoWindow::applyStyle() {
