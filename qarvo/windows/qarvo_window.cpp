@@ -22,6 +22,7 @@ QarvoWindow::QarvoWindow(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, co
 
 QarvoWindow::~QarvoWindow() {
     flags_ |= qarvoFlagDeleting;
+    notifyDestroyed();
     if (qarvoApp)
         qarvoApp->windowGone(this);
     // Children first, newest last; each unlinks itself from children_.

@@ -65,6 +65,7 @@ struct QarvoWindowClass {
     HICON icon = nullptr;
     const char* className = nullptr;
     int windowExtra = 0;
+    bool systemClass = false;  // a class of the system (a standard control): never registered
 };
 
 // What a window procedure's routing does where the framework's and the control pack's differ.
@@ -272,6 +273,19 @@ public:
                           int (T::*fn)(QarvoEvent&)) const {
         return findNotify(control, id, code, QarvoCallback(receiver, fn));
     }
+    // The window-destroyed notification: fn runs once when the system window is destroyed or the
+    // object is deleted, whichever comes first (the record names the window's handle, message
+    // destroyedMessage()). An object holding a pointer to this window forgets it there.
+    template <class T>
+    void addDestroyHandler(T* receiver, int (T::*fn)(QarvoEvent&)) {
+        addRegistration(QarvoEventHandler::message, QarvoCallback(receiver, fn), destroyedMessage());
+    }
+    template <class T>
+    void removeDestroyHandler(T* receiver, int (T::*fn)(QarvoEvent&)) {
+        removeRegistration(QarvoEventHandler::message, QarvoCallback(receiver, fn),
+                           destroyedMessage());
+    }
+    static UINT destroyedMessage();
     // Removes every registration of the receiver (or filter) on this window.
     void removeHandlersOf(const void* receiver);
     // The handler list, or null before the first registration.
@@ -324,6 +338,9 @@ protected:
 
 private:
     friend class QarvoWindowCreation;
+    friend class QarvoControl;
+    // Runs the destroy handlers once.
+    void notifyDestroyed();
     void addRegistration(QarvoEventHandler::Kind kind, const QarvoCallback& fn, UINT msg);
     void removeRegistration(QarvoEventHandler::Kind kind, const QarvoCallback& fn, UINT msg);
     void addCommandRange(const QarvoCallback& fn, int firstId, int lastId);
@@ -361,4 +378,5 @@ private:
     unsigned flags_ = 0;
     unsigned state_ = 0;
     unsigned options_ = 0;
+    bool destroyNotified_ = false;
 };

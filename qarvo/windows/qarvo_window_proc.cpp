@@ -23,7 +23,24 @@ LRESULT CALLBACK QarvoWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam,
     return window->route(event, qarvoFrameworkRouting);
 }
 
+UINT QarvoWindow::destroyedMessage() {
+    static const UINT message = RegisterWindowMessageA("QarvoWindowDestroyed");
+    return message;
+}
+
+void QarvoWindow::notifyDestroyed() {
+    if (destroyNotified_ || !handlers_)
+        return;
+    destroyNotified_ = true;
+    QarvoEvent e = {0, 0, destroyedMessage(), hwnd_};
+    handlers_->dispatchMessage(e);
+}
+
 void QarvoWindow::systemWindowDestroyed() {
+    Watch watch(this);
+    notifyDestroyed();
+    if (watch.gone())
+        return;
     HWND hwnd = hwnd_;
     flags_ |= qarvoFlagDestroyed;
     hwnd_ = nullptr;
@@ -52,10 +69,16 @@ LRESULT QarvoWindow::route(QarvoEvent& e, const QarvoRouting& rules) {
 
     switch (e.message) {
     case WM_DESTROY:
+        // A subclassed system window still frees its own parts.
+        if (previousProc_)
+            CallWindowProcA(previousProc_, e.hwnd, e.message, e.wParam, e.lParam);
         return 1;
     case WM_NCDESTROY: {
         HWND hwnd = e.hwnd;
+        WNDPROC previous = previousProc_;
         systemWindowDestroyed();  // may delete this
+        if (previous)
+            return CallWindowProcA(previous, hwnd, e.message, e.wParam, e.lParam);
         return DefWindowProcA(hwnd, e.message, e.wParam, e.lParam);
     }
     case WM_MOVE:
