@@ -2,7 +2,7 @@
 
 #include "foundation/yxcompare.h"
 #include "generator/language/expression.h"
-#include "generator/language/expression_messages.h"
+#include "generator/run/generator_messages.h"
 #include "generator/language/expression_numbers.h"
 #include "generator/language/functions_paths.h"
 #include "generator/run/run_context.h"

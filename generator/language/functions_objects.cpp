@@ -1,7 +1,7 @@
 #include "generator/language/functions.h"
 
 #include "generator/language/expression.h"
-#include "generator/language/expression_messages.h"
+#include "generator/run/generator_messages.h"
 #include "generator/language/functions_paths.h"
 #include "shell/state/program_state.h"
 #include "generator/language/variables.h"

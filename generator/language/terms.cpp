@@ -1,7 +1,7 @@
 #include "generator/language/terms.h"
 
 #include "generator/language/expression.h"
-#include "generator/language/expression_messages.h"
+#include "generator/run/generator_messages.h"
 #include "generator/language/expression_numbers.h"
 #include "generator/language/functions.h"
 #include "generator/language/variables.h"

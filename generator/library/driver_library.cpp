@@ -12,9 +12,7 @@
 
 namespace {
 
-constexpr unsigned kUnableToOpenLibrary = 262;
-constexpr unsigned kNoDriverOfName = 263;
-constexpr unsigned kPlainMessage = GeneratorStyleOk | GeneratorStyleExclamation;
+constexpr unsigned kPlainMessage = MessageStyleOk | MessageStyleExclamation;
 constexpr size_t kOffsetDigits = 6;
 constexpr unsigned char kStoredLineBreak = 255;
 
@@ -96,7 +94,7 @@ void DriverLibrary::openBytes(std::vector<unsigned char> bytes, const std::strin
     if (!good) {
         index_.clear();
         bytes_.clear();
-        showGeneratorMessage(kUnableToOpenLibrary, kPlainMessage, name.c_str());
+        showGeneratorMessage(msgUnableToOpenLibrary, kPlainMessage, name.c_str());
         return;
     }
     dataStart_ = static_cast<uint32_t>(at);
@@ -135,7 +133,7 @@ uint32_t DriverLibrary::seekToMember(const std::string& name) {
             return position_;
         }
     }
-    showGeneratorMessage(kNoDriverOfName, kPlainMessage, name.c_str());
+    showGeneratorMessage(msgNoDriverOfName, kPlainMessage, name.c_str());
     return 0;
 }
 

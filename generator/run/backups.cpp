@@ -12,7 +12,6 @@
 #include "generator/language/name_compare.h"
 #include "generator/run/output_file.h"
 #include "shell/state/program_state.h"
-#include "generator/run/run_message_ids.h"
 #include "generator/language/variables_object_access.h"
 
 namespace {
@@ -215,8 +214,8 @@ void offerRestoreAfterCancel(RunContext& run) {
     if (!systemOptions || !anyBackup) {
         return;
     }
-    if (showGeneratorMessage(msgRestoreAfterAbort, GeneratorStyleYesNo | GeneratorStyleQuestion) !=
-        GeneratorButtonYes) {
+    if (showGeneratorMessage(msgRestoreAfterAbort, MessageStyleYesNo | MessageStyleQuestion) !=
+        MessageButtonYes) {
         return;
     }
     closeOutput(run);

@@ -5,7 +5,6 @@
 #include "generator/run/generator_messages.h"
 #include "generator/run/generator_ui.h"
 #include "shell/state/program_state.h"
-#include "generator/run/run_message_ids.h"
 #include "objects/object_definition.h"
 #include "objects/object_instance.h"
 
@@ -13,7 +12,7 @@ int generateForObject(void* owner, ObjectInstance* object) {
     const ObjectDefinition* definition =
         object ? findObjectDefinition(object->getProperty("isA").data()) : nullptr;
     if (!definition || definition->driverNames().empty()) {
-        showGeneratorMessage(msgGenerationNotSupported, GeneratorStyleOk | GeneratorStyleExclamation);
+        showGeneratorMessage(msgGenerationNotSupported, MessageStyleOk | MessageStyleExclamation);
         return 0;
     }
     GeneratorUi& ui = generatorUi();

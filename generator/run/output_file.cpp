@@ -3,7 +3,6 @@
 #include "foundation/file_io.h"
 #include "generator/run/generator_messages.h"
 #include "generator/run/run_context.h"
-#include "generator/run/run_message_ids.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "generator/run/generator_messages.h"
 #include "generator/run/generator_ui.h"
 #include "generator/run/run_context.h"
-#include "generator/run/run_message_ids.h"
 #include "generator/statements/statement_handlers.h"
 
 uint32_t lineCounter = 0;

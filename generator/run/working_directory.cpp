@@ -6,7 +6,6 @@
 
 #include "generator/run/generator_messages.h"
 #include "generator/run/run_context.h"
-#include "generator/run/run_message_ids.h"
 #include "shell/state/program_state.h"
 
 namespace fs = std::filesystem;

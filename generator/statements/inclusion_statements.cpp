@@ -8,7 +8,6 @@
 #include "generator/run/file_copy.h"
 #include "generator/run/generator_messages.h"
 #include "generator/run/generator_ui.h"
-#include "generator/run/run_message_ids.h"
 #include "generator/language/name_compare.h"
 #include "generator/run/output_file.h"
 #include "shell/state/program_state.h"

@@ -1,12 +1,11 @@
 // LOOP and LIST: iteration over a list of objects or of strings.
 #include "generator/library/driver_library.h"
 #include "generator/language/expression.h"
-#include "generator/language/expression_messages.h"
+#include "generator/run/generator_messages.h"
 #include "generator/run/run_context.h"
 #include "generator/language/name_compare.h"
 #include "generator/run/output_file.h"
 #include "generator/run/run_loop.h"
-#include "generator/run/run_message_ids.h"
 #include "generator/run/run_settings.h"
 #include "generator/statements/statement_handlers.h"
 #include "generator/language/variables.h"

@@ -5,7 +5,6 @@
 #include "generator/run/generator_messages.h"
 #include "generator/run/output_file.h"
 #include "generator/run/run_context.h"
-#include "generator/run/run_message_ids.h"
 #include "generator/run/working_directory.h"
 #include "generator/statements/statement_handlers.h"
 

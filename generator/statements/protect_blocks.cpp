@@ -10,7 +10,6 @@
 #include "generator/language/name_compare.h"
 #include "generator/run/output_file.h"
 #include "generator/run/run_loop.h"
-#include "generator/run/run_message_ids.h"
 #include "generator/run/run_settings.h"
 #include "generator/statements/statement_handlers.h"
 

@@ -3,7 +3,7 @@
 #include "foundation/file_io.h"
 
 #include "generator/language/expression.h"
-#include "generator/language/expression_messages.h"
+#include "generator/run/generator_messages.h"
 #include "generator/language/name_compare.h"
 #include "generator/run/run_context.h"
 

@@ -1,8 +1,8 @@
 #include "tests/generator/language/expression_support.h"
 
-#include "generator/language/expression_messages.h"
 #include "generator/language/functions.h"
 #include "shell/state/program_state.h"
+#include "generator/run/generator_messages.h"
 #include "tests/generator/support/fixture_files.h"
 
 #include <sys/stat.h>
@@ -207,7 +207,7 @@ TEST_F(Functions, CountOfArrays)
 TEST_F(Functions, CountStopsWhenTheRunIsCancelled)
 {
     runAll({"STRARRAY names", "ADDITEM names \"a\"", "ADDITEM names \"b\"", "STRING w"});
-    ui.answerNext(GeneratorButtonCancel);
+    ui.answerNext(MessageButtonCancel);
     // The first condition is malformed: its message is answered Cancel, so counting stops.
     EXPECT_EQ(evaluateExpression("Count(names USING w WHERE w = \"a\")"), "0");
     EXPECT_EQ(ui.ids().size(), 1u);

@@ -1,7 +1,7 @@
 #include "tests/generator/language/expression_support.h"
 
-#include "generator/language/expression_messages.h"
 #include "generator/language/terms.h"
+#include "generator/run/generator_messages.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "tests/generator/language/expression_support.h"
 
-#include "generator/language/expression_messages.h"
+#include "generator/run/generator_messages.h"
 
 #include "tests/generator/support/fixture_files.h"
 

@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 
 // Every message of the id whose text names the file.
 bool shownNaming(const ScriptedUi& ui, unsigned id, const std::string& name) {
-    for (const auto& message : ui.messages) {
-        if (message.id == id && message.text.find(name) != std::string::npos) {
+    for (const auto& message : ui.messages()) {
+        if (message.stringId == id && message.text.find(name) != std::string::npos) {
             return true;
         }
     }
@@ -72,7 +72,7 @@ protected:
     void putOldVersions() {
         writeFile(work("a.txt"), oldA);
         writeFile(work("b.txt"), oldB);
-        ui.messages.clear();
+        ui.messages().clear();
     }
 
     // Every file is whole (its old or its complete new version) and every user line is in it.
@@ -171,7 +171,7 @@ TEST_F(RegenerationTest, WithoutSystemOptionsTheBlocksAreStillCarriedOver) {
     ASSERT_EQ(runLibrary(library), 1);
     newA = outputText("a.txt");
     newB = outputText("b.txt");
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.messages().empty());
     expectNothingLost("no system options");
 }
 
@@ -181,7 +181,7 @@ TEST_F(OutputSafetyTest, APreviousVersionThatCannotBeReadIsNotReplaced) {
     EXPECT_TRUE(shownNaming(ui, 205, "taken.txt"));
     EXPECT_TRUE(fs::is_directory(work("taken.txt")));
 
-    ui.messages.clear();
+    ui.messages().clear();
     EXPECT_EQ(run({{"main.sdv", "$APPEND \"taken.txt\"$\nnew\n"}}), 0);
     EXPECT_TRUE(shownNaming(ui, 205, "taken.txt"));
     EXPECT_TRUE(fs::is_directory(work("taken.txt")));
@@ -245,7 +245,7 @@ TEST_F(OutputSafetyTest, HostileProjectNamesWriteNothingOutsideTheWorkingDirecto
         for (const Case& c : cases) {
             const std::string what = std::string(c.what) + " in " + driver;
             project->setProperty("Name", YxCString(c.name.c_str()));
-            ui.messages.clear();
+            ui.messages().clear();
             const int result = run({{"main.sdv", driver}});
             const std::vector<std::string> files = filesUnder(dir.path());
             for (const std::string& file : files) {
@@ -272,7 +272,7 @@ TEST_F(OutputSafetyTest, SubdirectoriesOfTheProjectKeepWorking) {
                                 "b\n$COPYFILE \"src/C.java\", \"src/deep/A.java\"$\n"
                                 "$APPEND \"./src/B.java\"$\nc\n"}}),
               1);
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(outputText("src/deep/A.java"), crlf("a\n"));
     EXPECT_EQ(outputText("src/B.java"), crlf("b\nc\n"));
     EXPECT_EQ(outputText("src/C.java"), crlf("a\n"));
@@ -299,13 +299,13 @@ TEST_F(OutputSafetyTest, EndlessNestingEndsWithItsMessage) {
     };
     for (const Case& c : cases) {
         fs::remove(work("out.txt"));
-        ui.messages.clear();
+        ui.messages().clear();
         EXPECT_EQ(run(c.members), 0) << c.what;
         EXPECT_EQ(ui.ids(), std::vector<unsigned>{204}) << c.what;
-        EXPECT_NE(ui.messages.at(0).text.find("200"), std::string::npos) << c.what;
+        EXPECT_NE(ui.messages().at(0).text.find("200"), std::string::npos) << c.what;
     }
     // The program goes on: the next run works.
-    ui.messages.clear();
+    ui.messages().clear();
     EXPECT_EQ(output("after\n"), crlf("after\n"));
 }
 
