@@ -6,8 +6,8 @@
 
 namespace {
 
-// Text is handed to the writer in pieces of this size.
-constexpr size_t kPieceSize = 16 * 1024;
+// Text is handed to the writer in chunks of this size.
+constexpr size_t kChunkSize = 16 * 1024;
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void OutputFile::write(char c) {
         pending_ += '\r';
     }
     pending_ += c;
-    if (pending_.size() >= kPieceSize) {
+    if (pending_.size() >= kChunkSize) {
         flush();
     }
 }

@@ -46,7 +46,7 @@ protected:
 };
 
 // Two files with the user's code in their blocks, one of them large enough to be written in
-// several pieces; the regeneration adds a line, so a file is either its old or its whole new self.
+// several chunks; the regeneration adds a line, so a file is either its old or its whole new self.
 class RegenerationTest : public OutputSafetyTest {
 protected:
     RegenerationTest() {
@@ -105,7 +105,7 @@ TEST_F(RegenerationTest, AFailedWriteAtAnyPointLosesNoUserLineAndFailsTheRun) {
     setWriteFailurePlan(WriteFailurePlan());
     ASSERT_EQ(runLibrary(library), 1);
     const uint32_t writes = writesSinceFailurePlan();
-    ASSERT_GE(writes, 6u) << "two outputs in pieces and two backups";
+    ASSERT_GE(writes, 6u) << "two outputs in chunks and two backups";
     newA = outputText("a.txt");
     newB = outputText("b.txt");
     ASSERT_NE(newA, oldA);
