@@ -59,6 +59,13 @@ bool isWordSeparator(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
+// A regeneration that changed nothing finds its backup already holding the previous version;
+// replacing it with the same bytes would only cost a new file.
+bool holdsBytes(const std::string& path, const std::string& bytes) {
+    std::string present;
+    return readWholeFile(path, present, bytes.size()) == FileRead::Read && present == bytes;
+}
+
 const ProtectedBlock* protectedBlockOf(const GeneratedFile& file, const std::string& tag) {
     for (const ProtectedBlock& block : file.blocks) {
         if (namesEqual(block.tag, tag)) {
@@ -164,7 +171,7 @@ bool backUpBeforeOutput(RunContext& run, const std::string& path) {
     collectProtectBlocks(splitFileLines(bytes), file);
     if (systemOptions) {
         file.backupPath = backupPathFor(files, path);
-        file.backedUp = writeFileSafely(file.backupPath, bytes);
+        file.backedUp = holdsBytes(file.backupPath, bytes) || writeFileSafely(file.backupPath, bytes);
         if (!file.backedUp) {
             showGeneratorError(msgBackupFailed, file.backupPath.c_str());
             if (run.cancelled()) {
