@@ -69,9 +69,12 @@ protected:
                                      "$PROTECTBLOCK \"Body\"$\n"}});
     }
 
+    // The old versions, and no backups yet, so that every run writes the same files.
     void putOldVersions() {
         writeFile(work("a.txt"), oldA);
         writeFile(work("b.txt"), oldB);
+        fs::remove_all(dir.path() / "backup");
+        fs::create_directories(dir.path() / "backup");
         ui.messages().clear();
     }
 
