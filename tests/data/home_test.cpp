@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/yxcompare.h"
+#include "foundation/yxstring.h"
 #include "generator/driver_library.h"
 #include "objects/object_definition.h"
 #include "objects/object_file.h"
