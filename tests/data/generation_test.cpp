@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/yxcompare.h"
+#include "foundation/yxstring.h"
 #include "generator/generation_run.h"
 #include "generator/generator_ui.h"
 #include "generator/program_values.h"

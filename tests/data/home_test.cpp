@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/yxcompare.h"
+#include "foundation/yxstring.h"
 #include "generator/driver_library.h"
 #include "help/archive/help_archive.h"
 #include "objects/object_definition.h"
