@@ -4,7 +4,6 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <cstdio>
 
 #include "foundation/file_io_platform.h"
@@ -40,9 +39,7 @@ uint32_t writesSinceFailurePlan() { return writesCounted; }
 FileRead readWholeFile(const std::string& path, std::string& bytes, size_t limit) {
     bytes.clear();
     struct stat status;
-    if (stat(path.c_str(), &status) != 0) {
-        return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Unreadable;
-    }
+    if (stat(path.c_str(), &status) != 0) return FileRead::Missing;
     if (S_ISDIR(status.st_mode)) return FileRead::Unreadable;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return FileRead::Unreadable;

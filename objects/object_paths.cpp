@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/yxcompare.h"
 #include "foundation/yxconvert.h"
-#include "objects/name_compare.h"
 #include "objects/object_instance.h"
 #include "ui/message_box.h"
 
@@ -54,7 +54,7 @@ ObjectInstance* ObjectInstance::findByPath(const char* reference, int show) {
                                      ? toStdString(linkPath(reference))
                                      : std::string(reference);
     if (resolved.find('[') == std::string::npos) {
-        if (object_names::equal(toYxCString(quotedName(*this)), resolved.c_str())) {
+        if (toYxCString(quotedName(*this)) == resolved.c_str()) {
             return this;
         }
         return notFound(resolved, show);
@@ -101,7 +101,8 @@ YxCString ObjectInstance::linkPath(const char* id) const {
     const std::vector<YxCString>& values = links->values();
     for (size_t i = 1; i < values.size(); ++i) {
         const YxCString& entry = values[i];
-        if (entry.length() > key.size() && object_names::prefixEqual(entry.data(), key.c_str(), key.size())) {
+        if (entry.length() > key.size() &&
+            yxPrefixEqual(entry.data(), key.c_str(), key.size(), currentCaseMode())) {
             return YxCString(entry.data() + key.size(),
                              static_cast<unsigned>(entry.length() - key.size()));
         }
@@ -120,7 +121,7 @@ YxCString ObjectInstance::addLink(const char* path) {
         const std::string entry = toStdString(links->values()[i]);
         const size_t colon = entry.find(':');
         if (colon != std::string::npos &&
-            object_names::equal(toYxCString(entry.substr(colon + 1)), path)) {
+            toYxCString(entry.substr(colon + 1)) == path) {
             return toYxCString(entry.substr(0, colon));
         }
     }

@@ -78,13 +78,13 @@ TEST_F(HomeTest, DescriptionFieldsReachTheirRecordSlots) {
     EXPECT_EQ(9, type.flags());
     ASSERT_EQ(1u, type.containerDefinitions().size());
     EXPECT_EQ(0, type.containerDefinitions()[0]->int1());
-    EXPECT_EQ(1, type.containerDefinitions()[0]->int2());
+    EXPECT_EQ(1, type.containerDefinitions()[0]->hidden());
     const PropertyDefinition* p = type.findPropertyDefinition("P");
     ASSERT_NE(nullptr, p);
     EXPECT_EQ("t", text(p->text()));
     EXPECT_EQ(0, p->listed());
-    EXPECT_EQ(1, p->int2());
-    EXPECT_EQ(3, p->int3());
+    EXPECT_EQ(1, p->recreate());
+    EXPECT_EQ(3, p->editor());
     EXPECT_EQ(6, p->kind());
     ASSERT_EQ(1u, p->defaultValues().size());
     EXPECT_EQ("v", text(p->defaultValues()[0]));
