@@ -73,7 +73,8 @@ ObjectInstance* loadObjectFileBytes(std::string bytes, int textForm) {
         reader.reset(new BoundedBinaryReader(buffer));
     }
     const char* version = textForm ? kObjectFileVersion : kBinaryVersion;
-    if (!checkObjectFileHeader(mainWindow, *reader, kObjectFileTag, version, 1)) {
+    if (!checkObjectFileHeader(mainWindow, *reader, kObjectFileTag, version,
+                               kShowHeaderMessages)) {
         report(mainWindow, kIncompatibleFileMessage, 1);
         return nullptr;
     }

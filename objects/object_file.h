@@ -12,6 +12,11 @@ class YxReader;
 class YxWriter;
 
 constexpr const char* kObjectFileTag = "QOBJ";
+
+// The textForm argument of the object file readers.
+enum ObjectFileForm : int { kBinaryObjectFile = 0, kTextObjectFile = 1 };
+// The show argument of checkObjectFileHeader.
+enum HeaderMessages : int { kQuietHeaderCheck = 0, kShowHeaderMessages = 1 };
 constexpr const char* kObjectFileVersion = "2.0P";
 
 // Writes every character of the tag, then of the version, each as a single character value.

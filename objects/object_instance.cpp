@@ -122,7 +122,7 @@ ObjectContainer* ObjectInstance::findContainer(const char* name, int create) {
 }
 
 int ObjectInstance::hasName(const char* text) {
-    return getProperty("Name", 0, 0) == text ? 1 : 0;
+    return getProperty("Name") == text ? 1 : 0;
 }
 
 ObjectInstance* ObjectInstance::parentObject() const {

@@ -16,7 +16,7 @@ constexpr const char* kLinksProperty = "ObjLinks";
 constexpr unsigned kObjectNotFoundMessage = 112;
 
 std::string quotedName(ObjectInstance& object) {
-    return "\"" + toStdString(object.getProperty("Name", 0, 0)) + "\"";
+    return "\"" + toStdString(object.getProperty("Name")) + "\"";
 }
 
 ObjectInstance* notFound(const std::string& path, int show) {
@@ -82,7 +82,7 @@ ObjectInstance* ObjectInstance::findByPath(const char* reference, int show) {
         const std::string containerName = segment.substr(0, open);
         const std::string objectName = segment.substr(open + 2, close - open - 3);
         // A search never creates a container: the tree it reads stays as it was.
-        ObjectContainer* holder = current->findContainer(containerName.c_str(), 0);
+        ObjectContainer* holder = current->findContainer(containerName.c_str(), kExistingContainer);
         ObjectInstance* next = holder ? holder->findByName(objectName.c_str()) : nullptr;
         if (!next) {
             return notFound(resolved, show);
@@ -156,7 +156,7 @@ YxCString uniqueObjectName(const ObjectContainer& objects, const char* prefix) {
     const size_t prefixLength = std::strlen(prefix);
     long long highest = 0;
     for (ObjectInstance* object : objects) {
-        const YxCString name = object->getProperty("Name", 0, 0);
+        const YxCString name = object->getProperty("Name");
         // Unique names compare their prefix exactly, whatever the comparison mode.
         if (name.length() > prefixLength && std::strncmp(name.data(), prefix, prefixLength) == 0) {
             long long number = std::strtoll(name.data() + prefixLength, nullptr, 10);
