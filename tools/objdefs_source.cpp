@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <map>
 #include <set>
-#include <sstream>
+
+#include "foundation/file_io.h"
 
 namespace {
 
@@ -80,16 +81,11 @@ bool Parser::splitWords(const std::string& text, int line, Words& words) {
 }
 
 bool Parser::readLines(const std::string& text, std::vector<SourceLine>& lines) {
-    std::istringstream input(text);
-    std::string raw;
     std::string joined;
     int number = 0;
     int firstNumber = 0;
-    while (std::getline(input, raw)) {
+    for (const std::string& raw : splitFileLines(text)) {
         ++number;
-        if (!raw.empty() && raw.back() == '\r') {
-            raw.pop_back();
-        }
         if (joined.empty()) {
             firstNumber = number;
             const size_t first = raw.find_first_not_of(" \t");
