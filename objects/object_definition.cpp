@@ -5,12 +5,11 @@
 #include "foundation/file_io.h"
 #include "foundation/yxstream.h"
 #include "objects/bounded_reader.h"
+#include "objects/object_message_ids.h"
 #include "objects/record_input.h"
-#include "ui/message_box.h"
+#include "ui/messages/message_box.h"
 
 namespace {
-
-constexpr unsigned kDefinitionsMissingMessage = 100;
 
 std::vector<ObjectDefinition*>& definitionList() {
     static std::vector<ObjectDefinition*> list;
@@ -195,7 +194,7 @@ int loadObjectDefinitions(const char* path) {
     std::string bytes;
     if (readWholeFile(path, bytes) != FileRead::Read || !readObjectDefinitions(bytes)) {
         clearObjectDefinitions();
-        messageBoxById(applicationMainWindow(), kDefinitionsMissingMessage, kMessageCaption,
+        messageBoxById(applicationMainWindow(), msgObjectDefinitionsMissing, kMessageCaption,
                        MessageStyleExclamation);
         return 0;
     }

@@ -8,12 +8,12 @@
 #include "foundation/yxcompare.h"
 #include "foundation/yxconvert.h"
 #include "objects/object_instance.h"
-#include "ui/message_box.h"
+#include "objects/object_message_ids.h"
+#include "ui/messages/message_box.h"
 
 namespace {
 
 constexpr const char* kLinksProperty = "ObjLinks";
-constexpr unsigned kObjectNotFoundMessage = 112;
 
 std::string quotedName(ObjectInstance& object) {
     return "\"" + toStdString(object.getProperty("Name")) + "\"";
@@ -21,7 +21,7 @@ std::string quotedName(ObjectInstance& object) {
 
 ObjectInstance* notFound(const std::string& path, int show) {
     if (show) {
-        messageBoxById(applicationMainWindow(), kObjectNotFoundMessage, kMessageCaption,
+        messageBoxById(applicationMainWindow(), msgObjectPathNotFound, kMessageCaption,
                        MessageStyleExclamation, path.c_str());
     }
     return nullptr;

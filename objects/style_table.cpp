@@ -9,11 +9,11 @@
 #include "foundation/file_io.h"
 #include "foundation/yxcompare.h"
 #include "foundation/yxpaths.h"
-#include "ui/message_box.h"
+#include "objects/object_message_ids.h"
+#include "ui/messages/message_box.h"
 
 namespace {
 
-constexpr unsigned kCannotOpenStylesMessage = 136;
 constexpr const char* kStyleFileName = "windows.sty";
 // Lines and style texts are used up to this many characters.
 constexpr size_t kLongestLine = 254;
@@ -144,7 +144,7 @@ void readStyleDefinitions(const std::string& text, StyleTable& table) {
 int loadStyleDefinitionsFile(const char* path) {
     std::string text;
     if (readWholeFile(path, text) != FileRead::Read) {
-        messageBoxById(applicationMainWindow(), kCannotOpenStylesMessage, kMessageCaption,
+        messageBoxById(applicationMainWindow(), msgCannotOpenStyles, kMessageCaption,
                        MessageStyleExclamation, path);
         return 0;
     }
