@@ -4,18 +4,17 @@
 
 #include "tests/controlpack/pack_fixture.h"
 
-// A bitmap of size w x h filled with one colour (stands in for resource images).
+// A bitmap of size w x h in one colour: stands in for the resource images in tests.
 inline HBITMAP solidBitmap(int w, int h, COLORREF colour) {
     HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    HBRUSH brush = CreateSolidBrush(colour);
-    RECT r = {0, 0, w, h};
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
-    SelectObject(dc, old);
-    DeleteDC(dc);
+    HDC dc = CreateCompatibleDC(screen);
     ReleaseDC(nullptr, screen);
+    HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+    HGDIOBJ previousBrush = SelectObject(dc, CreateSolidBrush(colour));
+    PatBlt(dc, 0, 0, w, h, PATCOPY);
+    DeleteObject(SelectObject(dc, previousBrush));
+    SelectObject(dc, previousBitmap);
+    DeleteDC(dc);
     return bitmap;
 }
