@@ -1,6 +1,10 @@
 // Colour tables: the made tables, copying, nearest entries and the dump.
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <string>
 #include <vector>
 
@@ -82,5 +86,20 @@ TEST(ColorTable, DumpPrintsTheCountThenOneLinePerEntry) {
     table.dump([&](const std::string& line) { lines.push_back(line); });
     EXPECT_EQ(lines, (std::vector<std::string>{"ColorTable with 2 colors", "  0: 0 0 0", "  1: 255 255 255"}));
 }
+
+#ifdef _WIN32
+TEST(ColorTable, CreatesALogicalPaletteOfItsEntries) {
+    ColorTable table(16);
+    HPALETTE palette = reinterpret_cast<HPALETTE>(table.createPalette());
+    ASSERT_NE(palette, nullptr);
+    PALETTEENTRY entries[16] = {};
+    EXPECT_EQ(GetPaletteEntries(palette, 0, 16, entries), 16u);
+    EXPECT_EQ(entries[9].peRed, 255);
+    EXPECT_EQ(entries[9].peGreen, 0);
+    EXPECT_EQ(entries[7].peBlue, 192);
+    EXPECT_EQ(entries[7].peFlags, 0);
+    DeleteObject(palette);
+}
+#endif
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "qarvo/draw/qarvo_bitmap.h"
 #include "tests/ui/images/gif_bytes.h"
+#include "ui/images/dib_bitmap.h"
 #include "ui/images/image_format_registry.h"
 #include "ui/message_box_recorder.h"
 #include "ui/widgets/picture_control.h"
@@ -97,6 +98,20 @@ TEST_F(PictureControlTest, AMissingOrEmptyPathDropsThePictureSilently) {
     }
     EXPECT_TRUE(recorder.messages().empty());
     std::remove("broken.gif");
+}
+
+TEST_F(PictureControlTest, ADeviceIndependentBitmapDrawsItselfUnscaled) {
+    PictureControl* picture = new PictureControl(host_, new QarvoSizer(10, 10, 40, 30));
+    picture->setBackColour(QarvoColour(hostColour));
+    ColorEntry colours[] = {{0, 0, 0, 0}, {250, 20, 10, 0}};
+    qDibBitmap dib(4, 3, 1, colours, 2);
+    dib.setPixel(3, 2, 1);
+    paint(picture->hwnd());
+    dib.draw(picture->display(), QarvoPoint(5, 6));
+    PixelCopy copy(picture->hwnd());
+    EXPECT_EQ(copy.at(5 + 3, 6 + 2), RGB(250, 20, 10));
+    EXPECT_EQ(copy.at(5, 6), kBlack);
+    EXPECT_EQ(copy.at(5 + 4, 6 + 2), hostColour) << "the picture ends at its own width";
 }
 
 TEST(PictureControlNames, TheGifTestIgnoresCase) {
