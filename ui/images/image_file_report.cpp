@@ -1,6 +1,6 @@
 #include "ui/images/image_file_report.h"
 
-#include "ui/message_box.h"
+#include "ui/messages/message_box.h"
 
 namespace {
 
@@ -10,11 +10,11 @@ constexpr unsigned kInformationIcon = 0x40;
 class MessageBoxReport : public ImageFileReport {
 public:
     void cannotOpenForReading(const char*) override {
-        messageBoxById(applicationMainWindow(), kMessageCannotOpenForReading, "Error",
+        messageBoxById(applicationMainWindow(), msgCannotOpenImageForReading, "Error",
                        kInformationIcon);
     }
     void cannotOpenForWriting(const char*) override {
-        messageBoxById(applicationMainWindow(), kMessageCannotOpenForWriting, "Error",
+        messageBoxById(applicationMainWindow(), msgCannotOpenImageForWriting, "Error",
                        kInformationIcon);
     }
 };

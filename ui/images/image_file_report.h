@@ -3,11 +3,7 @@
 // tests install a recording report instead.
 #pragma once
 
-// String ids of the two messages.
-enum ImageFileMessageId : unsigned {
-    kMessageCannotOpenForReading = 295,
-    kMessageCannotOpenForWriting = 296,
-};
+#include "ui/images/image_message_ids.h"
 
 class ImageFileReport {
 public:

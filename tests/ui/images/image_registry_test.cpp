@@ -11,7 +11,7 @@
 #include "ui/images/image.h"
 #include "ui/images/image_file_report.h"
 #include "ui/images/image_format_registry.h"
-#include "ui/message_box_recorder.h"
+#include "ui/messages/message_box_recorder.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST(ImageRegistry, AMissingFileIsReportedOnceWithTheErrorCaption) {
     ImageFormatRegistry registry;
     EXPECT_EQ(registry.readImage("no_such_picture.gif", -1), nullptr);
     ASSERT_EQ(recorder.messages().size(), 1u);
-    EXPECT_EQ(recorder.messages()[0].stringId, static_cast<unsigned>(kMessageCannotOpenForReading));
+    EXPECT_EQ(recorder.messages()[0].stringId, static_cast<unsigned>(msgCannotOpenImageForReading));
     EXPECT_EQ(recorder.messages()[0].text, "Could not open file for reading.");
     EXPECT_EQ(recorder.messages()[0].caption, "Error");
     EXPECT_EQ(recorder.messages()[0].style, 0x40u);
@@ -109,7 +109,7 @@ TEST(ImageRegistry, WritingAnswersZeroAndAnUnwritableFileIsReported) {
     EXPECT_TRUE(recorder.messages().empty());
     std::remove("written.gif");
     EXPECT_EQ(registry.writeImage(image, "no_such_dir/written.gif", 0, 0), 0);
-    ASSERT_EQ(recorder.ids(), (std::vector<unsigned>{kMessageCannotOpenForWriting}));
+    ASSERT_EQ(recorder.ids(), (std::vector<unsigned>{msgCannotOpenImageForWriting}));
     EXPECT_EQ(recorder.messages()[0].text, "Could not open file for writing.");
 }
 

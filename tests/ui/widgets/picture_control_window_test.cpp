@@ -7,7 +7,7 @@
 #include "tests/ui/images/gif_bytes.h"
 #include "ui/images/dib_bitmap.h"
 #include "ui/images/image_format_registry.h"
-#include "ui/message_box_recorder.h"
+#include "ui/messages/message_box_recorder.h"
 #include "ui/widgets/picture_control.h"
 #include "widget_windows.h"
 
