@@ -415,4 +415,45 @@ TEST_F(OutlineTreeTest, PaintDrawsTheRowsInTheClipWithBoxesImagesAndTexts) {
     EXPECT_EQ(clipped.calls, (std::vector<std::string>{"text a1 50,21", "image 2 19,45", "text b 40,41"}));
 }
 
+TEST_F(OutlineTreeTest, TheSecondImageStandsForASelectedOrWithFlagTwoAnOpenNode) {
+    struct Case {
+        unsigned flags;
+        bool select, expand;
+        int image;
+    } cases[] = {
+        {0, false, false, 4}, {0, true, false, 5}, {0, false, true, 4},
+        {kOutlineSecondImageWhenExpanded, true, false, 4}, {kOutlineSecondImageWhenExpanded, false, true, 5},
+    };
+    for (const Case& c : cases) {
+        RecordingHost h;
+        OutlineTree t(h, c.flags);
+        t.setIndent(10);
+        t.setImageSize(16, 16);
+        OutlineNode* n = t.insertNode(nullptr, new OutlineNode("n", 0, 4, 5), kInsertAfter);
+        t.insertNode(n, new OutlineNode("c", 0, -1, -1), kInsertLastChild);
+        if (c.select)
+            t.selectNode(n);
+        if (c.expand)
+            t.expandNode(n);
+        RecordingPainter painter;
+        t.paint(painter, 0, 10);
+        ASSERT_GE(painter.calls.size(), 2u);
+        EXPECT_EQ(painter.calls[1].substr(0, 7), "image " + std::to_string(c.image))
+            << c.flags << (c.select ? " selected" : "") << (c.expand ? " open" : "");
+    }
+}
+
+TEST_F(OutlineTreeTest, ASiblingInsertedAfterAChildIsDrawnAtItsIndentation) {
+    tree.setIndent(10);
+    OutlineNode* p = add("p");
+    OutlineNode* c = add("c", p);
+    tree.insertNode(c, new OutlineNode("d", 0, -1, -1), kInsertAfter);
+    tree.expandNode(p);
+    RecordingPainter painter;
+    tree.paint(painter, 0, 100);
+    EXPECT_EQ(painter.calls.back(), "text d 13,41");
+    EXPECT_EQ(tree.hitPart(tree.findByText("d", 1, nullptr), 13), 0);
+    EXPECT_EQ(tree.nodeAtRow(2)->level(), 1);
+}
+
 }  // namespace

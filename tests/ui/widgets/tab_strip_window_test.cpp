@@ -128,6 +128,21 @@ TEST_F(TabStripTest, OnePageStripsNeitherScrollPastTheirPageNorTakeTheLeftArrow)
     }
 }
 
+TEST_F(TabStripTest, AStripWithoutPagesDrawsItsRowLineAndFrameAndIgnoresInput) {
+    RecordingStrip* strip = makeStrip(0, {});
+    paint(strip->hwnd());
+    const int B = strip->tabArea().bottom();
+    PixelCopy copy(strip->hwnd());
+    for (int x : {0, 100, 295})
+        EXPECT_EQ(copy.at(x, B - 1), kWhite) << "the row line at " << x;
+    EXPECT_EQ(copy.at(0, B + 20), kWhite);
+    clickAt(strip->hwnd(), 10, B - 3);
+    SendMessageA(strip->hwnd(), WM_KEYDOWN, VK_LEFT, 0);
+    strip->selectPageById(0);
+    EXPECT_EQ(strip->currentPage(), nullptr);
+    EXPECT_TRUE(strip->changes.empty());
+}
+
 TEST_F(TabStripTest, ScrollingHidesTheFirstTabUntilScrolledBack) {
     RecordingStrip* strip = makeStrip(kTabWideArrows, {"A long first label", "A long second label", "A long third label"});
     SendMessageA(strip->hwnd(), WM_COMMAND, MAKEWPARAM(kTabForwardButtonId, BN_CLICKED),
