@@ -163,15 +163,15 @@ TEST_F(ToolTipStateTest, AnAutoHiddenTipStaysAwayUntilTheMouseMoves) {
 
 TEST_F(ToolTipStateTest, HidingStopsTheAutoHideSoItCannotCutTheNextTipShort) {
     moveOver(&a, 5, 6);
-    host.advance(600 + 3000, state);
+    host.advance(600 + 5400, state);
     state.buttonDown();
     EXPECT_FALSE(host.visible);
     EXPECT_FALSE(state.timerRunning(kTipAutoHideTimer));
     moveOver(&b, 7, 8);
     host.advance(600, state);
-    EXPECT_TRUE(host.visible);
+    EXPECT_TRUE(host.visible) << "the first tip's auto-hide would have fired while this one was pending";
     host.advance(5499, state);
-    EXPECT_TRUE(host.visible) << "the first tip's auto-hide would have fired by now";
+    EXPECT_TRUE(host.visible);
 }
 
 TEST_F(ToolTipStateTest, NothingShowsWhileAButtonIsHeldAnotherProgramIsActiveOrTipsAreOff) {
