@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "controlpack/controls/bitmap_button.h"
 #include "qarvo/core/qarvo_event.h"

@@ -40,6 +40,9 @@ TEST_F(ToolTipTest, ATipShowsAfterItsDelayBelowThePointerAndGoesWhenTheMouseLeav
     GetWindowRect(tip, &at);
     EXPECT_EQ(at.left, r.left + 10 + 3);
     EXPECT_EQ(at.top, r.top + 12 + 16);
+    paint(tip);
+    PixelCopy look(tip);
+    EXPECT_EQ(look.at(look.width() - 1, look.height() - 1), RGB(255, 255, 192)) << "the pale yellow face";
 
     // The 250 ms poll notices the mouse has gone.
     SetCursorPos(5, 700);
