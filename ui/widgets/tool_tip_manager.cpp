@@ -107,7 +107,7 @@ int ToolTipManager::onAutoHide(QarvoEvent&) {
 
 // ---- ToolTipHost ----
 
-bool ToolTipManager::programActive() {
+bool ToolTipManager::activeWindowIsOurs() {
     HWND active = GetActiveWindow();
     if (!active)
         active = GetForegroundWindow();
@@ -115,7 +115,7 @@ bool ToolTipManager::programActive() {
            reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(active, GWLP_HINSTANCE)) == qarvoApp->instance();
 }
 
-TipTarget ToolTipManager::targetUnderCursor() {
+QarvoWindow* ToolTipManager::windowUnderCursor() {
     POINT p;
     if (!GetCursorPos(&p))
         return nullptr;

@@ -36,6 +36,13 @@ public:
     // The tip window tells the manager it is being deleted.
     void tipWindowGone(ToolTipWindow* window);
 
+protected:
+    // What the desktop says: the framework window under the cursor (null for none or another
+    // program's), and whether the active window is this program's. Tests on a shared display
+    // replace them.
+    virtual QarvoWindow* windowUnderCursor();
+    virtual bool activeWindowIsOurs();
+
 private:
     int onMouseMove(QarvoEvent& event);
     int onButtonDown(QarvoEvent& event);
@@ -47,8 +54,8 @@ private:
 
     // ---- ToolTipHost ----
     bool mouseButtonHeld() override { return buttonHeld_; }
-    bool programActive() override;
-    TipTarget targetUnderCursor() override;
+    bool programActive() override { return activeWindowIsOurs(); }
+    TipTarget targetUnderCursor() override { return windowUnderCursor(); }
     TipPoint targetOrigin(TipTarget target) override;
     std::string tipTextFor(TipTarget target) override;
     void startTimer(TipTimer timer, unsigned ms) override;

@@ -9,14 +9,25 @@ namespace {
 
 const MenuHelpEntry kTips[] = {{4711, "Align left"}, {0, nullptr}};
 
+// Other test programs share the display, so the cursor and the active window are this
+// program's word for them, not the desktop's.
+class DeskManager : public ToolTipManager {
+public:
+    using ToolTipManager::ToolTipManager;
+    QarvoWindow* underCursor = nullptr;
+
+protected:
+    QarvoWindow* windowUnderCursor() override { return underCursor; }
+    bool activeWindowIsOurs() override { return true; }
+};
+
 class ToolTipTest : public PackTest {};
 
 TEST_F(ToolTipTest, ATipShowsAfterItsDelayBelowThePointerAndGoesWhenTheMouseLeaves) {
     ToolBarButton* button = new ToolBarButton(host_, new QarvoSizer(20, 20, 40, 30), 0, 4711, nullptr);
     button->show(SW_SHOW);
-    SetActiveWindow(host_->hwnd());
     drain();
-    ToolTipManager manager(host_);
+    DeskManager manager(host_);
     manager.setTips(kTips);
     manager.addWindow(button);
     ASSERT_NE(manager.tipWindow(), nullptr);
@@ -25,7 +36,7 @@ TEST_F(ToolTipTest, ATipShowsAfterItsDelayBelowThePointerAndGoesWhenTheMouseLeav
 
     RECT r;
     GetWindowRect(button->hwnd(), &r);
-    ASSERT_TRUE(SetCursorPos(r.left + 10, r.top + 12));
+    manager.underCursor = button;
     const DWORD start = GetTickCount();
     SendMessageA(button->hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(10, 12));
     EXPECT_EQ(manager.state().current(), button);
@@ -45,7 +56,7 @@ TEST_F(ToolTipTest, ATipShowsAfterItsDelayBelowThePointerAndGoesWhenTheMouseLeav
     EXPECT_EQ(look.at(look.width() - 1, look.height() - 1), RGB(255, 255, 192)) << "the pale yellow face";
 
     // The 250 ms poll notices the mouse has gone.
-    SetCursorPos(5, 700);
+    manager.underCursor = nullptr;
     const DWORD left = GetTickCount();
     while (IsWindowVisible(tip) && GetTickCount() - left < 3000)
         pumpFor(20);
