@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 
 #include "foundation/file_io_platform.h"
@@ -40,13 +41,14 @@ uint32_t writesSinceFailurePlan() { return writesCounted; }
 FileRead readWholeFile(const std::string& path, std::string& bytes, size_t limit) {
     bytes.clear();
     struct stat status;
-    if (stat(path.c_str(), &status) != 0) {
-        return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Unreadable;
-    }
+    if (stat(path.c_str(), &status) != 0) return FileRead::Missing;
     if (S_ISDIR(status.st_mode)) return FileRead::Unreadable;
+    if (S_ISREG(status.st_mode) && uint64_t(status.st_size) > limit) return FileRead::TooLarge;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return FileRead::Unreadable;
-    // The size is read, not trusted from stat: the file may grow while it is read.
+    // The size that stat gives only sizes the buffer; the limit is checked on what is read, since
+    // the file may grow while it is read.
+    if (S_ISREG(status.st_mode)) bytes.reserve(size_t(status.st_size));
     char chunk[65536];
     FileRead result = FileRead::Read;
     for (;;) {
@@ -135,13 +137,19 @@ bool SafeFileWriter::open() {
     for (int attempt = 0; attempt < kPartialNameTries; ++attempt) {
         std::string candidate = target_ + ".partial";
         if (attempt > 0) candidate += std::to_string(attempt);
-        bool taken = false;
-        file_ = createNewFile(candidate, taken);
-        if (file_) {
-            partial_ = std::move(candidate);
-            return true;
+        const int descriptor = createExclusive(candidate);
+        if (descriptor < 0) {
+            if (errno == EEXIST) continue;
+            break;
         }
-        if (!taken) break;
+        file_ = streamOfDescriptor(descriptor);
+        if (!file_) {
+            closeDescriptor(descriptor);
+            std::remove(candidate.c_str());
+            break;
+        }
+        partial_ = std::move(candidate);
+        return true;
     }
     failed_ = true;
     return false;

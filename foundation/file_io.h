@@ -19,7 +19,7 @@ constexpr size_t kDefaultFileLimit = size_t(64) << 20;
 
 enum class FileRead {
     Read,        // the whole file is in the result
-    Missing,     // no file of that name
+    Missing,     // no file of that name (or its directory cannot be searched)
     Unreadable,  // it exists but cannot be opened or a read failed
     TooLarge,    // it holds more than the limit
 };

@@ -1,25 +1,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 
 #include "foundation/file_io_platform.h"
 
-std::FILE* createNewFile(const std::string& path, bool& taken) {
-    taken = false;
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (descriptor < 0) {
-        taken = errno == EEXIST;
-        return nullptr;
-    }
-    std::FILE* file = fdopen(descriptor, "wb");
-    if (!file) {
-        close(descriptor);
-        std::remove(path.c_str());
-    }
-    return file;
+int createExclusive(const std::string& path) {
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
 }
+
+std::FILE* streamOfDescriptor(int descriptor) { return fdopen(descriptor, "wb"); }
+
+void closeDescriptor(int descriptor) { close(descriptor); }
 
 bool flushToDisk(std::FILE* file) { return fsync(fileno(file)) == 0; }
 

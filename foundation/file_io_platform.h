@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <string>
 
-// Creates the file for binary writing only when no file of that name exists; null otherwise,
-// with taken set when the name was in use (so that another name may be tried).
-std::FILE* createNewFile(const std::string& path, bool& taken);
+// Creates the file for binary writing only when no file of that name exists: its descriptor, or
+// -1 with errno set (EEXIST when the name is in use).
+int createExclusive(const std::string& path);
+// A stdio stream for writing over the descriptor, or null (the descriptor then stays open).
+std::FILE* streamOfDescriptor(int descriptor);
+void closeDescriptor(int descriptor);
 // Sends what the file holds to the disk, so that the rename never publishes a file whose bytes
 // are still only in memory.
 bool flushToDisk(std::FILE* file);

@@ -3,26 +3,17 @@
 #include <io.h>
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <cstdio>
 
 #include "foundation/file_io_platform.h"
 
-std::FILE* createNewFile(const std::string& path, bool& taken) {
-    taken = false;
-    const int descriptor = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
-                                 _S_IREAD | _S_IWRITE);
-    if (descriptor < 0) {
-        taken = errno == EEXIST;
-        return nullptr;
-    }
-    std::FILE* file = _fdopen(descriptor, "wb");
-    if (!file) {
-        _close(descriptor);
-        std::remove(path.c_str());
-    }
-    return file;
+int createExclusive(const std::string& path) {
+    return _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
 }
+
+std::FILE* streamOfDescriptor(int descriptor) { return _fdopen(descriptor, "wb"); }
+
+void closeDescriptor(int descriptor) { _close(descriptor); }
 
 bool flushToDisk(std::FILE* file) { return _commit(_fileno(file)) == 0; }
 

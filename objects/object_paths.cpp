@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/yxcompare.h"
 #include "foundation/yxconvert.h"
-#include "objects/name_compare.h"
 #include "objects/object_instance.h"
 #include "objects/object_message_ids.h"
 #include "ui/messages/message_box.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kLinksProperty = "ObjLinks";
 
 std::string quotedName(ObjectInstance& object) {
-    return "\"" + toStdString(object.getProperty("Name", 0, 0)) + "\"";
+    return "\"" + toStdString(object.getProperty("Name")) + "\"";
 }
 
 ObjectInstance* notFound(const std::string& path, int show) {
@@ -54,7 +54,7 @@ ObjectInstance* ObjectInstance::findByPath(const char* reference, int show) {
                                      ? toStdString(linkPath(reference))
                                      : std::string(reference);
     if (resolved.find('[') == std::string::npos) {
-        if (object_names::equal(toYxCString(quotedName(*this)), resolved.c_str())) {
+        if (toYxCString(quotedName(*this)) == resolved.c_str()) {
             return this;
         }
         return notFound(resolved, show);
@@ -82,7 +82,7 @@ ObjectInstance* ObjectInstance::findByPath(const char* reference, int show) {
         const std::string containerName = segment.substr(0, open);
         const std::string objectName = segment.substr(open + 2, close - open - 3);
         // A search never creates a container: the tree it reads stays as it was.
-        ObjectContainer* holder = current->findContainer(containerName.c_str(), 0);
+        ObjectContainer* holder = current->findContainer(containerName.c_str(), kExistingContainer);
         ObjectInstance* next = holder ? holder->findByName(objectName.c_str()) : nullptr;
         if (!next) {
             return notFound(resolved, show);
@@ -101,7 +101,8 @@ YxCString ObjectInstance::linkPath(const char* id) const {
     const std::vector<YxCString>& values = links->values();
     for (size_t i = 1; i < values.size(); ++i) {
         const YxCString& entry = values[i];
-        if (entry.length() > key.size() && object_names::prefixEqual(entry.data(), key.c_str(), key.size())) {
+        if (entry.length() > key.size() &&
+            yxPrefixEqual(entry.data(), key.c_str(), key.size(), currentCaseMode())) {
             return YxCString(entry.data() + key.size(),
                              static_cast<unsigned>(entry.length() - key.size()));
         }
@@ -120,7 +121,7 @@ YxCString ObjectInstance::addLink(const char* path) {
         const std::string entry = toStdString(links->values()[i]);
         const size_t colon = entry.find(':');
         if (colon != std::string::npos &&
-            object_names::equal(toYxCString(entry.substr(colon + 1)), path)) {
+            toYxCString(entry.substr(colon + 1)) == path) {
             return toYxCString(entry.substr(0, colon));
         }
     }
@@ -155,7 +156,7 @@ YxCString uniqueObjectName(const ObjectContainer& objects, const char* prefix) {
     const size_t prefixLength = std::strlen(prefix);
     long long highest = 0;
     for (ObjectInstance* object : objects) {
-        const YxCString name = object->getProperty("Name", 0, 0);
+        const YxCString name = object->getProperty("Name");
         // Unique names compare their prefix exactly, whatever the comparison mode.
         if (name.length() > prefixLength && std::strncmp(name.data(), prefix, prefixLength) == 0) {
             long long number = std::strtoll(name.data() + prefixLength, nullptr, 10);

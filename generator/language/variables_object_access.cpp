@@ -9,11 +9,6 @@
 
 namespace {
 
-// The flags of the object model's calls, by name.
-constexpr int kFindOnly = 0;        // findContainer: an absent container is not created
-constexpr int kNoMessage = 0;       // findByPath: a path that names nothing is not reported
-constexpr int kObjectTextForm = 1;  // loadObjectFileBytes: the portable text form
-
 // The type of the object: its "isA" value (names compare in the comparison mode).
 const ObjectDefinition* typeOf(const ObjectInstance& object)
 {
@@ -59,7 +54,7 @@ bool containerObjects(const ObjectInstance& object, const std::string& name,
     objects.clear();
     // findContainer without the create flag changes nothing.
     const ObjectContainer* container =
-        const_cast<ObjectInstance&>(object).findContainer(name.c_str(), kFindOnly);
+        const_cast<ObjectInstance&>(object).findContainer(name.c_str(), kExistingContainer);
     if (container == nullptr)
         return false;
     objects.assign(container->begin(), container->end());
@@ -94,7 +89,7 @@ bool hasNonEmptyEvent(const ObjectInstance& object)
 
 ObjectInstance* findObjectByPath(ObjectInstance& from, const std::string& path)
 {
-    return from.findByPath(path.c_str(), kNoMessage);
+    return from.findByPath(path.c_str(), kQuietPath);
 }
 
 ObjectFileRead readObjectFile(const std::string& path, std::unique_ptr<ObjectInstance>& object)
@@ -103,6 +98,6 @@ ObjectFileRead readObjectFile(const std::string& path, std::unique_ptr<ObjectIns
     if (readWholeFile(path, bytes) != FileRead::Read)
         return ObjectFileRead::cannotOpen;
     // The reader shows its own messages for a wrong header or a damaged body.
-    object.reset(loadObjectFileBytes(std::move(bytes), kObjectTextForm));
+    object.reset(loadObjectFileBytes(std::move(bytes), kTextObjectFile));
     return object ? ObjectFileRead::read : ObjectFileRead::invalid;
 }

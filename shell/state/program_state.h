@@ -1,7 +1,10 @@
-// The program-wide values of the application shell that the generator reads.
+// The shell's program-wide values: the one program-wide state, portable, read by the generator,
+// the designer, property editing, the shell and the test-run program.
 #pragma once
 
 #include <string>
+
+#include "foundation/yxpaths.h"
 
 class ObjectInstance;
 
@@ -17,13 +20,6 @@ extern ObjectInstance* currentProject;
 extern ObjectInstance* systemOptions;
 
 constexpr const char* kDriverLibraryName = "velsant.dlb";
-
-// The separator of directories in paths of the platform.
-#ifdef _WIN32
-constexpr char kPathSeparator = '\\';
-#else
-constexpr char kPathSeparator = '/';
-#endif
 
 // Sets homeDirectory (the environment variable VADAZUROZA, else the current directory) and forms
 // driverLibraryPath in it.

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/yxstring.h"
 #include "foundation/yxcompare.h"
 #include "foundation/yxconvert.h"
 #include "generator/run/generation_run.h"

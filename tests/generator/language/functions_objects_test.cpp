@@ -156,8 +156,8 @@ TEST_F(ObjectValues, ObjectFunctionsTable)
     EXPECT_EQ(objectOf("t"), main);
     EXPECT_TRUE(ui.ids().empty());
     // The project is only read.
-    EXPECT_EQ(app->findContainer("Windows", 0)->count(), 2u);
-    EXPECT_EQ(main->findContainer("Menus", 0), nullptr);
+    EXPECT_EQ(app->findContainer("Windows", kExistingContainer)->count(), 2u);
+    EXPECT_EQ(main->findContainer("Menus", kExistingContainer), nullptr);
 }
 
 TEST_F(ObjectValues, CountOverContainersAndProperties)

@@ -80,7 +80,7 @@ TEST_F(GenerationRunTest, TheEntryRunsTheFirstDriverOfTheType) {
 
     // A type without drivers, and one without a definition.
     ui.editorIsOpen = false;
-    ObjectInstance* main = project->findContainer("Windows", 0)->at(0);
+    ObjectInstance* main = project->findContainer("Windows", kExistingContainer)->at(0);
     EXPECT_EQ(generateForObject(nullptr, main), 0);
     main->setProperty("isA", YxCString("Unknown"));
     EXPECT_EQ(generateForObject(nullptr, main), 0);
