@@ -11,8 +11,24 @@
 
 namespace {
 
-size_t doIf(StatementCall& call) {
-    executeIf(call.run, call.record);
+size_t statementEnd(const StatementCall& call) {
+    return call.statementEnd();
+}
+
+size_t lineEnd(const StatementCall& call) {
+    return call.lineEnd();
+}
+
+// A statement carried out on the run and its record; the run loop goes on where Resume says.
+template <void (*Execute)(RunContext&, const StatementRecord&), size_t (*Resume)(const StatementCall&)>
+size_t runs(StatementCall& call) {
+    Execute(call.run, call.record);
+    return Resume(call);
+}
+
+// A statement carried out on its tokens; the run loop goes on after it.
+template <void (*Execute)(const TokenList&)> size_t runsOnTokens(StatementCall& call) {
+    Execute(call.record.tokens);
     return call.statementEnd();
 }
 
@@ -60,18 +76,8 @@ size_t doBreak(StatementCall& call) {
     return call.statementEnd();
 }
 
-size_t doOutput(StatementCall& call) {
-    executeOutput(call.run, call.record);
-    return call.statementEnd();
-}
-
 size_t doInput(StatementCall& call) {
     executeInput(call.run, call.record, call.driver, call.output);
-    return call.statementEnd();
-}
-
-size_t doCopyFile(StatementCall& call) {
-    executeCopyFile(call.run, call.record);
     return call.statementEnd();
 }
 
@@ -84,44 +90,9 @@ size_t doNothing(StatementCall& call) {
     return call.statementEnd();
 }
 
-size_t doDelVal(StatementCall& call) {
-    executeDelVal(call.record.tokens);
-    return call.statementEnd();
-}
-
 size_t doReturn(StatementCall& call) {
     call.result = RunBlockEnded;
     return call.lineEnd();
-}
-
-size_t doAppend(StatementCall& call) {
-    executeAppend(call.run, call.record);
-    return call.statementEnd();
-}
-
-size_t doSetDelimiter(StatementCall& call) {
-    executeSetDelimiter(call.run, call.record);
-    return call.lineEnd();
-}
-
-size_t doSetSeparator(StatementCall& call) {
-    executeSetSeparator(call.run, call.record);
-    return call.lineEnd();
-}
-
-size_t doAssignment(StatementCall& call) {
-    executeAssignment(call.record.tokens);
-    return call.statementEnd();
-}
-
-size_t doAnd(StatementCall& call) {
-    executeAnd(call.run, call.record);
-    return call.statementEnd();
-}
-
-size_t doOr(StatementCall& call) {
-    executeOr(call.run, call.record);
-    return call.statementEnd();
 }
 
 size_t doProtectBlock(StatementCall& call) {
@@ -148,31 +119,6 @@ template <int Kind> size_t doDeclaration(StatementCall& call) {
     return call.statementEnd();
 }
 
-size_t doAddItem(StatementCall& call) {
-    executeAddItem(call.record.tokens);
-    return call.statementEnd();
-}
-
-size_t doReadText(StatementCall& call) {
-    executeReadText(call.record.tokens);
-    return call.statementEnd();
-}
-
-size_t doSetArrayDup(StatementCall& call) {
-    executeSetArrayDup(call.run, call.record);
-    return call.lineEnd();
-}
-
-size_t doSetListWrap(StatementCall& call) {
-    executeSetListWrap(call.run, call.record);
-    return call.lineEnd();
-}
-
-size_t doSetTabs(StatementCall& call) {
-    executeSetTabs(call.run, call.record);
-    return call.lineEnd();
-}
-
 size_t doAbort(StatementCall& call) {
     call.run.cancel();
     return call.lineEnd();
@@ -192,47 +138,47 @@ size_t copyAsText(StatementCall& call) {
 }  // namespace
 
 const StatementEntry statementTable[] = {
-    {StatementIf, "IF", 2, doIf},
+    {StatementIf, "IF", 2, runs<executeIf, statementEnd>},
     {StatementLoop, "LOOP", 4, doLoop},
     {StatementList, "LIST", 5, doList},
     {StatementEnd, "END", 2, doEnd},
     {StatementElse, "ELSE", 1, doElse},
     {StatementBreak, "BREAK", 1, doBreak},
-    {StatementOutput, "OUTPUT", 2, doOutput},
+    {StatementOutput, "OUTPUT", 2, runs<executeOutput, statementEnd>},
     {StatementInput, "INPUT", 2, doInput},
-    {StatementCopyFile, "COPYFILE", 3, doCopyFile},
+    {StatementCopyFile, "COPYFILE", 3, runs<executeCopyFile, statementEnd>},
     {StatementCopySource, "COPYSOURCE", 2, doCopySource},
     {StatementFillArray, "FILLARRAY", 3, doNothing},
     {StatementVar, "VAR", 2, copyAsText},
     {StatementAddVal, "ADDVAL", 3, copyAsText},
-    {StatementDelVal, "DELVAL", 3, doDelVal},
+    {StatementDelVal, "DELVAL", 3, runsOnTokens<executeDelVal>},
     {StatementReturn, "RETURN", 1, doReturn},
-    {StatementAppend, "APPEND", 2, doAppend},
-    {StatementAnd, "AND", 2, doAnd},
-    {StatementOr, "OR", 2, doOr},
-    {StatementSetDelimiter, "SETDELIMITER", 2, doSetDelimiter},
-    {StatementSetSeparator, "SETSEPARATOR", 2, doSetSeparator},
+    {StatementAppend, "APPEND", 2, runs<executeAppend, statementEnd>},
+    {StatementAnd, "AND", 2, runs<executeAnd, statementEnd>},
+    {StatementOr, "OR", 2, runs<executeOr, statementEnd>},
+    {StatementSetDelimiter, "SETDELIMITER", 2, runs<executeSetDelimiter, lineEnd>},
+    {StatementSetSeparator, "SETSEPARATOR", 2, runs<executeSetSeparator, lineEnd>},
     {StatementProtectBlock, "PROTECTBLOCK", 2, doProtectBlock},
     {StatementExec, "EXEC", 2, doExec},
     {StatementObject, "OBJECT", 2, doDeclaration<objectVariableKind>},
     {StatementString, "STRING", 2, doDeclaration<stringVariableKind>},
     {StatementProtect, "PROTECT", 2, doProtect},
-    {StatementSetArrayDup, "SETARRAYDUP", 2, doSetArrayDup},
-    {StatementSetListWrap, "SETLISTWRAP", 2, doSetListWrap},
+    {StatementSetArrayDup, "SETARRAYDUP", 2, runs<executeSetArrayDup, lineEnd>},
+    {StatementSetListWrap, "SETLISTWRAP", 2, runs<executeSetListWrap, lineEnd>},
     {StatementSwitch, "SWITCH", 2, doSwitch},
     {StatementCase, "CASE", 2, dropLine},
     {StatementDefault, "DEFAULT", 1, dropLine},
     {StatementStrArray, "STRARRAY", 2, doDeclaration<stringArrayKind>},
     {StatementObjArray, "OBJARRAY", 2, doDeclaration<objectArrayKind>},
-    {StatementAddItem, "ADDITEM", 3, doAddItem},
-    {StatementReadText, "READTEXT", 3, doReadText},
+    {StatementAddItem, "ADDITEM", 3, runsOnTokens<executeAddItem>},
+    {StatementReadText, "READTEXT", 3, runsOnTokens<executeReadText>},
     {StatementComment, "COMMENT", 0, copyAsText},
     {StatementAbort, "ABORT", 1, doAbort},
-    {StatementSetTabs, "SETTABS", 2, doSetTabs},
+    {StatementSetTabs, "SETTABS", 2, runs<executeSetTabs, lineEnd>},
     // The end of the keyword rows; the statements recognised without a keyword follow.
     {StatementUnrecognised, "", 0, copyAsText},
     {StatementInlineValue, "", 0, doInlineValue},
-    {StatementAssignment, "", 0, doAssignment},
+    {StatementAssignment, "", 0, runsOnTokens<executeAssignment>},
     {StatementNone, "", 0, copyAsText},
 };
 

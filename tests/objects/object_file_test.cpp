@@ -15,6 +15,7 @@
 #include "objects/record_input.h"
 #include "objects_test_support.h"
 #include "text_form.h"
+#include "tests/support/write_failure_plans.h"
 
 namespace {
 
@@ -184,13 +185,7 @@ TEST_F(ObjectFileTest, AFailedSaveLeavesThePreviousFileByteIdentical) {
             names.push_back(entry.path().filename().string());
         return names == std::vector<std::string>{"project.apd"};
     };
-    std::vector<WriteFailurePlan> plans;
-    for (uint32_t n = 1; n <= writes; ++n) {
-        plans.push_back({n, false, false});
-        plans.push_back({n, true, false});
-    }
-    plans.push_back({0, false, true});
-    for (const WriteFailurePlan& plan : plans) {
+    for (const WriteFailurePlan& plan : everyWriteFailure(writes)) {
         setWriteFailurePlan(plan);
         EXPECT_EQ(saveObjectFile(path.c_str(), *large), 0) << plan.failingWrite;
         std::string bytes;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "foundation/file_write_seam.h"
+#include "tests/support/write_failure_plans.h"
 #include "generator/language/name_compare.h"
 #include "tests/generator/support/fixture_files.h"
 #include "tests/generator/support/scripted_ui.h"
@@ -272,13 +273,7 @@ TEST_F(DriverLibraryBuildTest, AWriteRefusedAtAnyPointLeavesTheLibraryByteIdenti
     const uint32_t writes = writesSinceFailurePlan();
     ASSERT_GE(writes, 1u);
     writeFile(dir.file("out.dlb"), before);
-    std::vector<WriteFailurePlan> plans;
-    for (uint32_t n = 1; n <= writes; ++n) {
-        plans.push_back({n, false, false});
-        plans.push_back({n, true, false});
-    }
-    plans.push_back({0, false, true});
-    for (const WriteFailurePlan& plan : plans) {
+    for (const WriteFailurePlan& plan : everyWriteFailure(writes)) {
         setWriteFailurePlan(plan);
         EXPECT_FALSE(build(&problem)) << plan.failingWrite << " " << plan.failClose;
         clearWriteFailurePlan();

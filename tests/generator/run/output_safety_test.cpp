@@ -12,6 +12,7 @@
 #include "objects/object_instance.h"
 #include "shell/state/program_state.h"
 #include "tests/generator/run/driver_run.h"
+#include "tests/support/write_failure_plans.h"
 
 namespace {
 
@@ -114,31 +115,27 @@ TEST_F(RegenerationTest, AFailedWriteAtAnyPointLosesNoUserLineAndFailsTheRun) {
     ASSERT_NE(newA, oldA);
     ASSERT_NE(newB.find("version 2"), std::string::npos);
 
-    for (uint32_t n = 1; n <= writes; ++n) {
-        for (bool everyAfter : {false, true}) {
-            const std::string what =
-                "write " + std::to_string(n) + (everyAfter ? " and every later one" : " alone");
-            putOldVersions();
-            WriteFailurePlan plan;
-            plan.failingWrite = n;
-            plan.everyWriteAfter = everyAfter;
-            setWriteFailurePlan(plan);
-            const int result = runLibrary(library);
-            clearWriteFailurePlan();
-            expectNothingLost(what);
-            // A failed output fails the run with its message; a failed backup asks (268) and,
-            // answered with OK, the run goes on with the blocks read from the old file.
-            const bool outputFailed =
-                shownNaming(ui, 202, "a.txt") || shownNaming(ui, 202, "b.txt");
-            const bool backupFailed = shownNaming(ui, 268, "a.txt") || shownNaming(ui, 268, "b.txt");
-            EXPECT_TRUE(outputFailed || backupFailed) << what;
-            if (outputFailed) {
-                EXPECT_EQ(result, 0) << what;
-            } else {
-                EXPECT_EQ(result, 1) << what;
-                EXPECT_EQ(outputText("a.txt"), newA) << what;
-                EXPECT_EQ(outputText("b.txt"), newB) << what;
-            }
+    for (const WriteFailurePlan& plan : everyWriteFailure(writes)) {
+        const std::string what = plan.failClose ? std::string("every close")
+                                 : "write " + std::to_string(plan.failingWrite) +
+                                       (plan.everyWriteAfter ? " and every later one" : " alone");
+        putOldVersions();
+        setWriteFailurePlan(plan);
+        const int result = runLibrary(library);
+        clearWriteFailurePlan();
+        expectNothingLost(what);
+        // A failed output fails the run with its message; a failed backup asks (268) and,
+        // answered with OK, the run goes on with the blocks read from the old file.
+        const bool outputFailed =
+            shownNaming(ui, 202, "a.txt") || shownNaming(ui, 202, "b.txt");
+        const bool backupFailed = shownNaming(ui, 268, "a.txt") || shownNaming(ui, 268, "b.txt");
+        EXPECT_TRUE(outputFailed || backupFailed) << what;
+        if (outputFailed) {
+            EXPECT_EQ(result, 0) << what;
+        } else {
+            EXPECT_EQ(result, 1) << what;
+            EXPECT_EQ(outputText("a.txt"), newA) << what;
+            EXPECT_EQ(outputText("b.txt"), newB) << what;
         }
     }
 }
