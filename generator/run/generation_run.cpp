@@ -15,7 +15,6 @@ int runSourceDriver(void* owner, const std::string& driverName, const std::strin
         // Everything the run changes lives in its context and ends with it.
         RunContext run;
         DriverLibrary library;
-        run.library = &library;
         library.open(libraryPath);
         if (library.seekToMember(driverName) != 0) {
             found = true;

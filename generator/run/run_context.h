@@ -10,8 +10,6 @@
 #include "generator/run/output_file.h"
 #include "generator/run/run_settings.h"
 
-class DriverLibrary;
-
 class RunContext {
 public:
     // Becomes the active run; the run that was active before is active again after this one.
@@ -29,8 +27,6 @@ public:
     OutputFile output;
     VariableTable variables;
     InputPositionStack inputPositions;
-    // The library being interpreted, null until the run has opened it.
-    DriverLibrary* library = nullptr;
     // Run loops in progress: every LOOP pass and INPUT nests one more.
     int nesting = 0;
 
