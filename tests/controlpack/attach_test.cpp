@@ -3,9 +3,11 @@
 #include "controlpack/controls/check_radio.h"
 #include "controlpack/controls/group_panel.h"
 #include "controlpack/controls/static_text3d.h"
+#include "controlpack/frame/control_classes.h"
 #include "pack_fixture.h"
 #include "qarvo/draw/qarvo_display.h"
 #include "qarvo/dialogs/qarvo_dialog.h"
+#include "qarvo/windows/qarvo_control_class.h"
 #include "qarvo/draw/qarvo_font.h"
 
 namespace {
@@ -86,6 +88,30 @@ TEST_F(AttachTest, AButtonReplacingADestroyedOneKeepsItsFocusLook) {
     EXPECT_EQ(1, Button3d::lastButtonFocus());
     auto* second = new qCheckBox3d(dialog(), 611);
     EXPECT_EQ(1, second->captionItem()->focus());
+}
+
+// Items of the registered classes in a framework dialog: the layer's window class has the
+// creator make the pack object, a child of the dialog's object, which goes with its window.
+TEST_F(AttachTest, RegisteredClassItemsOfAFrameworkDialogBecomeItsChildren) {
+    if (!QarvoControlClass::find("qCheckBox3dClass"))
+        registerControlClasses();  // once per process
+    auto* d = new QarvoDialog(host_, 4601);
+    ASSERT_TRUE(d->createWindow());
+    auto* box = dynamic_cast<qCheckBox3d*>(QarvoWindow::fromHandle(GetDlgItem(d->hwnd(), 621)));
+    auto* text = dynamic_cast<qStaticText3d*>(QarvoWindow::fromHandle(GetDlgItem(d->hwnd(), 622)));
+    ASSERT_NE(nullptr, box);
+    ASSERT_NE(nullptr, text);
+    EXPECT_EQ(d, box->parent());
+    EXPECT_EQ(std::vector<QarvoWindow*>({box, text}), d->children());
+    EXPECT_EQ(9, box->creationKind());
+    EXPECT_STREQ("Box", box->text().c_str());
+    PackTest::clickAt(box->hwnd(), 6, 10);
+    EXPECT_EQ(1, box->isChecked());
+    int before = app_->windowMap().count();
+    DestroyWindow(d->hwnd());
+    EXPECT_EQ(before - 3, app_->windowMap().count());  // the dialog and both item objects
+    EXPECT_TRUE(d->children().empty());
+    delete d;
 }
 
 }  // namespace
