@@ -1,0 +1,23 @@
+# velsant_resource_script(<target> <script.rc>)
+# Compiles one resource script as an object library <target>. Before windres sees it, the script
+# is preprocessed as windres would and rcidcheck (tools/rcids) stops the build when a resource id
+# or a string id is defined twice, naming both places. The image fragments (tools/images) are
+# found on the include path.
+function(velsant_resource_script target script)
+  get_filename_component(script ${script} ABSOLUTE)
+  set(preprocessed ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc.i)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.ids-checked)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_C_COMPILER} -E -xc -DRC_INVOKED -I${CMAKE_SOURCE_DIR} -I${VELSANT_IMAGES_DIR}
+            -MD -MF ${stamp}.d -MT ${stamp} -o ${preprocessed} ${script}
+    COMMAND ${VELSANT_RCIDCHECK} ${preprocessed} ${stamp}
+    DEPFILE ${stamp}.d
+    DEPENDS ${script} ${VELSANT_RCIDCHECK} ${VELSANT_IMAGES_DIR}/images.stamp
+    COMMENT "Resource ids of ${target}: each defined once")
+  add_custom_target(${target}_ids DEPENDS ${stamp})
+  add_library(${target} OBJECT ${script})
+  target_include_directories(${target} PRIVATE ${VELSANT_IMAGES_DIR})
+  add_dependencies(${target} ${target}_ids)
+  # windres reads the image files named by the fragments; rebuild when the images were made anew.
+  set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS ${VELSANT_IMAGES_DIR}/images.stamp)
+endfunction()
