@@ -7,17 +7,22 @@ function(velsant_resource_script target script)
   get_filename_component(script ${script} ABSOLUTE)
   set(preprocessed ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc.i)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.ids-checked)
+  set(definitions $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
   add_custom_command(OUTPUT ${stamp}
-    COMMAND ${CMAKE_C_COMPILER} -E -xc -DRC_INVOKED -I${CMAKE_SOURCE_DIR} -I${VELSANT_IMAGES_DIR}
-            -MD -MF ${stamp}.d -MT ${stamp} -o ${preprocessed} ${script}
+    COMMAND ${CMAKE_C_COMPILER} -E -xc -DRC_INVOKED "$<$<BOOL:${definitions}>:-D$<JOIN:${definitions},;-D>>"
+            -I${CMAKE_SOURCE_DIR} -I${VELSANT_IMAGES_DIR} -MD -MF ${stamp}.d -MT ${stamp}
+            -o ${preprocessed} ${script}
     COMMAND ${VELSANT_RCIDCHECK} ${preprocessed} ${stamp}
     DEPFILE ${stamp}.d
     DEPENDS ${script} ${VELSANT_RCIDCHECK} ${VELSANT_IMAGES_DIR}/images.stamp
-    COMMENT "Resource ids of ${target}: each defined once")
+    COMMENT "Resource ids of ${target}: each defined once"
+    COMMAND_EXPAND_LISTS)
   add_custom_target(${target}_ids DEPENDS ${stamp})
   add_library(${target} OBJECT ${script})
   target_include_directories(${target} PRIVATE ${VELSANT_IMAGES_DIR})
   add_dependencies(${target} ${target}_ids)
-  # windres reads the image files named by the fragments; rebuild when the images were made anew.
-  set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS ${VELSANT_IMAGES_DIR}/images.stamp)
+  # windres reports neither the fragments nor the image files it reads: rebuild when the check
+  # ran again (an included file changed) or the images were made anew.
+  set_source_files_properties(${script} PROPERTIES
+                              OBJECT_DEPENDS "${stamp};${VELSANT_IMAGES_DIR}/images.stamp")
 endfunction()

@@ -26,7 +26,9 @@ int main(int argc, char** argv) {
     for (const std::string& fault : faults) std::cerr << fault << "\n";
     if (!faults.empty()) return 1;
     std::FILE* stamp = std::fopen(argv[2], "wb");
-    if (!stamp || std::fputs("checked\n", stamp) == EOF || std::fclose(stamp) != 0) {
+    bool written = stamp && std::fputs("checked\n", stamp) != EOF;
+    if (stamp && std::fclose(stamp) != 0) written = false;
+    if (!written) {
         std::cerr << "rcidcheck: cannot write " << argv[2] << "\n";
         return 2;
     }
