@@ -24,7 +24,7 @@ TEST(ResourceIds, ReadsEveryStatementOfAPreprocessedScript) {
         "BEGIN\n"
         "    116, \"Say \"\"hi\"\", \\\"twice\\\"\"\n"
         "    (200 + 1) \"no comma\"\n"
-        "    0x20 \"first part\" \"second part\"\n"
+        "    0x20 L\"first part\" \"second part\"\n"
         "END\n"
         "561 BITMAP DISCARDABLE \"bitmap561.bmp\"\n"
         "617 CURSOR cursor617.cur\n"

@@ -45,6 +45,8 @@ void tokenizeLine(const std::string& line, const std::string& place, int lineInd
         const char c = line[i];
         if (std::isspace(static_cast<unsigned char>(c))) {
             ++i;
+        } else if (c == 'L' && i + 1 < line.size() && line[i + 1] == '"') {
+            ++i;  // a wide string: the prefix belongs to the string
         } else if (c == '"') {
             // Resource strings double a quote to include it; a backslash escapes the next byte.
             size_t j = i + 1;
