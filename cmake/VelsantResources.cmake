@@ -1,9 +1,8 @@
-# velsant_resource_script(<target> <script.rc>)
-# Compiles one resource script as an object library <target>. Before windres sees it, the script
-# is preprocessed as windres would and rcidcheck (tools/rcids) stops the build when a resource id
-# or a string id is defined twice, naming both places. The image fragments (tools/images) are
-# found on the include path.
-function(velsant_resource_script target script)
+# velsant_check_resource_ids(<target> <script.rc>)
+# Before windres compiles the script of <target>, the script is preprocessed as windres would and
+# rcidcheck (tools/rcids) stops the build when a resource id or a string id is defined twice,
+# naming both places. The image fragments (tools/images) are found on the include path.
+function(velsant_check_resource_ids target script)
   get_filename_component(script ${script} ABSOLUTE)
   set(preprocessed ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc.i)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.ids-checked)
@@ -18,11 +17,16 @@ function(velsant_resource_script target script)
     COMMENT "Resource ids of ${target}: each defined once"
     COMMAND_EXPAND_LISTS)
   add_custom_target(${target}_ids DEPENDS ${stamp})
-  add_library(${target} OBJECT ${script})
-  target_include_directories(${target} PRIVATE ${VELSANT_IMAGES_DIR})
   add_dependencies(${target} ${target}_ids)
   # windres reports neither the fragments nor the image files it reads: rebuild when the check
   # ran again (an included file changed) or the images were made anew.
-  set_source_files_properties(${script} PROPERTIES
-                              OBJECT_DEPENDS "${stamp};${VELSANT_IMAGES_DIR}/images.stamp")
+  set_property(SOURCE ${script} APPEND PROPERTY OBJECT_DEPENDS ${stamp} ${VELSANT_IMAGES_DIR}/images.stamp)
+endfunction()
+
+# velsant_resource_script(<target> <script.rc>)
+# Compiles one resource script, checked as above, as the object library <target>.
+function(velsant_resource_script target script)
+  add_library(${target} OBJECT ${script})
+  target_include_directories(${target} PRIVATE ${VELSANT_IMAGES_DIR})
+  velsant_check_resource_ids(${target} ${script})
 endfunction()
