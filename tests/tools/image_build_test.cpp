@@ -58,13 +58,21 @@ TEST(ImageBuild, SoundSourcesGiveTheirPicturesInCatalogueOrder) {
     EXPECT_EQ(built[2].picture.at(2, 1), kTransparent);
 }
 
-TEST(ImageBuild, AButtonStripIsDerivedFromOneFace) {
+TEST(ImageBuild, AButtonStripIsDerivedFromOneFaceOrGivenWhole) {
     std::vector<std::string> errors;
-    const auto built = build({{"b.txt", "bitmap 12\n|....|\n|.k..|\n|....|\n|....|\n"}}, errors);
+    const auto derived = build({{"b.txt", "bitmap 12\n|....|\n|.k..|\n|....|\n|....|\n"}}, errors);
     ASSERT_EQ(errors, std::vector<std::string>{});
-    ASSERT_EQ(built.size(), 1u);
-    EXPECT_EQ(built[0].picture.width, 24);
-    EXPECT_EQ(built[0].picture.height, 4);
+    ASSERT_EQ(derived.size(), 1u);
+    EXPECT_EQ(derived[0].picture.width, 24);
+    EXPECT_EQ(derived[0].picture.height, 4);
+    EXPECT_EQ(derived[0].picture.at(0, 0), kWhite);  // the raised rim of the derived up face
+
+    std::string six = "bitmap 12\n";
+    for (int face = 0; face < 6; ++face) six += "face\n|rrrr|\n|rrrr|\n|rrrr|\n|rrrr|\n";
+    const auto given = build({{"b.txt", six}}, errors);
+    ASSERT_EQ(errors, std::vector<std::string>{});
+    ASSERT_EQ(given.size(), 1u);
+    EXPECT_EQ(given[0].picture, Grid(24, 4, kRed));  // taken as drawn
 }
 
 struct BadSource {
@@ -79,7 +87,7 @@ const BadSource kBadSources[] = {
     {"a strip with too few faces", "bitmap 11\n|kk|\n|kk|\nface\n|kk|\n|kk|\n",
      "bitmap 11 needs 3 faces, the source gives 2"},
     {"a derived strip given two faces", "bitmap 12\n|....|\n|....|\n|....|\n|....|\nface\n|....|\n|....|\n|....|\n|....|\n",
-     "bitmap 12 needs 1 face, the source gives 2"},
+     "bitmap 12 needs 1 or 6 faces, the source gives 2"},
     {"an unknown grid character", "bitmap 10\n|kkkk|\n|kzkk|\n|kkkk|\n", "t.txt:8: unknown colour 'z'"},
     {"an unknown colour name", "colour q mauve\nbitmap 10\n|kkkk|\n|kkkk|\n|kkkk|\n", "t.txt:6: unknown colour 'mauve'"},
     {"a cursor without hot spot", "cursor 10\n|kkkk|\n|kkkk|\n|kkkk|\n|kkkk|\n", "cursor 10 has no hot spot"},

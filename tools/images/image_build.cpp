@@ -37,10 +37,10 @@ const char* allowedColours(ImageKind kind) {
 bool checkSource(const SourceImage& source, const ImageEntry& entry, std::vector<std::string>& errors) {
     const std::string name = source.place + ": " + kindName(entry.kind) + " " + std::to_string(entry.id);
     const size_t before = errors.size();
-    const int wanted = drawnFaceCount(entry);
-    if (int(source.faces.size()) != wanted) {
-        errors.push_back(name + " needs " + std::to_string(wanted) +
-                         (wanted == 1 ? " face" : " faces") + ", the source gives " +
+    if (!acceptsFaceCount(entry, int(source.faces.size()))) {
+        const std::string all = std::to_string(entry.faceCount);
+        errors.push_back(name + " needs " + (entry.rule == FaceRule::Drawn ? all : "1 or " + all) +
+                         (entry.faceCount == 1 ? " face" : " faces") + ", the source gives " +
                          std::to_string(source.faces.size()));
     }
     for (size_t i = 0; i < source.faces.size(); ++i) {
@@ -74,8 +74,9 @@ bool checkSource(const SourceImage& source, const ImageEntry& entry, std::vector
 
 BuiltImage assemble(const SourceImage& source, const ImageEntry& entry) {
     std::vector<Grid> faces = source.faces;
-    if (entry.rule == FaceRule::ButtonFaces) faces = deriveButtonFaces(source.faces[0]);
-    if (entry.rule == FaceRule::PlainButtonFaces) faces = derivePlainButtonFaces(source.faces[0]);
+    const bool derived = faces.size() == 1 && entry.faceCount > 1;
+    if (derived && entry.rule == FaceRule::ButtonFaces) faces = deriveButtonFaces(source.faces[0]);
+    if (derived && entry.rule == FaceRule::PlainButtonFaces) faces = derivePlainButtonFaces(source.faces[0]);
     BuiltImage built;
     built.entry = &entry;
     built.picture = Grid(entry.faceWidth * entry.faceCount, entry.faceHeight, kSilver);

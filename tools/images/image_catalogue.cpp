@@ -78,8 +78,8 @@ const char* kindName(ImageKind kind) {
     return "?";
 }
 
-int drawnFaceCount(const ImageEntry& entry) {
-    return entry.rule == FaceRule::Drawn ? entry.faceCount : 1;
+bool acceptsFaceCount(const ImageEntry& entry, int faces) {
+    return faces == entry.faceCount || (faces == 1 && entry.rule != FaceRule::Drawn);
 }
 
 std::string imageFileName(const ImageEntry& entry) {

@@ -11,8 +11,9 @@ enum class ImageKind { Bitmap, Cursor, Icon };
 
 enum class FaceRule {
     Drawn,             // the source gives every face of the strip
-    ButtonFaces,       // one drawn face gives the six faces of a borderless bitmap button
-    PlainButtonFaces,  // one drawn face gives the six faces of a bordered bitmap button
+    ButtonFaces,       // one drawn face gives the six faces of a borderless bitmap button,
+                       // or the source gives all six
+    PlainButtonFaces,  // the same for a bitmap button that draws its own border
 };
 
 enum : int { kDesigner = 1, kTestRun = 2, kBothPrograms = kDesigner | kTestRun };
@@ -37,8 +38,9 @@ const ImageEntry* findImage(const Catalogue& catalogue, ImageKind kind, int id);
 // "bitmap", "cursor", "icon": the kind's word in the sources and in file names.
 const char* kindName(ImageKind kind);
 
-// The faces a source gives for an image: one for the derived button strips, else all.
-int drawnFaceCount(const ImageEntry& entry);
+// Whether a source may give `faces` faces for the image: all of them, or one drawn face for the
+// button strips whose faces are derived.
+bool acceptsFaceCount(const ImageEntry& entry, int faces);
 
 // The built file's name, "bitmap565.bmp", "cursor617.cur", "icon558.ico".
 std::string imageFileName(const ImageEntry& entry);
