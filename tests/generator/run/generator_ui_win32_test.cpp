@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "generator/generator_ui.h"
+#include "generator/run/generator_ui.h"
 
 namespace {
 
