@@ -12,7 +12,7 @@ enum ExpressionMessageId {
     msgSubStrParameters = 225,           // "SUBSTR function requires either 2 or 3 parameters"
     msgInvalidObjectFile = 227,          // "Attempt to load invalid object file"
     msgInvalidObjectVariable = 229,      // "Invalid object variable name"
-    msgCannotOpenProjectFile = 232,      // "Unable to open project file"
+    msgCannotOpenProjectFile = 232,      // "Unable to open project file %s"
     msgParameterCount = 242,             // "Incorrect number of parameters for statement"
     msgCountUsingSyntax = 243,           // "Incorrect syntax for COUNT function with USING...WHERE clause"
     msgUndefinedVariable = 244,          // "Undefined user variable name"
