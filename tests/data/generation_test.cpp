@@ -223,6 +223,22 @@ private:
     int previousMode_ = 1;
 };
 
+// A stored text as the designer and the test-run program show it: "\\" a backslash, "\n", "\r"
+// and "\t" a line feed, carriage return and tab, a backslash before any other character that
+// character; a backslash at the end stays.
+std::string unescaped(const std::string& stored) {
+    std::string shown;
+    for (size_t i = 0; i < stored.size(); ++i) {
+        char c = stored[i];
+        if (c == '\\' && i + 1 < stored.size()) {
+            c = stored[++i];
+            c = c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c;
+        }
+        shown += c;
+    }
+    return shown;
+}
+
 std::string withoutMnemonics(const std::string& caption) {
     std::string plain;
     for (size_t i = 0; i < caption.size(); ++i) {
@@ -239,9 +255,10 @@ struct AwtKind {
     const char* type;
     const char* awtClass;
     bool labelled;
+    bool mnemonics = true;  // the label shows the text without its "&" marks
 };
 const AwtKind kAwtKinds[] = {
-    {"Edit", "java.awt.TextField", true},       {"Static", "java.awt.Label", true},
+    {"Edit", "java.awt.TextField", true, false}, {"Static", "java.awt.Label", true},
     {"Button", "java.awt.Button", true},        {"RadioButton", "java.awt.Checkbox", true},
     {"CheckBox", "java.awt.Checkbox", true},    {"ListBox", "java.awt.List", false},
     {"ComboBox", "java.awt.Choice", false},     {"GroupBox", "VelsantShape", true},
@@ -250,7 +267,7 @@ const AwtKind kAwtKinds[] = {
     {"StaticIcon", "VelsantShape", true},       {"qCheckBox3d", "java.awt.Checkbox", true},
     {"qRadioButton3d", "java.awt.Checkbox", true}, {"qGroupBox3d", "VelsantShape", true},
     {"qPanel3d", "VelsantShape", true},         {"qStaticText3d", "java.awt.Label", true},
-    {"qBitmapButton", "java.awt.Button", true},
+    {"qBitmapButton", "VelsantButton", true},
 };
 
 const AwtKind* awtKind(const std::string& type) {
@@ -301,7 +318,8 @@ void expectControls(ObjectInstance* window, const std::vector<std::string>& tree
                                    text(control->getProperty("H"));
         EXPECT_EQ(bounds, fields[3]) << name;
         if (kind->labelled) {
-            EXPECT_EQ(withoutMnemonics(text(control->getProperty("Text"))), fields[4]) << name;
+            const std::string shown = unescaped(text(control->getProperty("Text")));
+            EXPECT_EQ(kind->mnemonics ? withoutMnemonics(shown) : shown, fields[4]) << name;
         }
         if (std::string(kind->awtClass) == "VelsantShape") {
             EXPECT_EQ(type, fields[5]) << name;
@@ -389,9 +407,9 @@ TEST_F(GenerationTest, AppletProjectGivesAnAppletAndItsPage) {
     expectControls(currentProject->findByPath("Windows[\"AppletWin\"]", 0), tree);
 }
 
-// Texts with double quotes and backslashes (digits around them too, where the driver language
-// would add numbers) reach the running program exactly as the project holds them.
-TEST_F(GenerationTest, QuotesAndBackslashesInTextsStayExact) {
+// Texts with double quotes, backslashes and escapes (digits around them too, where the driver
+// language would add numbers) reach the running program as the designer shows them.
+TEST_F(GenerationTest, QuotesBackslashesAndEscapesShowAsTheDesignerShowsThem) {
     std::unique_ptr<ObjectInstance> made(makeStarterProject());
     ObjectInstance* madeWindow = made->findByPath("Windows[\"MainWin\"]", 0);
     ASSERT_NE(nullptr, madeWindow);
@@ -402,7 +420,7 @@ TEST_F(GenerationTest, QuotesAndBackslashesInTextsStayExact) {
         const char* text;
     } texts[] = {
         {"Controls[\"HelloButton\"]", "Say \"hi\" to C:\\temp"},
-        {"Controls[\"NameField\"]", "\"C:\\temp\\new\""},
+        {"Controls[\"NameField\"]", "\"C:\\\\temp\\\\new\""},
         {"Controls[\"NameLabel\"]", "12\"34\\56 &x"},
         {"Controls[\"OptionsGroup\"]", "\\\"\\"},
         {"Menus[\"MainMenu\"].MenuItems[\"FileOpen\"]", "&Open \"C:\\temp\"..."},
@@ -421,16 +439,17 @@ TEST_F(GenerationTest, QuotesAndBackslashesInTextsStayExact) {
     ASSERT_EQ(0, compile()) << compilerOutput_;
     const std::vector<std::string> tree = componentTree("Starter", false);
     ASSERT_FALSE(tree.empty());
-    EXPECT_EQ("window|MainWin|" + caption, tree[0]);
+    EXPECT_EQ("window|MainWin|Velsant \"Starter\" in C:work\\", tree[0]);
     ObjectInstance* window = project->findByPath("Windows[\"MainWin\"]", 0);
     expectControls(window, tree);
-    for (const char* line : {"menu|Help \\ \"me\"", "item|File|Open \"C:\\temp\"...|79"}) {
+    for (const char* line : {"menu|Help  \"me\"", "item|File|Open \"C:\temp\"...|79"}) {
         EXPECT_NE(tree.end(), std::find(tree.begin(), tree.end(), line)) << line;
     }
     // The tool button of the Open item carries the item's text; so does a list's line its own.
     const std::string source = readFile(work_ / "Starter.java");
-    EXPECT_NE(std::string::npos, source.find("new Button(\"Open \\\"C:\\\\temp\\\"...\")"));
-    EXPECT_NE(std::string::npos, source.find("ColourList.add(\"Dark \\\"red\\\\\");"));
+    EXPECT_NE(std::string::npos,
+              source.find("new VelsantButton(VelsantSupport.label(\"&Open \\\"C:\\temp\\\"...\")"));
+    EXPECT_NE(std::string::npos, source.find("\"Dark \\\"red\\\\\","));
 }
 
 // A response that opens a window of another object file generates that window's class, read
@@ -462,7 +481,7 @@ TEST_F(GenerationTest, ExternalObjectResponseGeneratesTheWindowOfTheFile) {
     const size_t local = source.find("class ToolsWin extends Frame", handler);
     ASSERT_NE(std::string::npos, handler);
     ASSERT_NE(std::string::npos, local);
-    EXPECT_NE(std::string::npos, source.find("VelsantSupport.show(new ToolsWin(), \"0\");", local));
+    EXPECT_NE(std::string::npos, source.find("VelsantSupport.show(new ToolsWin(), \"0\", this);", local));
     // The window read from the file opens no further file of its own.
     EXPECT_EQ(1u, [&] {
         unsigned count = 0;
