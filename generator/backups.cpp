@@ -196,6 +196,12 @@ bool backupHasTag(const std::string& outputPath, const std::string& tag) {
     return false;
 }
 
+void noteCarriedTag(const std::string& outputPath, const std::string& tag) {
+    if (GeneratedFile* file = findGenerated(identityOf(outputPath))) {
+        file->carriedTags.push_back(tag);
+    }
+}
+
 void offerRestoreAfterCancel(OutputFile& output) {
     if (!systemOptions || generatedFiles.empty()) {
         return;

@@ -20,4 +20,5 @@ enum RunMessageId : unsigned {
     msgUnableToOpenLibrary = 262,     // "Unable to open source driver library: %s"
     msgNoDriverOfName = 263,          // "No source driver found in lib with name: %s"
     msgBackupFailed = 268,            // "Unable create backup file: %s.\n\nBackup files are ..."
+    msgOrphanedBlocksKept = 269,      // "Protect blocks of %s whose tags no longer occur ..."
 };
