@@ -44,7 +44,8 @@ void noteCarriedTag(const std::string& outputPath, const std::string& tag);
 bool copyFileCollectingTags(const std::string& destination, const std::string& source,
                             std::vector<std::string>* tags);
 
-// The first word after "qpb_begin" in the line, or empty when the line is no begin line.
+// The first word after "qpb_begin" in the line, or empty when the line is no begin line (also
+// when it holds "qpb_end" too, as a comment that names the markers does).
 std::string beginMarkerTag(const std::string& line);
 bool isEndMarkerLine(const std::string& line);
 

@@ -64,7 +64,9 @@ TEST_F(ProtectTest, TagsAreMatchedIgnoringCaseAndLongLinesStayWhole) {
 // A block whose tag the new file no longer has (a renamed control) is kept in a commented
 // section at the end, and stays there run after run until its tag comes back.
 TEST_F(ProtectTest, BlocksWhoseTagVanishedAreKeptAtTheEnd) {
-    writeFile(work("a.java"), "class A {\n    // qpb_begin Old_clicked\n    user line\n"
+    // (The first line names both markers and opens no block.)
+    writeFile(work("a.java"), "// code goes between qpb_begin and qpb_end\n"
+                              "class A {\n    // qpb_begin Old_clicked\n    user line\n"
                               "    // qpb_end\n    // qpb_begin Kept\n    kept line\n    // qpb_end\n}\n");
     const std::string renamed = "$OUTPUT \"a.java\"$\nclass A {\n    // $PROTECTBLOCK \"Kept\"$\n"
                                 "    // $PROTECTBLOCK \"New_clicked\"$\n}\n";
