@@ -26,6 +26,7 @@
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
 #include "tests/data/hostile_project.h"
+#include "tests/data/scripted_generator_ui.h"
 #include "tools/starter_project.h"
 #include "ui/message_box_recorder.h"
 
@@ -47,36 +48,6 @@ std::string readFile(const fs::path& path) {
 bool haveProgram(const char* name) {
     return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
 }
-
-// The generator's windows: every message is recorded and answered with OK (No for questions);
-// the Generation Options dialog answers with the options the test chose, or Cancel.
-class ScriptedGeneratorUi : public GeneratorUi {
-public:
-    std::vector<std::string> options{"0YYYYYY"};
-    bool acceptOptions = true;
-    std::vector<std::string> messages;
-
-    std::string loadString(unsigned id) override { return "message " + std::to_string(id); }
-    int showMessage(unsigned id, const std::string& message, unsigned style) override {
-        messages.push_back(std::to_string(id) + ": " + message);
-        return (style & GeneratorStyleYesNo) ? GeneratorButtonNo : GeneratorButtonOk;
-    }
-    void pumpMessages() override {}
-    void showProgressFile(const std::string&) override {}
-    void showSpinner(const std::string&) override {}
-    bool prompt(const std::string&, const std::string&, std::string&) override { return false; }
-    bool generationOptions(ObjectInstance*, std::vector<std::string>& files) override {
-        if (acceptOptions) {
-            files = options;
-        }
-        return acceptOptions;
-    }
-    void runProgram(const std::string&) override {}
-    void enableWindows(void*, bool) override {}
-    bool sourceEditorOpen(std::string&) override { return false; }
-    bool sourceEditorNewFile() override { return true; }
-    void sourceEditorLoad(const std::string&) override {}
-};
 
 // An X display for the Java harness: the one the tests run under, else a private Xvfb that
 // chooses a free display number itself.
