@@ -108,6 +108,7 @@ const HostileControl kControls[] = {
     {"qStaticText3d", "main", "\xfc" "ber"},
     {"qBitmapButton", "picture", "Picture"},
     {"UserControl", "user", "user's"},
+    {"Button", "new bar", "Same letters"},
 };
 
 void addControls(ObjectInstance* project, ObjectInstance* window, ObjectInstance* dialog,
@@ -193,6 +194,7 @@ ObjectInstance* addPopupMenu(ObjectInstance* window) {
     ObjectInstance* copy = add(menu, "MenuItems", "StringMenuItem", "e");
     set(copy, "Text", "&Copy \"it\"");
     respond(copy, "selection", {"UserCode", "statusText.setText(\"copied\");"});
+    set(add(menu, "MenuItems", "StringMenuItem", "Open"), "Text", "Open here");
     return menu;
 }
 
