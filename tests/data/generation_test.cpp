@@ -611,7 +611,7 @@ TEST_F(GenerationTest, HostileProjectCompilesAndRunsAsDesigned) {
     const std::vector<std::string> tree = componentTree(
         "Hostile", false,
         "press:" + press + " menu:" + kHostileDialogItem + " press:Tools/" + kHostileChildTool +
-            " menu:" + kHostileSecondChildItem + " menulabel:Tile press:Button",
+            " menu:" + kHostileSecondChildItem + " menulabel:Tile press:Button press:Tools/tool-2",
         ".");
     ASSERT_FALSE(tree.empty());
     const std::string log = readFile(work_ / "tree.log");
@@ -670,6 +670,9 @@ TEST_F(GenerationTest, HostileProjectCompilesAndRunsAsDesigned) {
     EXPECT_EQ(printed("Second \xe9"), component(before, "missing", "VelsantButton")[4])
         << "a tool button without its picture shows its menu item's text";
     EXPECT_NE("0", component(later, "Loop", "VelsantLoop")[7]) << "the animation plays";
+    EXPECT_EQ("false", component(before, "tool-2", "VelsantButton")[7]);
+    EXPECT_EQ("true", component(later, "tool-2", "VelsantButton")[7]) << "a check tool button stays down";
+    EXPECT_EQ("false", component(later, "Open", "VelsantButton")[7]) << "a push button comes up";
     // The status line: its pane at its width, and the key and clock panes.
     EXPECT_EQ("Ready \"now\"", component(before, "statusBar", "VelsantPane")[4]);
     EXPECT_EQ(90, numbers(component(before, "statusBar", "VelsantPane")[3])[2]);

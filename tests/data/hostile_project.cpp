@@ -203,6 +203,7 @@ void addBars(ObjectInstance* window) {
     set(window, "ToolBarName", "Tools");
     set(bar, "MenuName", "MainMenu");
     set(bar, "BitmapFile", "strip.bmp");
+    set(bar, "Use3dBorder", "Y");
     const struct {
         const char* name;
         const char* item;
@@ -218,6 +219,7 @@ void addBars(ObjectInstance* window) {
         set(tool, "BitmapType", each.bitmapType);
         set(tool, "BitmapFile", each.file);
         set(tool, "ItemIndex", std::to_string(i));
+        set(tool, "Type", i == 1 ? "CheckBox" : "PushButton");
         tool->setIntProperty("X", 4 + i * 30, 0);
         tool->setIntProperty("Y", 2, 0);
         ++i;

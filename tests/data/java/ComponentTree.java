@@ -3,7 +3,7 @@
 //   window|<class>|<title>
 //   menu|<menu label>            item|<menu label>|<item label>|<shortcut key code or 0>
 //   component|<class>|<name>|<x>,<y>,<width>,<height>|<label or text>|<kind of a drawn control>
-//            |<whether a picture is shown>|<frame of an animation>
+//            |<whether a picture is shown>|<frame of an animation, or whether a button is down>
 // (a line break in a text is printed as \n).
 // Usage: ComponentTree CLASS [applet] [ACTION...]. The program is an application whose main method
 // opens the window, or with "applet" an applet that is put into a frame of its own and initialised.
@@ -203,7 +203,7 @@ public class ComponentTree {
             System.out.println("component|" + child.getClass().getName() + "|" + child.getName()
                                + "|" + b.x + "," + b.y + "," + b.width + "," + b.height + "|"
                                + text(child, "getLabel", "getText") + "|" + text(child, "getKind")
-                               + "|" + text(child, "hasPicture") + "|" + text(child, "getFrame"));
+                               + "|" + text(child, "hasPicture") + "|" + text(child, "getFrame", "isDown"));
             if (child instanceof Container) {
                 printChildren((Container) child);
             }
