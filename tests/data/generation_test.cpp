@@ -670,6 +670,10 @@ TEST_F(GenerationTest, HostileProjectCompilesAndRunsAsDesigned) {
     EXPECT_EQ(printed("Second \xe9"), component(before, "missing", "VelsantButton")[4])
         << "a tool button without its picture shows its menu item's text";
     EXPECT_NE("0", component(later, "Loop", "VelsantLoop")[7]) << "the animation plays";
+    // A list box whose style sorts shows its entries sorted without regard to case; the combo
+    // box keeps their order.
+    EXPECT_EQ("\"quoted\";Apple;pear", component(before, "List", "java.awt.List")[4]);
+    EXPECT_EQ("pear;Apple;\"quoted\"", component(before, "statusText", "java.awt.Choice")[4]);
     EXPECT_EQ("false", component(before, "tool-2", "VelsantButton")[7]);
     EXPECT_EQ("true", component(later, "tool-2", "VelsantButton")[7]) << "a check tool button stays down";
     EXPECT_EQ("false", component(later, "Open", "VelsantButton")[7]) << "a push button comes up";

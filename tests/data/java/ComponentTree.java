@@ -2,7 +2,7 @@
 // one line per item, for the tests to compare with the project:
 //   window|<class>|<title>
 //   menu|<menu label>            item|<menu label>|<item label>|<shortcut key code or 0>
-//   component|<class>|<name>|<x>,<y>,<width>,<height>|<label or text>|<kind of a drawn control>
+//   component|<class>|<name>|<x>,<y>,<width>,<height>|<label, text or entries>|<kind of a drawn control>
 //            |<whether a picture is shown>|<frame of an animation, or whether a button is down>
 // (a line break in a text is printed as \n).
 // Usage: ComponentTree CLASS [applet] [ACTION...]. The program is an application whose main method
@@ -202,12 +202,31 @@ public class ComponentTree {
             Rectangle b = child.getBounds();
             System.out.println("component|" + child.getClass().getName() + "|" + child.getName()
                                + "|" + b.x + "," + b.y + "," + b.width + "," + b.height + "|"
-                               + text(child, "getLabel", "getText") + "|" + text(child, "getKind")
+                               + label(child) + "|" + text(child, "getKind")
                                + "|" + text(child, "hasPicture") + "|" + text(child, "getFrame", "isDown"));
             if (child instanceof Container) {
                 printChildren((Container) child);
             }
         }
+    }
+
+    // The label or text of the component; the entries of a list or choice, separated by ";".
+    static String label(Component component) {
+        StringBuilder entries = new StringBuilder();
+        if (component instanceof List) {
+            for (String entry : ((List) component).getItems()) {
+                entries.append(entries.length() > 0 ? ";" : "").append(entry);
+            }
+            return entries.toString();
+        }
+        if (component instanceof Choice) {
+            Choice choice = (Choice) component;
+            for (int i = 0; i < choice.getItemCount(); i++) {
+                entries.append(i > 0 ? ";" : "").append(choice.getItem(i));
+            }
+            return entries.toString();
+        }
+        return text(component, "getLabel", "getText");
     }
 
     // The first of the named methods that the component has, called; empty when it has none.
