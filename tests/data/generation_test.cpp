@@ -626,6 +626,7 @@ TEST_F(GenerationTest, HostileProjectCompilesAndRunsAsDesigned) {
     const std::vector<std::string> later(tree.begin() + after, tree.end());
     ObjectInstance* window = project->findByPath("Windows[\"MainWin\"]", 0);
     expectControls(window, before);
+    expectControls(window->findByPath("ToolBars[\"Tools\"]", 0), before);
 
     // The menu bar: texts resolved, Control accelerators as shortcuts (F5 too, Shift has none),
     // and the Window menu before Help.

@@ -224,6 +224,12 @@ void addBars(ObjectInstance* window) {
         tool->setIntProperty("Y", 2, 0);
         ++i;
     }
+    ObjectInstance* field = add(bar, "Controls", "Edit", "e");
+    set(field, "Text", "in the bar");
+    setBounds(field, 100, 2, 60, 22);
+    ObjectInstance* label = add(bar, "Controls", "Static", "barLabel");
+    set(label, "Text", "&Find:");
+    setBounds(label, 170, 2, 40, 22);
     ObjectInstance* status = add(window, "StatusLines", "StatusLine", "Status");
     set(window, "StatusLineName", "Status");
     set(status, "HasCapsLock", "Y");
