@@ -606,6 +606,7 @@ TEST_F(GenerationTest, HostileProjectCompilesAndRunsAsDesigned) {
     ASSERT_EQ(0, compileAsTheReadmeSays()) << compilerOutput_;
     EXPECT_NE(std::string::npos, source.find("class Dialog_ extends Dialog"));
     EXPECT_NE(std::string::npos, source.find("class Hostile_ extends Dialog")) << "an MDI child";
+    EXPECT_NE(std::string::npos, source.find("class Child1_dialog extends Dialog"));
 
     const std::string press = kHostilePressButton;
     const std::vector<std::string> tree = componentTree(

@@ -314,6 +314,7 @@ ObjectInstance* makeHostileProject() {
     set(second, "Resizable", "N");
     setBounds(second, 0, 0, 200, 150);
     ObjectInstance* dialog = addDialog(project);
+    set(add(project, "Dialogs", "Dialog", "Child1"), "Caption", "A dialog named like a window");
     ObjectInstance* popupMenu = addPopupMenu(window);
     addControls(project, window, dialog, child, popupMenu);
     addMenus(project, window, dialog, child, second);
