@@ -62,6 +62,15 @@ TEST(StringHelpers, JavaStringBodyIsPlainAscii)
     };
     for (const auto& c : cases)
         EXPECT_EQ(javaStringBody(c.input), c.expected) << '"' << c.input << '"';
+    // Every byte comes out as printable ASCII that cannot end the literal.
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string body = javaStringBody(std::string(1, char(byte)));
+        for (size_t i = 0; i < body.size(); ++i) {
+            EXPECT_TRUE(body[i] >= 0x20 && body[i] < 0x7f) << byte;
+            if (body[i] == '"')
+                EXPECT_TRUE(i > 0 && body[i - 1] == '\\') << byte;
+        }
+    }
 }
 
 TEST(StringHelpers, LongTextsAreNotCut)
