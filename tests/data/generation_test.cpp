@@ -200,12 +200,12 @@ protected:
     ScriptedGeneratorUi ui_;
     MessageBoxRecorder messages_;
     std::string compilerOutput_;
+    Display display_;
 
 private:
     GeneratorUi* previousUi_ = nullptr;
     std::unique_ptr<ObjectInstance> options_;
     std::unique_ptr<ObjectInstance> project_;
-    Display display_;
     fs::path previousDirectory_;
     int previousMode_ = 1;
 };
@@ -755,6 +755,24 @@ TEST_F(GenerationTest, RegenerationAfterARenameAndATypeChangeKeepsTheUserLines) 
     EXPECT_GT(regenerated.find("int retypedHandlerLine"), section);
     EXPECT_LT(regenerated.find("int memberLine"), section) << "a kept tag keeps its place";
     EXPECT_EQ(0, compile()) << compilerOutput_;
+}
+
+
+// The support classes behave as the live program does (SupportTest.java checks them in the
+// directory of a generated program that holds the animation's pictures).
+TEST_F(GenerationTest, SupportClassesBehaveAsTheLiveProgram) {
+    writeHostileFiles(work_.string());
+    openProject(makeStarterProject());
+    ASSERT_EQ(1, generate());
+    ASSERT_EQ(0, compileAsTheReadmeSays()) << compilerOutput_;
+    const std::string check = VELSANT_JAVA_HARNESS_DIR "/SupportTest.java";
+    const std::string command = "cd '" + work_.string() + "' && mkdir -p harness && javac -cp . -d harness '" +
+                                check + "' && DISPLAY=" + display_.name() +
+                                " timeout 60 java -Djava.awt.headless=false -cp .:harness SupportTest"
+                                " > support.txt 2> support.log";
+    EXPECT_EQ(0, std::system(command.c_str())) << readFile(work_ / "support.txt")
+                                               << readFile(work_ / "support.log");
+    EXPECT_EQ("ok\n", readFile(work_ / "support.txt"));
 }
 
 }  // namespace
