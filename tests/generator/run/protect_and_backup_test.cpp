@@ -79,24 +79,24 @@ TEST_F(ProtectTest, BlocksWhoseTagVanishedAreKeptAtTheEnd) {
     run({{"main.sdv", renamed}});
     EXPECT_EQ(lastResult, 1);
     EXPECT_EQ(outputText("a.java"), crlf(kept));
-    ASSERT_EQ(ui.ids(), std::vector<unsigned>{269});
-    EXPECT_NE(ui.messages[0].text.find("a.java"), std::string::npos) << ui.messages[0].text;
-    EXPECT_NE(ui.messages[0].text.find("commented section at the end"), std::string::npos);
+    ASSERT_EQ(ui.ids(), std::vector<unsigned>{280});
+    EXPECT_NE(ui.messages()[0].text.find("a.java"), std::string::npos) << ui.messages()[0].text;
+    EXPECT_NE(ui.messages()[0].text.find("commented section at the end"), std::string::npos);
 
     // The next run carries the section once more, not twice.
-    ui.messages.clear();
+    ui.messages().clear();
     run({{"main.sdv", renamed}});
     EXPECT_EQ(outputText("a.java"), crlf(kept));
-    EXPECT_EQ(ui.ids(), std::vector<unsigned>{269});
+    EXPECT_EQ(ui.ids(), std::vector<unsigned>{280});
 
     // When the tag comes back, its lines return to their block without the comment leader.
-    ui.messages.clear();
+    ui.messages().clear();
     run({{"main.sdv", "$OUTPUT \"a.java\"$\nclass A {\n    // $PROTECTBLOCK \"Kept\"$\n"
                       "    // $PROTECTBLOCK \"Old_clicked\"$\n}\n"}});
     EXPECT_EQ(outputText("a.java"),
               crlf("class A {\n    // qpb_begin Kept \n    kept line\n    // qpb_end \n"
                    "    // qpb_begin Old_clicked \n    user line\n    // qpb_end \n}\n"));
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(ProtectTest, WritingAFileTwiceKeepsItsOriginalBackup) {
