@@ -1,11 +1,29 @@
 // String and numeric edit pictures: reading pictures, showing texts, what fits, literals stripped.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "qarvo/format/portable/qarvo_format.h"
 
 namespace {
+
+// Whether a text fits a picture under the flags.
+struct FitCase {
+    unsigned flags;
+    const char* picture;
+    const char* text;
+    bool fits;
+};
+
+template <class Format>
+void expectFits(const FitCase* cases, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const FitCase& c = cases[i];
+        Format format(c.flags, c.picture);
+        EXPECT_EQ(format.fits(c.text), c.fits) << c.picture << " / " << c.text;
+    }
+}
 
 TEST(QarvoPictureFormat, ReadsGoodPicturesAndRefusesBadOnes) {
     struct Case {
@@ -71,13 +89,7 @@ TEST(QarvoPictureFormat, ShowsTextsWithLiteralsAndGuides) {
 }
 
 TEST(QarvoPictureFormat, FitsByTheFlags) {
-    struct Case {
-        unsigned flags;
-        const char* picture;
-        const char* text;
-        bool fits;
-    };
-    const Case cases[] = {
+    const FitCase cases[] = {
         {0, "99'/'99'/'99", "12/34/56", true},
         {0, "99'/'99'/'99", "12", true},              // a partial text fits without FLD_COMPLETE
         {FLD_COMPLETE, "99'/'99'/'99", "12", false},
@@ -93,10 +105,7 @@ TEST(QarvoPictureFormat, FitsByTheFlags) {
         {FLD_COMPLETE, "AAA", "ab1", false},
         {FLD_COMPLETE, "AAA", "abc", true},
     };
-    for (const Case& c : cases) {
-        QarvoPictureFormat format(c.flags, c.picture);
-        EXPECT_EQ(format.fits(c.text), c.fits) << c.picture << " / " << c.text;
-    }
+    expectFits<QarvoPictureFormat>(cases, std::size(cases));
 }
 
 TEST(QarvoPictureFormat, StoresWithOrWithoutLiterals) {
@@ -207,13 +216,7 @@ TEST(QarvoNumberFormat, ShowsNumbersByThePicture) {
 }
 
 TEST(QarvoNumberFormat, FitsOnlyNumbersThatHavePositions) {
-    struct Case {
-        unsigned flags;
-        const char* picture;
-        const char* text;
-        bool fits;
-    };
-    const Case cases[] = {
+    const FitCase cases[] = {
         {0, "-###", "-12", true},
         {0, "-###", "999", true},
         {0, "-###", "1000", false},         // one integer digit too many
@@ -232,10 +235,7 @@ TEST(QarvoNumberFormat, FitsOnlyNumbersThatHavePositions) {
         {0, "$#####.00", "12.50%", false},
         {0, "T%###", "12%", true},
     };
-    for (const Case& c : cases) {
-        QarvoNumberFormat format(c.flags, c.picture, 0);
-        EXPECT_EQ(format.fits(c.text), c.fits) << c.picture << " / " << c.text;
-    }
+    expectFits<QarvoNumberFormat>(cases, std::size(cases));
     // A text that does not fit is shown unchanged; a bad picture fits nothing.
     QarvoNumberFormat small(0, "##", 0);
     EXPECT_EQ(small.format("123"), "123");
