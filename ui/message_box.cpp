@@ -46,6 +46,11 @@ int messageBoxById(MessageOwner owner, unsigned stringId, const char* caption, u
     return button;
 }
 
+int messageBoxText(MessageOwner owner, const char* text, const char* caption, unsigned style) {
+    MessageRequest request{owner, 0, text ? text : "", caption ? caption : "", style};
+    return currentHandler(request);
+}
+
 MessageOwner applicationMainWindow() {
     return mainWindow;
 }

@@ -65,6 +65,9 @@ std::string stringById(unsigned stringId);
 int messageBoxById(MessageOwner owner, unsigned stringId, const char* caption, unsigned style, ...);
 int messageBoxByIdV(MessageOwner owner, unsigned stringId, const char* caption, unsigned style,
                     va_list arguments);
+// The few messages with a fixed text (a program that cannot be started) go through the same
+// handler, with string id 0.
+int messageBoxText(MessageOwner owner, const char* text, const char* caption, unsigned style);
 
 // The application's main window, over which library code shows its messages; the program sets
 // it once its main window exists (null until then).

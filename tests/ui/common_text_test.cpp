@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "objects/object_instance.h"
 #include "ui/common/colour_text.h"
+#include "ui/common/font_choice.h"
 #include "ui/common/make_command.h"
 #include "ui/common/text_routines.h"
 #include "ui/message_box_recorder.h"
@@ -124,6 +126,40 @@ TEST(MakeCommand, GivesTheDefaultOfEachCompilerChoice) {
     };
     for (const Case& c : cases)
         EXPECT_STREQ(makeCommand(c.index, c.compiler, c.home).data(), c.command) << c.index;
+}
+
+TEST(FontChoice, MapsFacesSizesAndWeights) {
+    struct Case {
+        const char* name;   // null: property absent
+        const char* size;
+        const char* style;
+        const char* face;
+        int points;
+        int weight;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, "MS Sans Serif", 12, 400},
+        {"Courier", "5", nullptr, "Courier New", 12, 400},
+        {"Helvetica", "10", "BOLD", "Arial", 10, 700},
+        {"TimesRoman", "6", "PLAIN", "Times New Roman", 6, 400},
+        {"Dialog", "x", "ITALIC", "MS Sans Serif", 12, 400},
+        {"Wingdings", "14", "BOLD", "MS Sans Serif", 14, 700},
+        {"", "-3", "", "MS Sans Serif", 12, 400},
+    };
+    for (const Case& c : cases) {
+        ObjectInstance object;
+        if (c.name)
+            object.setProperty("FontName", c.name);
+        if (c.size)
+            object.setProperty("FontSize", c.size);
+        if (c.style)
+            object.setProperty("FontStyle", c.style);
+        const FontChoice choice = fontChoiceFromProperties(&object);
+        EXPECT_STREQ(choice.face, c.face) << (c.name ? c.name : "(none)");
+        EXPECT_EQ(choice.points, c.points) << (c.name ? c.name : "(none)");
+        EXPECT_EQ(choice.weight, c.weight) << (c.name ? c.name : "(none)");
+    }
+    EXPECT_STREQ(fontChoiceFromProperties(nullptr).face, "MS Sans Serif");
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+// Programs, the message pump, metrics, placement, dialog units and colours on real windows.
+#include "tests/ui/ui_fixture.h"
+
+#include "ui/system/program_runner.h"
+#include "ui/system/window_routines.h"
+
+namespace {
+
+using SystemRoutines = UiTest;
+
+TEST_F(SystemRoutines, RunProgramReportsAProgramThatCannotStartAndSkipsOs2Lines) {
+    runProgram("/os2 anything.exe");
+    runProgram("/OS2 C:\\none.exe");
+    EXPECT_TRUE(recorder_.messages().empty());
+    runProgram("C:\\no such folder\\none.exe");
+    ASSERT_EQ(recorder_.messages().size(), 1u);
+    const MessageRequest& shown = recorder_.messages()[0];
+    EXPECT_EQ(shown.text.rfind("Unable to execute program. Error code ", 0), 0u) << shown.text;
+    EXPECT_NE(shown.text, "Unable to execute program. Error code 0");
+    EXPECT_EQ(shown.caption, "Program Execution Error");
+    EXPECT_EQ(shown.style, unsigned(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(shown.owner, owner_->hwnd());
+}
+
+TEST_F(SystemRoutines, ProgramPathsWithBlanksAreQuoted) {
+    EXPECT_STREQ(programCommandLine("C:\\Program Files\\Velsant\\qtryout.exe", "a.apd -wMain")
+                     .data(),
+                 "\"C:\\Program Files\\Velsant\\qtryout.exe\" a.apd -wMain");
+    EXPECT_STREQ(programCommandLine("C:\\VELSANT\\qtryout.exe", "a.apd").data(),
+                 "C:\\VELSANT\\qtryout.exe a.apd");
+    EXPECT_STREQ(programCommandLine("tool.exe", "").data(), "tool.exe");
+}
+
+TEST_F(SystemRoutines, PumpMessagesStopsAtAQuitAndPostsItAgain) {
+    PostMessageA(owner_->hwnd(), WM_NULL, 0, 0);
+    PostQuitMessage(7);
+    EXPECT_FALSE(pumpMessages());
+    // The quit is still there for the loop that owns it.
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, unsigned(WM_QUIT));
+    EXPECT_EQ(msg.wParam, 7u);
+    EXPECT_TRUE(pumpMessages());  // nothing pending
+}
+
+volatile bool running = false;
+int ticks = 0;
+
+// Clears the flag at its third tick.
+void CALLBACK countTicks(HWND, UINT, UINT_PTR, DWORD) {
+    if (++ticks == 3)
+        running = false;
+}
+
+TEST_F(SystemRoutines, PumpMessagesWhileWaitsUntilTheFlagClears) {
+    running = true;
+    ticks = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, countTicks);
+    EXPECT_TRUE(pumpMessagesWhile(running));
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(ticks, 3);
+    running = true;
+    PostQuitMessage(0);
+    EXPECT_FALSE(pumpMessagesWhile(running));
+    drain();
+}
+
+TEST_F(SystemRoutines, ScreenMetricsAreCachedFromTheSystem) {
+    cacheScreenMetrics();
+    const ScreenMetrics& m = screenMetrics();
+    EXPECT_EQ(m.screenWidth, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(m.usableScreenHeight,
+              GetSystemMetrics(SM_CYFULLSCREEN) + GetSystemMetrics(SM_CYCAPTION));
+    EXPECT_EQ(m.captionHeight, GetSystemMetrics(SM_CYCAPTION));
+    EXPECT_EQ(m.tenFrameWidths, 10 * GetSystemMetrics(SM_CXFRAME));
+    EXPECT_GT(m.pixelsPerInchY, 0);
+    EXPECT_EQ(fontHeightForPoints(72, static_cast<QarvoDisplay*>(nullptr)),
+              QarvoSize(0, -m.pixelsPerInchY));
+}
+
+TEST_F(SystemRoutines, CentreWindowCentresOverTheOwnerOrTheScreen) {
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    MoveWindow(owner_->hwnd(), 100, 100, 400, 300, TRUE);
+    QarvoFrame* child = new QarvoFrame(owner_, nullptr, WS_POPUP | WS_CAPTION, "child");
+    MoveWindow(child->hwnd(), 0, 0, 200, 100, TRUE);
+    RECT r;
+    centreWindow(child, 1);
+    GetWindowRect(child->hwnd(), &r);
+    EXPECT_EQ(r.left, 200);
+    EXPECT_EQ(r.top, 200);
+    EXPECT_EQ(r.right - r.left, 200);
+    centreWindow(child, 0);
+    GetWindowRect(child->hwnd(), &r);
+    EXPECT_EQ(r.left, (screenWidth - 200) / 2);
+    EXPECT_EQ(r.top, (screenHeight - 100) / 2);
+    // Kept on the screen: an owner at the right edge.
+    MoveWindow(owner_->hwnd(), screenWidth - 100, 10, 400, 300, TRUE);
+    centreWindow(child, 1);
+    GetWindowRect(child->hwnd(), &r);
+    EXPECT_EQ(r.right, screenWidth);
+    // Never above or left of the origin, even for a window larger than the screen.
+    MoveWindow(child->hwnd(), 0, 0, screenWidth + 100, 100, TRUE);
+    centreWindow(child, 0);
+    GetWindowRect(child->hwnd(), &r);
+    EXPECT_EQ(r.left, 0);
+    centreWindow(nullptr, 1);  // nothing to move
+    delete child;
+}
+
+TEST_F(SystemRoutines, DialogBaseUnitsComeFromTheSystemOrTheWindowsFont) {
+    QarvoSize system;
+    getDialogBaseUnits(0, system, owner_);
+    const LONG units = GetDialogBaseUnits();
+    EXPECT_EQ(system, QarvoSize(LOWORD(units), HIWORD(units)));
+    QarvoSize measured;
+    getDialogBaseUnits(1, measured, owner_);
+    EXPECT_GT(measured.cx, 0);
+    EXPECT_GT(measured.cy, 0);
+    QarvoSize none;
+    getDialogBaseUnits(1, none, nullptr);
+    EXPECT_EQ(none, system);
+}
+
+TEST_F(SystemRoutines, SystemColoursByIndex) {
+    const COLORREF window = GetSysColor(COLOR_WINDOW);
+    EXPECT_TRUE(systemColor(8) == (RgbColour{GetRValue(window), GetGValue(window),
+                                             GetBValue(window), 0}));
+    EXPECT_TRUE(systemColor(9) == (RgbColour{192, 192, 192, 0}));
+    EXPECT_TRUE(systemColor(10) == RgbColour());
+    EXPECT_TRUE(systemColor(-1) == RgbColour());
+}
+
+TEST_F(SystemRoutines, WindowWrappersAnswerForTheHandle) {
+    QarvoPoint p(0, 0);
+    clientToScreen(owner_, p);
+    QarvoPoint back = p;
+    screenToClient(owner_, back);
+    EXPECT_EQ(back, QarvoPoint(0, 0));
+    enableWindow(owner_, 0);
+    EXPECT_FALSE(IsWindowEnabled(owner_->hwnd()));
+    enableWindow(owner_, 1);
+    EXPECT_TRUE(IsWindowEnabled(owner_->hwnd()));
+    EXPECT_EQ(isWindowIconic(owner_), 0);
+    ShowWindow(owner_->hwnd(), SW_MAXIMIZE);
+    EXPECT_NE(isWindowZoomed(owner_), 0);
+    ShowWindow(owner_->hwnd(), SW_RESTORE);
+}
+
+}  // namespace
