@@ -1,7 +1,6 @@
 #include "qarvo/core/qarvo_app.h"
 
 #include "qarvo/menus/qarvo_accelerators.h"
-#include "qarvo/windows/qarvo_form_window.h"
 #include "qarvo/windows/qarvo_window.h"
 
 QarvoApp* qarvoApp = nullptr;
@@ -15,7 +14,7 @@ namespace {
 QarvoWindow* dialogKeyHolder(const QarvoWindowMap& map, HWND hwnd) {
     for (HWND h = hwnd; h; h = GetParent(h)) {
         QarvoWindow* w = map.find(h);
-        if (w && (w->flags() & (qarvoFlagFormWindow | qarvoFlagDialogKeys)))
+        if (w && (w->flags() & qarvoFlagDialogKeys))
             return w;
         if (!(GetWindowLongA(h, GWL_STYLE) & WS_CHILD))
             break;  // the top-level window ends the search
@@ -59,9 +58,7 @@ bool QarvoApp::translate(MSG& msg) {
     QarvoWindow* holder = dialogKeyHolder(windowMap_, msg.hwnd);
     if (!holder || !holder->hwnd())
         return false;
-    if (holder->flags() & qarvoFlagFormWindow)
-        return static_cast<QarvoFormWindow*>(holder)->preTranslate(&msg);
-    return IsDialogMessageA(holder->hwnd(), &msg) != 0;
+    return holder->translateDialogKeys(&msg);
 }
 
 bool QarvoApp::dispatchOne(MSG& msg) {

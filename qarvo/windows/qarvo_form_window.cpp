@@ -13,6 +13,14 @@ void enable(HWND hwnd, bool on) {
         EnableWindow(hwnd, on ? TRUE : FALSE);
 }
 
+// Disables the window when it is enabled; answers whether it did.
+bool disableIfEnabled(HWND hwnd) {
+    if (!hwnd || !IsWindow(hwnd) || !IsWindowEnabled(hwnd))
+        return false;
+    EnableWindow(hwnd, FALSE);
+    return true;
+}
+
 }  // namespace
 
 QarvoFormWindow::QarvoFormWindow(QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
@@ -25,7 +33,7 @@ QarvoFormWindow::QarvoFormWindow(NoCreate, QarvoWindow* parent, QarvoSizer* size
                                  const char* caption, int id)
     : QarvoWindow(parent, sizer, style, caption, id) {
     setClassName(formClass);
-    setFlags(flags() | qarvoFlagFormWindow | qarvoFlagDialogKeys);
+    setFlags(flags() | qarvoFlagDialogKeys);
 }
 
 QarvoFormWindow::~QarvoFormWindow() {
@@ -41,6 +49,8 @@ bool QarvoFormWindow::preTranslate(MSG* msg) {
     return IsDialogMessageA(hwnd(), msg) != 0;
 }
 
+bool QarvoFormWindow::translateDialogKeys(MSG* msg) { return preTranslate(msg); }
+
 int QarvoFormWindow::runModal() {
     if (ended_ && !modalDone_)
         return result_;  // ended before (or without) a modal run
@@ -50,21 +60,23 @@ int QarvoFormWindow::runModal() {
     int result = 0;
     modalDone_ = &done;
     modalResult_ = &result;
-    // The owner and the main window take no input while the form runs.
-    // Handles, not objects: either may be deleted while the loop runs.
+    // The owner and the main window take no input while the form runs. Only the windows this
+    // run disabled are enabled again: a nested run must not give input back to the windows an
+    // outer run (or a long job) has disabled. Handles, not objects: either may be deleted while
+    // the loop runs.
     HWND owner = handleOf(parent());
     HWND main = handleOf(qarvoApp->mainWindow());
-    if (main == hwnd())
+    if (main == hwnd() || main == owner)
         main = nullptr;
-    enable(owner, false);
-    if (main != owner)
-        enable(main, false);
+    bool ownerDisabled = disableIfEnabled(owner);
+    bool mainDisabled = disableIfEnabled(main);
     if (!IsWindowVisible(hwnd()))
         show(SW_SHOW);
     Watch watch(this);
     qarvoApp->runUntil(done);
-    enable(owner, true);
-    if (main != owner)
+    if (ownerDisabled)
+        enable(owner, true);
+    if (mainDisabled)
         enable(main, true);
     if (watch.gone())
         return result;  // the window went during the loop

@@ -15,12 +15,15 @@ public:
     // ---- form operations, after the window operations ----
     // Answers true when the message was a dialog key of this window and was handled.
     virtual bool preTranslate(MSG* msg);
-    // Disables the owner (and the main window), runs messages until endModal, re-enables them
-    // and answers the result. Answers at once with the result of a modal run already ended.
+    // Disables the owner (and the main window) when they are enabled, runs messages until
+    // endModal, the window's destruction or WM_QUIT (posted again), enables again what it
+    // disabled and answers the result. Answers at once with the result of a form already ended.
     virtual int runModal();
     virtual void endModal(int result);
 
     ~QarvoFormWindow() override;
+    // The message loop's dialog keys go through preTranslate.
+    bool translateDialogKeys(MSG* msg) override;
 
     bool isModal() const { return modalDone_ != nullptr; }
     int modalResult() const { return result_; }

@@ -19,7 +19,6 @@ QarvoPane::QarvoPane(QarvoWindow* parent, QarvoSizer* sizer, DWORD style)
 QarvoPane::QarvoPane(NoCreate, QarvoWindow* parent, QarvoSizer* sizer, DWORD style)
     : QarvoWindow(parent, sizer, paneStyle(parent, style), nullptr, 0) {
     setClassName(paneClass);
-    setFlags(flags() | qarvoFlagPane);
     setDisplay(new QarvoDisplay(this));
 }
 
@@ -58,3 +57,11 @@ int QarvoPane::show(int showCode) {
 }
 
 int QarvoPane::onPaint(QarvoEvent&) { return 0; }
+
+void QarvoPane::beforePaint() { ensureMetrics(); }
+
+void QarvoPane::afterLayout() {
+    // A sized scroller measures its ranges against the pane's view.
+    if (scroller_)
+        scroller_->update();
+}

@@ -26,6 +26,9 @@ public:
     int onScroll(QarvoEvent& event) override;
     int show(int showCode) override;
     int onPaint(QarvoEvent& event) override;
+    // The metrics before the first paint; the sized scroller after each layout.
+    void beforePaint() override;
+    void afterLayout() override;
 
     // Not owned: the subclass that makes a scroller deletes it.
     QarvoScroller* scroller() const { return scroller_; }

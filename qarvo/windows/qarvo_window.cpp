@@ -22,6 +22,7 @@ QarvoWindow::QarvoWindow(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, co
 
 QarvoWindow::~QarvoWindow() {
     flags_ |= qarvoFlagDeleting;
+    notifyDestroyed();
     if (qarvoApp)
         qarvoApp->windowGone(this);
     // Children first, newest last; each unlinks itself from children_.
@@ -128,6 +129,15 @@ int QarvoWindow::storeData() { return 1; }
 int QarvoWindow::validate() { return 1; }
 int QarvoWindow::loadData() { return 1; }
 int QarvoWindow::onPaint(QarvoEvent&) { return 0; }
+
+void QarvoWindow::beforePaint() {}
+void QarvoWindow::afterLayout() {}
+
+bool QarvoWindow::translateDialogKeys(MSG* msg) {
+    if (!(flags_ & qarvoFlagDialogKeys) || !hwnd_ || !msg)
+        return false;
+    return IsDialogMessageA(hwnd_, msg) != 0;
+}
 
 // ---- attributes ----
 

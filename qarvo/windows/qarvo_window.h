@@ -12,12 +12,13 @@
 // window created inside a base-class constructor only reaches the base's operations then, so
 // the framework posts one re-layout that runs WM_SIZE again once the constructors are done.
 //
-// Window procedure (QarvoWindow::windowProc), per message:
+// Routing (QarvoWindow::route, for the framework's procedure and the control pack's), per message:
 //   no object -> DefWindowProcA. Otherwise the record {lParam, wParam, message, hwnd} and:
 //   WM_DESTROY: answers 1, nothing runs.           WM_NCDESTROY: leaves the map, marks the
 //   WM_MOVE: onMove, then sizer()->moveTo(point)   object destroyed, deletes it when auto-delete,
-//     (signed x, y).                               then DefWindowProcA.
-//   WM_SIZE: onSize, afterSize, sizer()->update(). WM_PAINT: onPaint between display lock/unlock.
+//     (signed x, y; the pack: unsigned words).     then DefWindowProcA.
+//   WM_SIZE: onSize, afterSize, sizer()->update(), afterLayout().
+//   WM_PAINT: beforePaint(), then onPaint between display lock/unlock.
 //   WM_COMMAND/WM_SYSCOMMAND: qarvoCommandHook, then dispatchCommand, then onCommand.
 //   WM_TIMER: the application's timer list, then handleMessage.
 //   WM_HSCROLL/WM_VSCROLL: the scroll bar takes the code, then onScroll; a bar control without
@@ -27,7 +28,11 @@
 //   mouse moves, presses (left, right, middle) and releases: the mouse operations; WM_CHAR and
 //   WM_SYSCHAR: onChar; WM_ERASEBKGND: onEraseBackground. Those with a mask bit run
 //   dispatchDefault first when the bit is set; a nonzero answer is returned at once.
+//   The framework's re-layout message: relayout().
 //   Every other message: dispatchDefault. A zero result goes on to handleMessage.
+// The control pack's routing (qarvoPackRouting) differs in four points: WM_MOVE's position is two
+// unsigned words, WM_MDIACTIVATE and the middle button go to dispatchDefault like any other
+// message, and the re-layout message is not the pack's.
 // After a virtual operation answered nonzero the procedure never touches the object again, and
 // it stops at once whenever the object was deleted during a call.
 #pragma once
@@ -60,7 +65,19 @@ struct QarvoWindowClass {
     HICON icon = nullptr;
     const char* className = nullptr;
     int windowExtra = 0;
+    bool systemClass = false;  // a class of the system (a standard control): never registered
 };
+
+// What a window procedure's routing does where the framework's and the control pack's differ.
+struct QarvoRouting {
+    bool signedMove;     // WM_MOVE: x and y signed 16-bit (else unsigned words)
+    bool mdiActivate;    // WM_MDIACTIVATE reaches onActivate
+    bool middleButtons;  // WM_MBUTTON* reach onButtonDown and onButtonUp
+    bool relayout;       // the framework's posted re-layout message runs relayout()
+};
+// The framework's own windows: every point above. The control pack's windows: none of them.
+extern QARVO_API const QarvoRouting qarvoFrameworkRouting;
+extern QARVO_API const QarvoRouting qarvoPackRouting;
 
 // Bits of the 16-bit event mask: when set, dispatchDefault runs before the operation.
 enum : unsigned short {
@@ -80,8 +97,6 @@ enum : unsigned {
     qarvoFlagDestroyed = 0x0002,   // the system window is gone
     qarvoFlagDeleting = 0x0004,    // the destructor runs
     qarvoFlagDialogKeys = 0x0008,  // the message loop gives the window dialog keyboard handling
-    qarvoFlagFormWindow = 0x0010,  // a QarvoFormWindow (preTranslate in the message loop)
-    qarvoFlagPane = 0x0020,        // a QarvoPane (its metrics are set up before the first paint)
 };
 
 // Bits of the state word.
@@ -136,7 +151,14 @@ public:
     virtual int loadData();
     // Called between the lock and unlock of the window's display for WM_PAINT.
     virtual int onPaint(QarvoEvent& event);
-    // ---- end of the window operations ----
+    // ---- end of the window operations; framework hooks follow ----
+    // Runs before every WM_PAINT, ahead of the display lock (panes set up their metrics).
+    virtual void beforePaint();
+    // Runs after the layout of WM_SIZE (panes update their sized scroller).
+    virtual void afterLayout();
+    // The message loop's dialog keys for a key message inside this window: answers true when
+    // it was taken. The base runs IsDialogMessageA when the window has the dialog-keys flag.
+    virtual bool translateDialogKeys(MSG* msg);
 
     HWND hwnd() const { return hwnd_; }
     QarvoWindow* parent() const { return parent_; }
@@ -251,6 +273,19 @@ public:
                           int (T::*fn)(QarvoEvent&)) const {
         return findNotify(control, id, code, QarvoCallback(receiver, fn));
     }
+    // The window-destroyed notification: fn runs once when the system window is destroyed or the
+    // object is deleted, whichever comes first (the record names the window's handle, message
+    // destroyedMessage()). An object holding a pointer to this window forgets it there.
+    template <class T>
+    void addDestroyHandler(T* receiver, int (T::*fn)(QarvoEvent&)) {
+        addRegistration(QarvoEventHandler::message, QarvoCallback(receiver, fn), destroyedMessage());
+    }
+    template <class T>
+    void removeDestroyHandler(T* receiver, int (T::*fn)(QarvoEvent&)) {
+        removeRegistration(QarvoEventHandler::message, QarvoCallback(receiver, fn),
+                           destroyedMessage());
+    }
+    static UINT destroyedMessage();
     // Removes every registration of the receiver (or filter) on this window.
     void removeHandlersOf(const void* receiver);
     // The handler list, or null before the first registration.
@@ -270,8 +305,10 @@ public:
     // scroll-bar control that has no framework object (the scroll is then not for us).
     static bool updateScrollBar(QarvoWindow* window, QarvoEvent& event);
 
-    // The framework window procedure.
+    // The framework window procedure: the window-map lookup and route(qarvoFrameworkRouting).
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // One message for this window by the routing table above, with the given differences.
+    LRESULT route(QarvoEvent& event, const QarvoRouting& rules);
     // For WM_NCDESTROY in any window procedure: the object leaves the window map, is marked
     // destroyed, stops being the main window (which quits the application), and is deleted when
     // its auto-delete flag is set and it is not being deleted already. Touch it no more after.
@@ -301,6 +338,9 @@ protected:
 
 private:
     friend class QarvoWindowCreation;
+    friend class QarvoControl;
+    // Runs the destroy handlers once.
+    void notifyDestroyed();
     void addRegistration(QarvoEventHandler::Kind kind, const QarvoCallback& fn, UINT msg);
     void removeRegistration(QarvoEventHandler::Kind kind, const QarvoCallback& fn, UINT msg);
     void addCommandRange(const QarvoCallback& fn, int firstId, int lastId);
@@ -313,7 +353,6 @@ private:
     QarvoHandlerList& handlerList();
     void addChild(QarvoWindow* child);
     void removeChild(QarvoWindow* child);
-    LRESULT route(QarvoEvent& event);
 
     HWND hwnd_ = nullptr;
     QarvoWindow* parent_;
@@ -339,4 +378,5 @@ private:
     unsigned flags_ = 0;
     unsigned state_ = 0;
     unsigned options_ = 0;
+    bool destroyNotified_ = false;
 };

@@ -48,6 +48,8 @@ HINSTANCE applicationInstance() {
 bool QarvoWindow::registerClass(const QarvoWindowClass& record) {
     if (!record.className)
         return false;
+    if (record.systemClass)
+        return true;
     HINSTANCE instance = applicationInstance();
     WNDCLASSA existing;
     if (GetClassInfoA(instance, record.className, &existing))

@@ -3,11 +3,12 @@
 #include "qarvo/draw/qarvo_cursor.h"
 #include "qarvo/draw/qarvo_display.h"
 #include "qarvo/layout/qarvo_scroll_bar.h"
-#include "qarvo/layout/qarvo_scroller.h"
 #include "qarvo/layout/qarvo_sizer.h"
-#include "qarvo/windows/qarvo_pane.h"
 #include "qarvo/windows/qarvo_window.h"
 #include "qarvo/windows/qarvo_window_menu.h"
+
+const QarvoRouting qarvoFrameworkRouting = {true, true, true, true};
+const QarvoRouting qarvoPackRouting = {false, false, false, false};
 
 UINT QarvoWindow::relayoutMessage() {
     static const UINT message = RegisterWindowMessageA("QarvoRelayout");
@@ -19,10 +20,27 @@ LRESULT CALLBACK QarvoWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam,
     if (!window)
         return DefWindowProcA(hwnd, message, wParam, lParam);
     QarvoEvent event = {lParam, wParam, message, hwnd};
-    return window->route(event);
+    return window->route(event, qarvoFrameworkRouting);
+}
+
+UINT QarvoWindow::destroyedMessage() {
+    static const UINT message = RegisterWindowMessageA("QarvoWindowDestroyed");
+    return message;
+}
+
+void QarvoWindow::notifyDestroyed() {
+    if (destroyNotified_ || !handlers_)
+        return;
+    destroyNotified_ = true;
+    QarvoEvent e = {0, 0, destroyedMessage(), hwnd_};
+    handlers_->dispatchMessage(e);
 }
 
 void QarvoWindow::systemWindowDestroyed() {
+    Watch watch(this);
+    notifyDestroyed();
+    if (watch.gone())
+        return;
     HWND hwnd = hwnd_;
     flags_ |= qarvoFlagDestroyed;
     hwnd_ = nullptr;
@@ -38,7 +56,7 @@ void QarvoWindow::systemWindowDestroyed() {
         delete this;
 }
 
-LRESULT QarvoWindow::route(QarvoEvent& e) {
+LRESULT QarvoWindow::route(QarvoEvent& e, const QarvoRouting& rules) {
     Watch watch(this);
     LRESULT r = 0;
     // A pre-hook: with its mask bit set, the registrations see the message first.
@@ -51,17 +69,26 @@ LRESULT QarvoWindow::route(QarvoEvent& e) {
 
     switch (e.message) {
     case WM_DESTROY:
+        // A subclassed system window still frees its own parts.
+        if (previousProc_)
+            CallWindowProcA(previousProc_, e.hwnd, e.message, e.wParam, e.lParam);
         return 1;
     case WM_NCDESTROY: {
         HWND hwnd = e.hwnd;
+        WNDPROC previous = previousProc_;
         systemWindowDestroyed();  // may delete this
+        if (previous)
+            return CallWindowProcA(previous, hwnd, e.message, e.wParam, e.lParam);
         return DefWindowProcA(hwnd, e.message, e.wParam, e.lParam);
     }
     case WM_MOVE:
         r = onMove(e);
         if (watch.gone())
             return r;
-        sizer_->moveTo(QarvoPoint::fromLParam(static_cast<DWORD>(e.lParam)));
+        if (rules.signedMove)
+            sizer_->moveTo(QarvoPoint::fromLParam(static_cast<DWORD>(e.lParam)));
+        else
+            sizer_->moveTo(QarvoPoint(LOWORD(e.lParam), HIWORD(e.lParam)));
         break;
     case WM_SIZE:
         r = onSize(e);
@@ -71,15 +98,17 @@ LRESULT QarvoWindow::route(QarvoEvent& e) {
         if (watch.gone())
             return r;
         sizer_->update();
-        // A sized scroller measures its ranges against the pane's view.
-        if ((flags_ & qarvoFlagPane) && static_cast<QarvoPane*>(this)->scroller()) {
-            static_cast<QarvoPane*>(this)->scroller()->update();
-            if (watch.gone())
-                return r;
-        }
+        afterLayout();
+        if (watch.gone())
+            return r;
         break;
-    case WM_ACTIVATE:
     case WM_MDIACTIVATE:
+        if (!rules.mdiActivate) {
+            r = dispatchDefault(e, this);
+            break;
+        }
+        [[fallthrough]];
+    case WM_ACTIVATE:
         if (preHook(qarvoMaskActivate))
             return r;
         r = onActivate(e);
@@ -91,11 +120,9 @@ LRESULT QarvoWindow::route(QarvoEvent& e) {
         r = onFocus(e);
         break;
     case WM_PAINT:
-        if (flags_ & qarvoFlagPane) {
-            static_cast<QarvoPane*>(this)->ensureMetrics();
-            if (watch.gone())
-                return 0;
-        }
+        beforePaint();
+        if (watch.gone())
+            return 0;
         if (display_) {
             QarvoDisplay* display = display_;
             display->setPaintMode(true);
@@ -171,25 +198,35 @@ LRESULT QarvoWindow::route(QarvoEvent& e) {
             return r;
         r = onMouseMove(e);
         break;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+        if (!rules.middleButtons) {
+            r = dispatchDefault(e, this);
+            break;
+        }
+        [[fallthrough]];
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK:
         if (preHook(qarvoMaskButtonDown))
             return r;
         r = onButtonDown(e);
         break;
+    case WM_MBUTTONUP:
+        if (!rules.middleButtons) {
+            r = dispatchDefault(e, this);
+            break;
+        }
+        [[fallthrough]];
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
-    case WM_MBUTTONUP:
         if (preHook(qarvoMaskButtonUp))
             return r;
         r = onButtonUp(e);
         break;
     default:
-        if (e.message == relayoutMessage()) {
+        if (rules.relayout && e.message == relayoutMessage()) {
             relayout();
             return 0;
         }

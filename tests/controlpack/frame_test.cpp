@@ -38,6 +38,14 @@ public:
         ItemVisualCtrl::onPaint(e);
         return 0;  // lets the paint go on to handleMessage
     }
+    int onButtonDown(QarvoEvent& e) override {
+        ++presses;
+        return ItemVisualCtrl::onButtonDown(e);
+    }
+    int onActivate(QarvoEvent&) override {
+        ++activations;
+        return 0;
+    }
     int tick(QarvoEvent&) {
         ++ticks;
         return 0;
@@ -54,6 +62,8 @@ public:
     int paints = 0;
     int ticks = 0;
     int scrolls = 0;
+    int presses = 0;
+    int activations = 0;
     bool lockedAtPaintFallback = true;
 };
 
@@ -91,6 +101,21 @@ TEST_F(FrameTest, TheWindowProcedureRoutesByTheTable) {
     SendMessageA(w, WM_VSCROLL, SB_LINEDOWN, 0);  // the window's own bar
     EXPECT_EQ(1, p->scrolls);
     DestroyWindow(bar);
+}
+
+// Where the pack's routing differs from the framework's own windows.
+TEST_F(FrameTest, MiddleButtonsAndMdiActivationGoToTheDefaultDispatchInThePack) {
+    auto* p = new ProbeControl(host_);
+    HWND w = p->hwnd();
+    for (UINT m : {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK})
+        SendMessageA(w, m, 0, 0);
+    EXPECT_EQ(0, p->presses);
+    EXPECT_TRUE(p->saw(WM_MBUTTONDOWN));
+    SendMessageA(w, WM_MDIACTIVATE, 0, 0);
+    EXPECT_EQ(0, p->activations);
+    EXPECT_TRUE(p->saw(WM_MDIACTIVATE));
+    SendMessageA(w, WM_ACTIVATE, WA_INACTIVE, 0);
+    EXPECT_EQ(1, p->activations);
 }
 
 // A dialog template in memory: one item per registered class.
