@@ -21,7 +21,7 @@ void expectFits(const FitCase* cases, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const FitCase& c = cases[i];
         Format format(c.flags, c.picture);
-        EXPECT_EQ(format.fits(c.text), c.fits) << c.picture << " / " << c.text;
+        EXPECT_EQ(format.fitsText(c.text), c.fits) << c.picture << " / " << c.text;
     }
 }
 
@@ -51,9 +51,9 @@ TEST(QarvoPictureFormat, ReadsGoodPicturesAndRefusesBadOnes) {
     }
     // A bad picture fits nothing and leaves texts as they are.
     QarvoPictureFormat bad(FLD_NOTREQUIRED, "99'/");
-    EXPECT_FALSE(bad.fits(""));
-    EXPECT_FALSE(bad.fits("12"));
-    EXPECT_EQ(bad.format("12x"), "12x");
+    EXPECT_FALSE(bad.fitsText(""));
+    EXPECT_FALSE(bad.fitsText("12"));
+    EXPECT_EQ(bad.shownText("12x"), "12x");
 }
 
 TEST(QarvoPictureFormat, ShowsTextsWithLiteralsAndGuides) {
@@ -84,7 +84,7 @@ TEST(QarvoPictureFormat, ShowsTextsWithLiteralsAndGuides) {
     };
     for (const Case& c : cases) {
         QarvoPictureFormat format(c.flags, c.picture);
-        EXPECT_EQ(format.format(c.text), c.shown) << c.picture << " / " << c.text;
+        EXPECT_EQ(format.shownText(c.text), c.shown) << c.picture << " / " << c.text;
     }
 }
 
@@ -211,7 +211,7 @@ TEST(QarvoNumberFormat, ShowsNumbersByThePicture) {
     for (const Case& c : cases) {
         QarvoNumberFormat format(0, c.picture, 0);
         ASSERT_TRUE(format.isValid()) << c.picture;
-        EXPECT_EQ(format.format(c.text), c.shown) << c.picture << " / " << c.text;
+        EXPECT_EQ(format.shownText(c.text), c.shown) << c.picture << " / " << c.text;
     }
 }
 
@@ -238,11 +238,11 @@ TEST(QarvoNumberFormat, FitsOnlyNumbersThatHavePositions) {
     expectFits<QarvoNumberFormat>(cases, std::size(cases));
     // A text that does not fit is shown unchanged; a bad picture fits nothing.
     QarvoNumberFormat small(0, "##", 0);
-    EXPECT_EQ(small.format("123"), "123");
+    EXPECT_EQ(small.shownText("123"), "123");
     QarvoNumberFormat bad(FLD_NOTREQUIRED, "abc", 0);
     EXPECT_FALSE(bad.isValid());
-    EXPECT_FALSE(bad.fits(""));
-    EXPECT_EQ(bad.format("5"), "5");
+    EXPECT_FALSE(bad.fitsText(""));
+    EXPECT_EQ(bad.shownText("5"), "5");
 }
 
 TEST(QarvoNumberFormat, StoresWithOrWithoutLiterals) {
@@ -251,6 +251,18 @@ TEST(QarvoNumberFormat, StoresWithOrWithoutLiterals) {
     EXPECT_EQ(shown.value("1234.5"), "$1,234.50");
     EXPECT_EQ(stripped.value("$-1,234.50"), "-1234.50");
     EXPECT_EQ(stripped.stripLiterals("+$ 12"), "12");
+}
+
+TEST(QarvoFormat, AnEditFieldReadsBothKindsThroughTheTextFormat) {
+    QarvoPictureFormat date(FLD_COMPLETE, "99'/'99'/'99");
+    QarvoNumberFormat money(FLD_NOTREQUIRED, "$#####.00", 0);
+    const QarvoTextFormat* formats[] = {&date, &money};
+    EXPECT_STREQ(formats[0]->format("123456").c_str(), "12/34/56");
+    EXPECT_TRUE(formats[0]->fits("12/34/56"));
+    EXPECT_FALSE(formats[0]->fits("12"));
+    EXPECT_STREQ(formats[1]->format("3.5").c_str(), "$3.50");
+    EXPECT_TRUE(formats[1]->fits(""));
+    EXPECT_TRUE(formats[1]->fits(nullptr));  // no text is an empty one
 }
 
 }  // namespace

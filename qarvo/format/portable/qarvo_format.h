@@ -14,7 +14,7 @@
 //   out; each position takes the next character when it fits, and the first position left empty
 //   ends the reading. An optional part whose first position is left empty is absent.
 //   A picture with an unclosed quote or bracket, a nested or empty optional part, a "]" without
-//   its "[", or no position at all is bad: nothing fits it and format leaves texts unchanged.
+//   its "[", or no position at all is bad: nothing fits it and texts are shown unchanged.
 //
 // QarvoNumberFormat: a numeric picture.
 //     leading part, before the first "#", "0" or "[":
@@ -47,12 +47,13 @@
 //     FLD_COMPLETE     a string text fits only with every position of its parts filled
 //     FLD_STRIPLIT     value() gives the text without the picture's literals (for numbers:
 //                      only the sign, the digits and the point)
-//     FLD_SHOWGUIDES   format() shows the empty positions of a string picture as "_"
+//     FLD_SHOWGUIDES   shownText() shows the empty positions of a string picture as "_"
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "qarvo/controls/qarvo_text_format.h"
 #include "qarvo/core/qarvo_api.h"
 
 enum QarvoFormatFlags : unsigned {
@@ -62,19 +63,24 @@ enum QarvoFormatFlags : unsigned {
     FLD_SHOWGUIDES = 0x200000,
 };
 
-class QARVO_API QarvoFormat {
+// The edit field reads a format through QarvoTextFormat (format and fits); the texts of the
+// operations below are the same, as standard strings.
+class QARVO_API QarvoFormat : public QarvoTextFormat {
 public:
     QarvoFormat(unsigned flags, const char* picture);
-    virtual ~QarvoFormat();
+    ~QarvoFormat() override;
+
+    QarvoString format(const char* text) const override;
+    bool fits(const char* text) const override;
 
     unsigned flags() const { return flags_; }
     const std::string& picture() const { return picture_; }
     // Whether the picture could be read.
     virtual bool isValid() const = 0;
     // The text as the field shows it.
-    virtual std::string format(const std::string& text) const = 0;
+    virtual std::string shownText(const std::string& text) const = 0;
     // Whether the text is acceptable as the field's value.
-    virtual bool fits(const std::string& text) const = 0;
+    virtual bool fitsText(const std::string& text) const = 0;
     // The text without the picture's literals.
     virtual std::string stripLiterals(const std::string& text) const = 0;
     // What the field stores of the text it holds: the text as shown without guides, or
@@ -94,8 +100,8 @@ public:
     QarvoPictureFormat(unsigned flags, const char* picture);
 
     bool isValid() const override { return valid_; }
-    std::string format(const std::string& text) const override;
-    bool fits(const std::string& text) const override;
+    std::string shownText(const std::string& text) const override;
+    bool fitsText(const std::string& text) const override;
     std::string stripLiterals(const std::string& text) const override;
     std::string value(const std::string& text) const override;
 
@@ -129,8 +135,8 @@ public:
     QarvoNumberFormat(unsigned flags, const char* picture, int reserved = 0);
 
     bool isValid() const override { return valid_; }
-    std::string format(const std::string& text) const override;
-    bool fits(const std::string& text) const override;
+    std::string shownText(const std::string& text) const override;
+    bool fitsText(const std::string& text) const override;
     std::string stripLiterals(const std::string& text) const override;
     std::string value(const std::string& text) const override;
 

@@ -306,14 +306,14 @@ int QarvoNumberFormat::width() const {
     return static_cast<int>(before_.size() + prefix_.size() + slots_.size() + after_.size());
 }
 
-std::string QarvoNumberFormat::format(const std::string& text) const {
+std::string QarvoNumberFormat::shownText(const std::string& text) const {
     Number number;
     if (!valid_ || !readNumber(text, number) || !place(number))
         return text;
     return render(number);
 }
 
-bool QarvoNumberFormat::fits(const std::string& text) const {
+bool QarvoNumberFormat::fitsText(const std::string& text) const {
     if (!valid_)
         return false;
     if (text.find_first_not_of(' ') == std::string::npos)
@@ -332,5 +332,5 @@ std::string QarvoNumberFormat::stripLiterals(const std::string& text) const {
 }
 
 std::string QarvoNumberFormat::value(const std::string& text) const {
-    return (flags() & FLD_STRIPLIT) ? stripLiterals(text) : format(text);
+    return (flags() & FLD_STRIPLIT) ? stripLiterals(text) : shownText(text);
 }

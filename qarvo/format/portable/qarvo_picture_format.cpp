@@ -2,11 +2,6 @@
 
 #include "qarvo/format/portable/qarvo_format.h"
 
-QarvoFormat::QarvoFormat(unsigned flags, const char* picture)
-    : flags_(flags), picture_(picture ? picture : "") {}
-
-QarvoFormat::~QarvoFormat() = default;
-
 QarvoPictureFormat::QarvoPictureFormat(unsigned flags, const char* picture)
     : QarvoFormat(flags, picture) {
     valid_ = parse(this->picture());
@@ -166,11 +161,11 @@ std::string QarvoPictureFormat::render(const std::string& text, bool guides) con
     return shown;
 }
 
-std::string QarvoPictureFormat::format(const std::string& text) const {
+std::string QarvoPictureFormat::shownText(const std::string& text) const {
     return render(text, (flags() & FLD_SHOWGUIDES) != 0);
 }
 
-bool QarvoPictureFormat::fits(const std::string& text) const {
+bool QarvoPictureFormat::fitsText(const std::string& text) const {
     if (!valid_)
         return false;
     if (text.empty())
