@@ -74,7 +74,7 @@ TEST(BoundValues, ListsSkipEmptyValuesAndStoreEveryEntry) {
     EXPECT_EQ(property.valueCount(), 0u);  // an empty list leaves no value
 }
 
-TEST(BoundValues, CombosSelectByIndexOrByExactText) {
+TEST(BoundValues, ChoiceCombosSelectTheIndexOfTheValue) {
     struct IndexCase {
         const char* value;
         int index;
@@ -85,13 +85,6 @@ TEST(BoundValues, CombosSelectByIndexOrByExactText) {
         EXPECT_EQ(choiceIndexOfValue(c.value), c.index) << c.value;
     EXPECT_EQ(choiceIndexOfValue(nullptr), 0);
 
-    const std::vector<std::string> entries{"Apple", "A", "apple", "Banana"};
-    EXPECT_EQ(entryMatchingExactly(entries, "A"), 1);  // not the entry beginning with it
-    EXPECT_EQ(entryMatchingExactly(entries, "apple"), 2);
-    EXPECT_EQ(entryMatchingExactly(entries, "Ban"), -1);
-    EXPECT_EQ(entryMatchingExactly(entries, "banana"), -1);
-    EXPECT_EQ(entryMatchingExactly({"Apple"}, "A"), -1);
-    EXPECT_EQ(entryMatchingExactly(entries, nullptr), -1);
 }
 
 TEST(BoundValues, CheckBoxesReadYAndWriteYOrN) {

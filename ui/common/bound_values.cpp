@@ -71,15 +71,6 @@ int choiceIndexOfValue(const char* value) {
     return number > INT_MAX ? INT_MAX : number < INT_MIN ? INT_MIN : static_cast<int>(number);
 }
 
-int entryMatchingExactly(const std::vector<std::string>& entries, const char* value) {
-    const std::string wanted(value ? value : "");
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i] == wanted)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
 bool checkedByValue(const YxCString& value) {
     return value == "Y";
 }

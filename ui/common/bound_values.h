@@ -29,10 +29,6 @@ void storeListEntries(PropertyValue& property, const std::vector<std::string>& e
 // Combo box: the index a value selects in a choice list stored as its index (the integer value
 // of the text, 0 for a text that is no number).
 int choiceIndexOfValue(const char* value);
-// The first entry whose text equals the value byte for byte, or -1: a value is never taken for
-// an entry that merely begins with it.
-int entryMatchingExactly(const std::vector<std::string>& entries, const char* value);
-
 // Check box: checked when the value is "Y" under the program-wide comparison mode; stores "Y" or
 // "N".
 bool checkedByValue(const YxCString& value);
