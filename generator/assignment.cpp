@@ -1,8 +1,8 @@
 #include "generator/assignment.h"
 
 #include "generator/expression.h"
-#include "generator/expression_messages.h"
 #include "generator/functions.h"
+#include "generator/generator_messages.h"
 #include "generator/variables.h"
 
 #include <cstring>

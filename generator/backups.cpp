@@ -11,7 +11,6 @@
 #include "generator/name_compare.h"
 #include "generator/output_file.h"
 #include "generator/program_values.h"
-#include "generator/run_message_ids.h"
 #include "generator/variables_object_access.h"
 
 std::vector<GeneratedFile> generatedFiles;
@@ -200,8 +199,8 @@ void offerRestoreAfterCancel(OutputFile& output) {
     if (!systemOptions || generatedFiles.empty()) {
         return;
     }
-    if (showGeneratorMessage(msgRestoreAfterAbort, GeneratorStyleYesNo | GeneratorStyleQuestion) !=
-        GeneratorButtonYes) {
+    if (showGeneratorMessage(msgRestoreAfterAbort, MessageStyleYesNo | MessageStyleQuestion) !=
+        MessageButtonYes) {
         return;
     }
     output.close();

@@ -13,9 +13,7 @@ DriverLibrary* driverLibrary = nullptr;
 
 namespace {
 
-constexpr unsigned kUnableToOpenLibrary = 262;
-constexpr unsigned kNoDriverOfName = 263;
-constexpr unsigned kPlainMessage = GeneratorStyleOk | GeneratorStyleExclamation;
+constexpr unsigned kPlainMessage = MessageStyleOk | MessageStyleExclamation;
 constexpr size_t kOffsetDigits = 6;
 constexpr unsigned char kStoredLineBreak = 255;
 
@@ -98,7 +96,7 @@ void DriverLibrary::open(const std::string& path) {
     if (!good) {
         index_.clear();
         bytes_.clear();
-        showGeneratorMessage(kUnableToOpenLibrary, kPlainMessage, path.c_str());
+        showGeneratorMessage(msgUnableToOpenLibrary, kPlainMessage, path.c_str());
         return;
     }
     dataStart_ = static_cast<uint32_t>(at);
@@ -137,7 +135,7 @@ uint32_t DriverLibrary::seekToMember(const std::string& name) {
             return position_;
         }
     }
-    showGeneratorMessage(kNoDriverOfName, kPlainMessage, name.c_str());
+    showGeneratorMessage(msgNoDriverOfName, kPlainMessage, name.c_str());
     return 0;
 }
 

@@ -11,9 +11,7 @@
 
 namespace {
 
-constexpr unsigned kNoDriversFound = 261;
-constexpr unsigned kUnableToOpenFile = 124;
-constexpr unsigned kPlainMessage = GeneratorStyleOk | GeneratorStyleExclamation;
+constexpr unsigned kPlainMessage = MessageStyleOk | MessageStyleExclamation;
 
 struct Member {
     std::string name;
@@ -90,7 +88,7 @@ bool DriverLibrary::build(const std::string& fileSpecification, const std::strin
         }
     }
     if (members.empty()) {
-        showGeneratorMessage(kNoDriversFound, kPlainMessage);
+        showGeneratorMessage(msgNoDriversFound, kPlainMessage);
         return refuse(problem, "no source drivers match " + fileSpecification);
     }
     std::sort(members.begin(), members.end(),
@@ -106,7 +104,7 @@ bool DriverLibrary::build(const std::string& fileSpecification, const std::strin
     for (Member& member : members) {
         const std::filesystem::path path = directory / member.name;
         if (!readMember(path, member.text)) {
-            showGeneratorMessage(kUnableToOpenFile, kPlainMessage, path.string().c_str());
+            showGeneratorMessage(msgUnableToOpenFile, kPlainMessage, path.string().c_str());
             return refuse(problem, "cannot read " + path.string());
         }
         if (member.name.size() > static_cast<size_t>(kDriverNameLimit)) {

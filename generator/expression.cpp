@@ -1,8 +1,8 @@
 #include "generator/expression.h"
 
-#include "generator/expression_messages.h"
 #include "generator/expression_numbers.h"
 #include "generator/functions.h"
+#include "generator/generator_messages.h"
 #include "generator/name_compare.h"
 #include "generator/string_helpers.h"
 #include "generator/terms.h"

@@ -5,11 +5,10 @@
 #include <system_error>
 
 #include "generator/generator_messages.h"
-#include "generator/run_message_ids.h"
 
 namespace {
 
-constexpr unsigned kNotice = GeneratorStyleOk | GeneratorStyleExclamation;
+constexpr unsigned kNotice = MessageStyleOk | MessageStyleExclamation;
 
 bool cannotOpen(const std::string& path) {
     showGeneratorMessage(msgUnableToOpenFile, kNotice, path.c_str());
@@ -21,8 +20,8 @@ bool cannotOpen(const std::string& path) {
 bool copyFileAsking(const std::string& source, const std::string& target) {
     std::error_code error;
     if (std::filesystem::exists(target, error) &&
-        showGeneratorMessage(msgReplaceExistingFile, GeneratorStyleYesNo | GeneratorStyleQuestion,
-                             target.c_str()) != GeneratorButtonYes) {
+        showGeneratorMessage(msgReplaceExistingFile, MessageStyleYesNo | MessageStyleQuestion,
+                             target.c_str()) != MessageButtonYes) {
         return false;
     }
     std::ifstream in(source, std::ios::binary);

@@ -1,10 +1,10 @@
 #include "generator/functions.h"
 
 #include "generator/expression.h"
-#include "generator/expression_messages.h"
 #include "generator/expression_numbers.h"
 #include "generator/functions_paths.h"
 #include "generator/generation_progress.h"
+#include "generator/generator_messages.h"
 #include "generator/generator_ui.h"
 #include "generator/name_compare.h"
 #include "generator/program_values.h"

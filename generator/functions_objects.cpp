@@ -1,8 +1,8 @@
 #include "generator/functions.h"
 
 #include "generator/expression.h"
-#include "generator/expression_messages.h"
 #include "generator/functions_paths.h"
+#include "generator/generator_messages.h"
 #include "generator/program_values.h"
 #include "generator/variables.h"
 #include "generator/variables_object_access.h"

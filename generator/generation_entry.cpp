@@ -5,7 +5,6 @@
 #include "generator/generator_messages.h"
 #include "generator/generator_ui.h"
 #include "generator/program_values.h"
-#include "generator/run_message_ids.h"
 #include "objects/object_definition.h"
 #include "objects/object_instance.h"
 
@@ -13,7 +12,7 @@ int generateForObject(void* owner, ObjectInstance* object) {
     const ObjectDefinition* definition =
         object ? findObjectDefinition(object->getProperty("isA").data()) : nullptr;
     if (!definition || definition->driverNames().empty()) {
-        showGeneratorMessage(msgGenerationNotSupported, GeneratorStyleOk | GeneratorStyleExclamation);
+        showGeneratorMessage(msgGenerationNotSupported, MessageStyleOk | MessageStyleExclamation);
         return 0;
     }
     GeneratorUi& ui = generatorUi();

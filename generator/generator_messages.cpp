@@ -1,39 +1,19 @@
 #include "generator/generator_messages.h"
 
-#include <cstdio>
-#include <vector>
+#include <cstdarg>
 
 #include "generator/generation_progress.h"
 
-std::string formatGeneratorTextV(unsigned id, va_list arguments) {
-    const std::string format = generatorUi().loadString(id);
-    va_list measure;
-    va_copy(measure, arguments);
-    const int length = std::vsnprintf(nullptr, 0, format.c_str(), measure);
-    va_end(measure);
-    if (length <= 0) {
-        return std::string();
-    }
-    std::vector<char> text(static_cast<size_t>(length) + 1);
-    std::vsnprintf(text.data(), text.size(), format.c_str(), arguments);
-    return std::string(text.data(), static_cast<size_t>(length));
-}
-
-std::string formatGeneratorText(unsigned id, ...) {
-    va_list arguments;
-    va_start(arguments, id);
-    std::string text = formatGeneratorTextV(id, arguments);
-    va_end(arguments);
-    return text;
-}
-
 namespace {
 
-constexpr unsigned kErrorStyle = GeneratorStyleOkCancel | GeneratorStyleExclamation;
+constexpr unsigned kErrorStyle = MessageStyleOkCancel | MessageStyleExclamation;
+
+int showOverMainWindow(unsigned id, const std::string& text, unsigned style) {
+    return showMessageText(applicationMainWindow(), id, text, kMessageCaption, style);
+}
 
 void reportAndMaybeCancel(unsigned id, const std::string& text) {
-    if (generatorUi().showMessage(id, text, kErrorStyle) == GeneratorButtonCancel &&
-        generationProgress) {
+    if (showOverMainWindow(id, text, kErrorStyle) == MessageButtonCancel && generationProgress) {
         generationProgress->cancel();
     }
 }
@@ -43,7 +23,7 @@ void reportAndMaybeCancel(unsigned id, const std::string& text) {
 void showGeneratorError(unsigned id, ...) {
     va_list arguments;
     va_start(arguments, id);
-    const std::string text = formatGeneratorTextV(id, arguments);
+    const std::string text = formatMessageByIdV(id, arguments);
     va_end(arguments);
     reportAndMaybeCancel(id, text);
 }
@@ -55,7 +35,7 @@ void showGeneratorText(const std::string& text) {
 int showGeneratorMessage(unsigned id, unsigned style, ...) {
     va_list arguments;
     va_start(arguments, style);
-    const std::string text = formatGeneratorTextV(id, arguments);
+    const std::string text = formatMessageByIdV(id, arguments);
     va_end(arguments);
-    return generatorUi().showMessage(id, text, style);
+    return showOverMainWindow(id, text, style);
 }

@@ -1,14 +1,10 @@
-// Messages of a generation run, by string-table id, through the generator's seam.
+// Messages of a generation run, by string-table id, through the message seam
+// (ui/messages/message_box.h): over the application's main window, under the caption "Velsant",
+// with the whole formatted text.
 #pragma once
 
-#include <cstdarg>
-#include <string>
-
-#include "generator/generator_ui.h"
-
-// The string-table text of the id formatted with printf arguments, in full (never cut).
-std::string formatGeneratorText(unsigned id, ...);
-std::string formatGeneratorTextV(unsigned id, va_list arguments);
+#include "generator/generator_message_ids.h"
+#include "ui/messages/message_box.h"
 
 // The generator's error report: the formatted message with OK and Cancel and the exclamation
 // icon; Cancel cancels the run (when one is in progress).

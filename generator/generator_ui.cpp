@@ -4,14 +4,9 @@ GeneratorUi::~GeneratorUi() = default;
 
 namespace {
 
-// Shows nothing: messages answer OK (a question No), the prompt and the options dialog count as
-// cancelled, and no program is started.
+// Shows nothing: the prompt and the options dialog count as cancelled, and no program is started.
 class SilentGeneratorUi : public GeneratorUi {
 public:
-    std::string loadString(unsigned) override { return std::string(); }
-    int showMessage(unsigned, const std::string&, unsigned style) override {
-        return (style & 0x0F) == GeneratorStyleYesNo ? GeneratorButtonNo : GeneratorButtonOk;
-    }
     void pumpMessages() override {}
     void showProgressFile(const std::string&) override {}
     void showSpinner(const std::string&) override {}

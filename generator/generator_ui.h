@@ -1,8 +1,11 @@
-// What the interpreter asks of windows, behind one replaceable seam.
+// The generator's own windows, behind one replaceable seam: progress, prompt, options dialog,
+// source editor, program start and window enabling. Its messages go through the message seam
+// (generator/generator_messages.h).
 //
-// The Win32 build installs message boxes and its progress window; the native build installs a
-// scriptable double (tests/generator/scripted_ui.h) or, by default, a silent one that answers OK
-// and No. The interpreter never includes a Windows header: it reaches the screen only here.
+// The Win32 build installs its windows (installWin32GeneratorUi); tests install a scriptable
+// double (tests/generator/support/scripted_ui.h); by default a silent one stands in. The
+// interpreter never includes a Windows header: it reaches the screen only here and through the
+// message seam.
 #pragma once
 
 #include <string>
@@ -10,33 +13,10 @@
 
 class ObjectInstance;
 
-// Message box styles and button results, with the values of the Win32 API.
-enum GeneratorMessageStyle : unsigned {
-    GeneratorStyleOk = 0x00,
-    GeneratorStyleOkCancel = 0x01,
-    GeneratorStyleYesNo = 0x04,
-    GeneratorStyleQuestion = 0x20,
-    GeneratorStyleExclamation = 0x30,
-};
-enum GeneratorButton : int {
-    GeneratorButtonOk = 1,
-    GeneratorButtonCancel = 2,
-    GeneratorButtonYes = 6,
-    GeneratorButtonNo = 7,
-};
-
-// The caption of every generator message.
-constexpr const char* kGeneratorCaption = "Velsant";
-
 class GeneratorUi {
 public:
     virtual ~GeneratorUi();
 
-    // The string-table text of the id; empty when there is none.
-    virtual std::string loadString(unsigned id) = 0;
-    // Shows a complete message under kGeneratorCaption; answers the button pressed. The id is
-    // the string-table id the text came from (0 for a text given whole).
-    virtual int showMessage(unsigned id, const std::string& text, unsigned style) = 0;
     // Dispatches waiting window messages (the progress window's Cancel may then cancel the run).
     virtual void pumpMessages() = 0;
     // The progress window's file line and spinner line.
@@ -63,5 +43,10 @@ public:
 GeneratorUi& generatorUi();
 GeneratorUi* setGeneratorUi(GeneratorUi* ui);
 
-// The build's default seam: message boxes in the Win32 build, a silent double natively.
+// The default seam: shows nothing, and the prompt and the options dialog count as cancelled.
 GeneratorUi& defaultGeneratorUi();
+
+// Win32 build only: installs the windows of the Win32 build (until the progress window, the
+// options dialog and the prompt window exist, message boxes over the main window); the program
+// calls it once at start, with its main window (or null).
+void installWin32GeneratorUi(void* mainWindow);

@@ -1,12 +1,11 @@
 // LOOP and LIST: iteration over a list of objects or of strings.
 #include "generator/driver_library.h"
 #include "generator/expression.h"
-#include "generator/expression_messages.h"
 #include "generator/generation_progress.h"
+#include "generator/generator_messages.h"
 #include "generator/name_compare.h"
 #include "generator/output_file.h"
 #include "generator/run_loop.h"
-#include "generator/run_message_ids.h"
 #include "generator/run_settings.h"
 #include "generator/statement_handlers.h"
 #include "generator/variables.h"

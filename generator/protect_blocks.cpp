@@ -10,7 +10,6 @@
 #include "generator/name_compare.h"
 #include "generator/output_file.h"
 #include "generator/run_loop.h"
-#include "generator/run_message_ids.h"
 #include "generator/run_settings.h"
 #include "generator/statement_handlers.h"
 

@@ -8,7 +8,6 @@
 #include "generator/generator_ui.h"
 #include "generator/name_compare.h"
 #include "generator/output_file.h"
-#include "generator/run_message_ids.h"
 #include "generator/run_settings.h"
 #include "generator/statement_handlers.h"
 #include "generator/variables.h"

@@ -1,9 +1,9 @@
 #include "generator/terms.h"
 
 #include "generator/expression.h"
-#include "generator/expression_messages.h"
 #include "generator/expression_numbers.h"
 #include "generator/functions.h"
+#include "generator/generator_messages.h"
 #include "generator/variables.h"
 #include "generator/variables_object_access.h"
 

@@ -1,7 +1,7 @@
 #include "generator/variables.h"
 
 #include "generator/expression.h"
-#include "generator/expression_messages.h"
+#include "generator/generator_messages.h"
 #include "generator/name_compare.h"
 #include "generator/run_settings.h"
 

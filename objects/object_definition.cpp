@@ -5,12 +5,11 @@
 #include "foundation/yxstream.h"
 #include "objects/bounded_reader.h"
 #include "objects/name_compare.h"
+#include "objects/object_message_ids.h"
 #include "objects/record_input.h"
-#include "ui/message_box.h"
+#include "ui/messages/message_box.h"
 
 namespace {
-
-constexpr unsigned kDefinitionsMissingMessage = 100;
 
 std::vector<ObjectDefinition*>& definitionList() {
     static std::vector<ObjectDefinition*> list;
@@ -168,7 +167,7 @@ int loadObjectDefinitions(const char* path) {
     std::string bytes;
     if (readFileBytes(path, bytes) != FileRead::Read || !readObjectDefinitions(bytes)) {
         clearObjectDefinitions();
-        messageBoxById(applicationMainWindow(), kDefinitionsMissingMessage, kMessageCaption,
+        messageBoxById(applicationMainWindow(), msgObjectDefinitionsMissing, kMessageCaption,
                        MessageStyleExclamation);
         return 0;
     }

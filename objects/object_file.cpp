@@ -8,14 +8,11 @@
 #include "foundation/yxstream.h"
 #include "objects/bounded_reader.h"
 #include "objects/object_instance.h"
-#include "ui/wait_cursor.h"
+#include "objects/object_message_ids.h"
+#include "ui/messages/wait_cursor.h"
 
 namespace {
 
-constexpr unsigned kIncompatibleFileMessage = 102;
-constexpr unsigned kInvalidFileTypeMessage = 114;
-constexpr unsigned kPreviousVersionMessage = 115;
-constexpr unsigned kCannotOpenMessage = 138;
 constexpr const char* kOlderTextVersion = "1.0P";
 constexpr const char* kBinaryVersion = "1.00";
 constexpr size_t kLongestVersion = 11;
@@ -43,7 +40,7 @@ int checkObjectFileHeader(MessageOwner owner, YxReader& reader, const char* tag,
         char read = 0;
         reader >> read;
         if (reader.fail() || read != *at) {
-            report(owner, kInvalidFileTypeMessage, show);
+            report(owner, msgInvalidFileType, show);
             return 0;
         }
     }
@@ -52,14 +49,14 @@ int checkObjectFileHeader(MessageOwner owner, YxReader& reader, const char* tag,
     for (size_t i = 0; i < length; ++i) {
         reader >> buffer[i];
         if (reader.fail()) {
-            report(owner, kPreviousVersionMessage, show);
+            report(owner, msgPreviousVersionFile, show);
             return 0;
         }
     }
     if (std::strcmp(buffer, version) == 0 || std::strcmp(buffer, kOlderTextVersion) == 0) {
         return 1;
     }
-    report(owner, kPreviousVersionMessage, show);
+    report(owner, msgPreviousVersionFile, show);
     return 0;
 }
 
@@ -74,7 +71,7 @@ ObjectInstance* loadObjectFileBytes(std::string bytes, int textForm) {
     }
     const char* version = textForm ? kObjectFileVersion : kBinaryVersion;
     if (!checkObjectFileHeader(mainWindow, *reader, kObjectFileTag, version, 1)) {
-        report(mainWindow, kIncompatibleFileMessage, 1);
+        report(mainWindow, msgIncompatibleObjectFile, 1);
         return nullptr;
     }
     std::unique_ptr<ObjectInstance> root(new ObjectInstance());
@@ -85,7 +82,7 @@ ObjectInstance* loadObjectFileBytes(std::string bytes, int textForm) {
     }
     if (!whole) {
         // A damaged body: nothing of it is kept.
-        report(mainWindow, kIncompatibleFileMessage, 1);
+        report(mainWindow, msgIncompatibleObjectFile, 1);
         return nullptr;
     }
     return root.release();
@@ -95,7 +92,7 @@ ObjectInstance* loadObjectFile(const char* path, int textForm) {
     std::string bytes;
     // A file that exists but cannot be read goes on with no bytes: its header is refused.
     if (readFileBytes(path, bytes) == FileRead::Missing) {
-        messageBoxById(applicationMainWindow(), kCannotOpenMessage, kMessageCaption,
+        messageBoxById(applicationMainWindow(), msgCannotOpenObjectFile, kMessageCaption,
                        MessageStyleExclamation, path);
         return nullptr;
     }

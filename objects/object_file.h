@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/message_box.h"
+#include "ui/messages/message_box.h"
 
 class ObjectInstance;
 class YxReader;

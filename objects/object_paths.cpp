@@ -7,12 +7,12 @@
 
 #include "objects/name_compare.h"
 #include "objects/object_instance.h"
-#include "ui/message_box.h"
+#include "objects/object_message_ids.h"
+#include "ui/messages/message_box.h"
 
 namespace {
 
 constexpr const char* kLinksProperty = "ObjLinks";
-constexpr unsigned kObjectNotFoundMessage = 112;
 
 std::string quotedName(ObjectInstance& object) {
     const YxCString name = object.getProperty("Name", 0, 0);
@@ -29,7 +29,7 @@ YxCString toString(const std::string& value) {
 
 ObjectInstance* notFound(const std::string& path, int show) {
     if (show) {
-        messageBoxById(applicationMainWindow(), kObjectNotFoundMessage, kMessageCaption,
+        messageBoxById(applicationMainWindow(), msgObjectPathNotFound, kMessageCaption,
                        MessageStyleExclamation, path.c_str());
     }
     return nullptr;

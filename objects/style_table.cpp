@@ -8,11 +8,11 @@
 
 #include "objects/bounded_reader.h"
 #include "objects/name_compare.h"
-#include "ui/message_box.h"
+#include "objects/object_message_ids.h"
+#include "ui/messages/message_box.h"
 
 namespace {
 
-constexpr unsigned kCannotOpenStylesMessage = 136;
 constexpr const char* kStyleFileName = "windows.sty";
 // Lines and style texts are used up to this many characters.
 constexpr size_t kLongestLine = 254;
@@ -147,7 +147,7 @@ void readStyleDefinitions(const std::string& text, StyleTable& table) {
 int loadStyleDefinitionsFile(const char* path) {
     std::string text;
     if (readFileBytes(path, text) != FileRead::Read) {
-        messageBoxById(applicationMainWindow(), kCannotOpenStylesMessage, kMessageCaption,
+        messageBoxById(applicationMainWindow(), msgCannotOpenStyles, kMessageCaption,
                        MessageStyleExclamation, path);
         return 0;
     }

@@ -1,6 +1,7 @@
 #include "controlpack/bars/status_line.h"
 
 #include <algorithm>
+#include <string>
 
 #include "controlpack/bars/margin_layout.h"
 #include "controlpack/bars/owner_forwarding.h"
@@ -12,6 +13,7 @@
 #include "qarvo/draw/qarvo_font.h"
 #include "qarvo/layout/qarvo_sizer.h"
 #include "qarvo/menus/qarvo_menu.h"
+#include "ui/messages/string_table.h"
 
 namespace {
 
@@ -365,12 +367,15 @@ int StatusLine::menuSelect(QarvoEvent& event) {
         }
     }
     if (helpTable_.isEmpty()) {
-        char buffer[helpBufferSize] = {};
-        int n = helpModule_ ? LoadStringA(helpModule_, helpResource_.id + id, buffer, helpBufferSize) : 0;
-        if (n > 0)
-            showHelpText(buffer);
-        else
+        std::string text;
+        if (helpModule_ && loadStringResource(helpModule_, static_cast<unsigned>(helpResource_.id + id), text)) {
+            // Help lines hold what fits the help buffer.
+            if (text.size() > static_cast<size_t>(helpBufferSize - 1))
+                text.resize(helpBufferSize - 1);
+            showHelpText(text.c_str());
+        } else {
             clearHelpText();
+        }
     } else if (const char* text = helpTable_.textFor(id)) {
         showHelpText(text);
     } else {

@@ -1,11 +1,11 @@
-#include <windows.h>
+#include <string>
 
 #include "qarvo/core/qarvo_resid.h"
 #include "qarvo/core/qarvo_string.h"
+#include "ui/messages/string_table.h"
 
 QarvoString::QarvoString(const QarvoResId& id) {
-    char buffer[256];
-    int n = LoadStringA(id.module(), static_cast<UINT>(id.id), buffer, sizeof buffer);
-    if (n > 0)
-        *this = QarvoString(buffer, n);
+    std::string text;
+    if (loadStringResource(id.module(), static_cast<unsigned>(id.id), text))
+        *this = QarvoString(text.c_str(), static_cast<int>(text.size()));
 }

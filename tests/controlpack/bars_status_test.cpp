@@ -17,6 +17,7 @@
 #include "qarvo/layout/qarvo_sizer.h"
 #include "qarvo/menus/qarvo_menu.h"
 #include "qarvo/windows/qarvo_pane.h"
+#include "ui/messages/string_table.h"
 
 namespace {
 
@@ -270,9 +271,12 @@ int firstStringOf(const char* library, char* text, int size) {
     if (!module)
         return -1;
     int found = -1;
+    std::string entry;
     for (int id = 1; id < 40000 && found < 0; ++id) {
-        if (LoadStringA(module, static_cast<UINT>(id), text, size) > 0)
+        if (loadStringResource(module, static_cast<unsigned>(id), entry)) {
             found = id;
+            lstrcpynA(text, entry.c_str(), size);
+        }
     }
     FreeLibrary(module);
     return found;
@@ -289,7 +293,9 @@ TEST_F(StatusTest, HelpFromStringResourcesUsesTheBaseIdAndTheNamedLibrary) {
     select(6);  // base + 6 may or may not be a string; the line shows it or nothing
     char next[200] = {};
     HMODULE m = LoadLibraryA("shell32.dll");
-    LoadStringA(m, static_cast<UINT>(id + 1), next, sizeof next);
+    std::string entry;
+    if (loadStringResource(m, static_cast<unsigned>(id + 1), entry))
+        lstrcpynA(next, entry.c_str(), sizeof next);
     FreeLibrary(m);
     EXPECT_STREQ(next, line->lineText());
     closeMenu();

@@ -26,7 +26,7 @@
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
 #include "tools/starter_project.h"
-#include "ui/message_box_recorder.h"
+#include "ui/messages/message_box_recorder.h"
 
 namespace fs = std::filesystem;
 
@@ -47,19 +47,13 @@ bool haveProgram(const char* name) {
     return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// The generator's windows: every message is recorded and answered with OK (No for questions);
-// the Generation Options dialog answers with the options the test chose, or Cancel.
+// The generator's windows: the Generation Options dialog answers with the options the test chose,
+// or Cancel. Its messages reach the fixture's recorder, which answers OK (No for questions).
 class ScriptedGeneratorUi : public GeneratorUi {
 public:
     std::vector<std::string> options{"0YYYYYY"};
     bool acceptOptions = true;
-    std::vector<std::string> messages;
 
-    std::string loadString(unsigned id) override { return "message " + std::to_string(id); }
-    int showMessage(unsigned id, const std::string& message, unsigned style) override {
-        messages.push_back(std::to_string(id) + ": " + message);
-        return (style & GeneratorStyleYesNo) ? GeneratorButtonNo : GeneratorButtonOk;
-    }
     void pumpMessages() override {}
     void showProgressFile(const std::string&) override {}
     void showSpinner(const std::string&) override {}
@@ -209,6 +203,12 @@ protected:
         return lines;
     }
 
+    // The first message shown, as "id: text", for a failure's report.
+    std::string firstMessage() const {
+        const MessageRequest& first = messages_.messages().front();
+        return std::to_string(first.stringId) + ": " + first.text;
+    }
+
     fs::path work_;
     ScriptedGeneratorUi ui_;
     MessageBoxRecorder messages_;
@@ -313,7 +313,7 @@ TEST_F(GenerationTest, StarterProjectCompilesRunsAndKeepsUserCode) {
     ObjectInstance* project = openProject(makeStarterProject());
     ASSERT_NE(nullptr, project);
     ASSERT_EQ(1, generate());
-    EXPECT_TRUE(ui_.messages.empty()) << ui_.messages.front();
+    EXPECT_TRUE(messages_.messages().empty()) << firstMessage();
     const fs::path source = work_ / "Starter.java";
     ASSERT_TRUE(fs::exists(source));
     ASSERT_EQ(0, compile()) << compilerOutput_;
@@ -361,7 +361,7 @@ TEST_F(GenerationTest, StarterProjectCompilesRunsAndKeepsUserCode) {
     code.insert(lineEnd + 1, "        " + userLine + "\n");
     std::ofstream(source, std::ios::binary | std::ios::trunc) << code;
     ASSERT_EQ(1, generate());
-    EXPECT_TRUE(ui_.messages.empty()) << ui_.messages.front();
+    EXPECT_TRUE(messages_.messages().empty()) << firstMessage();
     const std::string regenerated = readFile(source);
     const size_t begin = regenerated.find(marker);
     const size_t kept = regenerated.find(userLine);
@@ -377,7 +377,7 @@ TEST_F(GenerationTest, StarterProjectCompilesRunsAndKeepsUserCode) {
 TEST_F(GenerationTest, AppletProjectGivesAnAppletAndItsPage) {
     openProject(makeStarterApplet());
     ASSERT_EQ(1, generate());
-    EXPECT_TRUE(ui_.messages.empty()) << ui_.messages.front();
+    EXPECT_TRUE(messages_.messages().empty()) << firstMessage();
     const std::string page = readFile(work_ / "StarterApplet.html");
     EXPECT_NE(std::string::npos, page.find("<applet code=\"StarterApplet.class\" width=\"300\" height=\"200\">"))
         << page;
@@ -417,7 +417,7 @@ TEST_F(GenerationTest, QuotesAndBackslashesInTextsStayExact) {
         ->setProperty("InitialData", YxCString("Dark \"red\\"), 1);
     ObjectInstance* project = openProject(made.release());
     ASSERT_EQ(1, generate());
-    EXPECT_TRUE(ui_.messages.empty()) << ui_.messages.front();
+    EXPECT_TRUE(messages_.messages().empty()) << firstMessage();
     ASSERT_EQ(0, compile()) << compilerOutput_;
     const std::vector<std::string> tree = componentTree("Starter", false);
     ASSERT_FALSE(tree.empty());
@@ -456,7 +456,7 @@ TEST_F(GenerationTest, ExternalObjectResponseGeneratesTheWindowOfTheFile) {
     button->setProperty("clicked", YxCString("\"ToolsWin\""), 1);
     button->setProperty("clicked", YxCString("tools.wnd"), 2);
     ASSERT_EQ(1, generate());
-    EXPECT_TRUE(ui_.messages.empty()) << ui_.messages.front();
+    EXPECT_TRUE(messages_.messages().empty()) << firstMessage();
     const std::string source = readFile(work_ / "Starter.java");
     const size_t handler = source.find("void PictureButton_clicked()");
     const size_t local = source.find("class ToolsWin extends Frame", handler);
@@ -510,7 +510,7 @@ TEST_F(GenerationTest, GenerationOptionsChooseModesAndModules) {
     EXPECT_NE(std::string::npos,
               readFile(work_ / "Dialogs.java").find("class AboutDlg extends Dialog"));
     EXPECT_EQ(0, compile()) << compilerOutput_;
-    EXPECT_TRUE(ui_.messages.empty()) << ui_.messages.front();
+    EXPECT_TRUE(messages_.messages().empty()) << firstMessage();
 }
 
 }  // namespace

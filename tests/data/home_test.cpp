@@ -12,6 +12,7 @@
 
 #include "foundation/yxcompare.h"
 #include "generator/driver_library.h"
+#include "help/archive/help_archive.h"
 #include "objects/object_definition.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
@@ -343,3 +344,17 @@ TEST_F(HomeTest, StarterProjectSurvivesItsObjectFile) {
 }
 
 }  // namespace
+
+TEST(HomeHelpArchive, TheBuiltArchiveOpensAtItsContentsAndFindsEveryContext) {
+    HelpArchive archive(homeDirectory() + "/velsant.qvh");
+    ASSERT_TRUE(archive.isOpen()) << archive.error();
+    auto contents = archive.pageById(kHelpContentsPage);
+    ASSERT_NE(contents, nullptr);
+    EXPECT_EQ(archive.currentTitle(), "Velsant Help");
+    EXPECT_EQ(archive.pageCount(), 4u);
+    for (uint32_t context : {1001u, 1002u, 1003u}) {
+        uint32_t page = archive.pageIdForContext(context);
+        EXPECT_NE(page, 0u) << context;
+        EXPECT_NE(archive.pageById(page), nullptr) << context;
+    }
+}

@@ -45,7 +45,7 @@ TEST_F(DriverLibraryTest, PackedMembersReadBackByteIdentical) {
         EXPECT_EQ(library.memberText(i), member.second) << member.first;
         ++i;
     }
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(DriverLibraryTest, LayoutHasTagIndexDigitsScrambledNamesAndTexts) {
@@ -114,8 +114,8 @@ TEST_F(DriverLibraryTest, NamesAreFoundUnderTheComparisonMode) {
     library.open(packLibrary(dir, {{"Main.sdv", "x\n"}}));
     EXPECT_EQ(library.seekToMember("MAIN.SDV"), 0u);
     EXPECT_EQ(ui.ids(), std::vector<unsigned>{263});
-    EXPECT_EQ(ui.messages[0].text, "No source driver found in lib with name: MAIN.SDV");
-    EXPECT_EQ(ui.messages[0].style, GeneratorStyleOk | GeneratorStyleExclamation);
+    EXPECT_EQ(ui.messages()[0].text, "No source driver found in lib with name: MAIN.SDV");
+    EXPECT_EQ(ui.messages()[0].style, MessageStyleOk | MessageStyleExclamation);
     setNameCompareMode(0);
     EXPECT_NE(library.seekToMember("MAIN.SDV"), 0u);
 }
@@ -133,7 +133,7 @@ TEST_F(DriverLibraryTest, UnusableFilesGiveMessage262AndNoStream) {
         {"empty", ""},
     };
     for (const Case& c : cases) {
-        ui.messages.clear();
+        ui.messages().clear();
         const std::string path = dir.file("damaged.dlb");
         writeFile(path, c.bytes);
         DriverLibrary library;
@@ -141,13 +141,13 @@ TEST_F(DriverLibraryTest, UnusableFilesGiveMessage262AndNoStream) {
         EXPECT_FALSE(library.isOpen()) << c.what;
         EXPECT_EQ(ui.ids(), std::vector<unsigned>{262}) << c.what;
         EXPECT_EQ(library.seekToMember("a.sdv"), 0u);
-        EXPECT_EQ(ui.messages.size(), 1u) << "a closed library seeks silently";
+        EXPECT_EQ(ui.messages().size(), 1u) << "a closed library seeks silently";
     }
-    ui.messages.clear();
+    ui.messages().clear();
     DriverLibrary missing;
     missing.open(dir.file("none.dlb"));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Unable to open source driver library: " + dir.file("none.dlb"));
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "Unable to open source driver library: " + dir.file("none.dlb"));
 }
 
 TEST_F(DriverLibraryTest, CountZeroOpensAndFindsNothing) {
@@ -233,7 +233,7 @@ TEST_F(DriverLibraryBuildTest, RefusesMembersThatCannotBeStoredWithoutWritingAFi
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(sources());
-        ui.messages.clear();
+        ui.messages().clear();
         c.setUp(*this);
         std::string problem;
         EXPECT_FALSE(build(&problem)) << c.what;

@@ -2,8 +2,8 @@
 // over the demo project (application Demo; windows Main with OK and Hello, About with Version).
 #include "tests/generator/run/driver_run.h"
 
-#include "generator/expression_messages.h"
 #include "generator/functions.h"
+#include "generator/generator_messages.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
 #include "tests/generator/run/project_builder.h"
@@ -29,7 +29,7 @@ protected:
     template <size_t N> void check(const DriverCase (&cases)[N])
     {
         for (const DriverCase& c : cases) {
-            ui.messages.clear();
+            ui.messages().clear();
             EXPECT_EQ(output(c.driver), crlf(c.expected)) << c.what;
             EXPECT_EQ(ui.ids(), c.messages) << c.what;
             EXPECT_EQ(lastResult, 1) << c.what;
@@ -134,7 +134,7 @@ TEST_F(ExpressionDrivers, ALoopWalksALoadedObjectThatItsVariableGivesUp)
         "$LOOP c USING w.Controls$\n$c.Name$ of $ParentName(c)$\n$w = LoadObject(f)$\n$OBJECT w$\n"
         "$END LOOP$\n";
     EXPECT_EQ(output(driver), crlf("A of Loaded\nB of Loaded\n"));
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(ExpressionDrivers, FunctionsThatAskTheUserOrTheSystem)
@@ -167,7 +167,7 @@ TEST_F(ExpressionDrivers, FilesAndArraysOfLines)
                                "$READTEXT ln fn$\n$Count(ln)$ $ln[2]$ $Exists(fn)$ $Exists(fn+\"x\")$\n"
                                "$IF TimeStamp(fn) > 0$\nstamped\n$END IF$\n";
     EXPECT_EQ(output(driver), crlf("3 gamma Y N\nstamped\n"));
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(ExpressionDrivers, ObjectArraysCollectControls)
@@ -177,7 +177,7 @@ TEST_F(ExpressionDrivers, ObjectArraysCollectControls)
         "$LOOP wn USING app.Windows$\n$LOOP ct USING wn.Controls$\n$ADDITEM all ct$\n$END LOOP$\n$END LOOP$\n"
         "$Count(all)$: $Count(all USING ct WHERE ct.Name != \"ok\")$\n";
     EXPECT_EQ(output(driver), crlf("3: 2\n"));
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 }  // namespace

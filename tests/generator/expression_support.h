@@ -116,7 +116,7 @@ protected:
     std::vector<unsigned> takeMessages()
     {
         std::vector<unsigned> ids = ui.ids();
-        ui.messages.clear();
+        ui.messages().clear();
         return ids;
     }
 

@@ -1,8 +1,8 @@
 #include "expression_support.h"
 
-#include "generator/expression_messages.h"
 #include "generator/expression_numbers.h"
 #include "generator/functions.h"
+#include "generator/generator_messages.h"
 
 namespace {
 
@@ -58,14 +58,14 @@ TEST_F(Expressions, ArithmeticAndConcatenationTable)
 TEST_F(Expressions, DivisionByZeroSaysSo)
 {
     EXPECT_EQ(evaluateExpression("1/0"), "0");
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Division by zero");
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "Division by zero");
     EXPECT_EQ(progress.cancelled, 0);
 }
 
 TEST_F(Expressions, CancelInAnOperatorMessageCancelsTheRun)
 {
-    ui.answerNext(GeneratorButtonCancel);
+    ui.answerNext(MessageButtonCancel);
     EXPECT_EQ(evaluateExpression("\"a\" - \"b\""), "ab");
     EXPECT_EQ(progress.cancelled, 1);
 }
@@ -97,7 +97,7 @@ TEST_F(Expressions, ConditionTable)
     for (const auto& c : cases) {
         clearVariableTable();
         runAll(c.setup);
-        ui.messages.clear();
+        ui.messages().clear();
         EXPECT_EQ(evaluateCondition(tokenizeStatement(c.condition), 1), c.holds) << c.condition;
         EXPECT_EQ(takeMessages(), c.messages) << c.condition;
     }
@@ -170,8 +170,8 @@ TEST_F(Expressions, DeepNestingIsRefusedOnceWithoutExhaustingTheStack)
     EXPECT_EQ(evaluateExpression(nested(maxExpressionNesting - 1)), "X");
     EXPECT_TRUE(takeMessages().empty());
     EXPECT_EQ(evaluateExpression(nested(100000)), "");
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Expression nested too deeply");
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "Expression nested too deeply");
     EXPECT_EQ(takeMessages(), std::vector<unsigned>{msgNestedTooDeeply});
     // The next expression starts afresh.
     EXPECT_EQ(evaluateExpression(nested(3)), "X");

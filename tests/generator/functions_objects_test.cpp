@@ -2,7 +2,7 @@
 // functions, counting containers, type defaults, and the lifetime of objects read by LoadObject.
 #include "expression_support.h"
 
-#include "generator/expression_messages.h"
+#include "generator/generator_messages.h"
 #include "generator/program_values.h"
 #include "generator/terms.h"
 #include "objects/object_definition.h"
@@ -10,7 +10,6 @@
 #include "objects/object_instance.h"
 #include "tests/generator/support/fixture_files.h"
 #include "tests/objects/text_form.h"
-#include "ui/message_box_recorder.h"
 
 #include <memory>
 
@@ -98,7 +97,6 @@ protected:
     ObjectInstance* ok = nullptr;
     ObjectInstance options;
     TemporaryDirectory files;
-    MessageBoxRecorder objectMessages;  // the object model's own messages
 
 private:
     ObjectInstance* savedProject = nullptr;
@@ -235,10 +233,10 @@ TEST_F(ObjectValues, LoadObjectReadsAnOwnedObject)
     // A file that cannot be opened, or is no object file, leaves the loaded object in place.
     run("o = LoadObject(missing)");
     EXPECT_EQ(takeMessages(), std::vector<unsigned>{msgCannotOpenProjectFile});
+    // The object model's header check speaks first (the wrong version, then the damaged file),
+    // then the function.
     run("o = LoadObject(bad)");
-    EXPECT_EQ(takeMessages(), std::vector<unsigned>{msgInvalidObjectFile});
-    // The header check spoke first: the wrong version, then the damaged file.
-    EXPECT_EQ(objectMessages.ids(), (std::vector<unsigned>{115, 102}));
+    EXPECT_EQ(takeMessages(), (std::vector<unsigned>{115, 102, msgInvalidObjectFile}));
     EXPECT_EQ(evaluateExpression("o.Name"), "Loaded");
 
     run("o = LoadObject(g)");

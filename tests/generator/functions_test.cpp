@@ -1,7 +1,7 @@
 #include "expression_support.h"
 
-#include "generator/expression_messages.h"
 #include "generator/functions.h"
+#include "generator/generator_messages.h"
 #include "generator/program_values.h"
 #include "tests/generator/support/fixture_files.h"
 
@@ -207,7 +207,7 @@ TEST_F(Functions, CountOfArrays)
 TEST_F(Functions, CountStopsWhenTheRunIsCancelled)
 {
     runAll({"STRARRAY names", "ADDITEM names \"a\"", "ADDITEM names \"b\"", "STRING w"});
-    ui.answerNext(GeneratorButtonCancel);
+    ui.answerNext(MessageButtonCancel);
     // The first condition is malformed: its message is answered Cancel, so counting stops.
     EXPECT_EQ(evaluateExpression("Count(names USING w WHERE w = \"a\")"), "0");
     EXPECT_EQ(ui.ids().size(), 1u);

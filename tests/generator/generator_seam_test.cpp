@@ -12,31 +12,31 @@ TEST(GeneratorSeamTest, ErrorsShowTheWholeFormattedTextAndCancelOnCancel) {
     generationProgress = &progress;
     const std::string longName(400, 'n');
     showGeneratorError(263, longName.c_str());
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "No source driver found in lib with name: " + longName);
-    EXPECT_EQ(ui.messages[0].style, GeneratorStyleOkCancel | GeneratorStyleExclamation);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, "No source driver found in lib with name: " + longName);
+    EXPECT_EQ(ui.messages()[0].style, MessageStyleOkCancel | MessageStyleExclamation);
     EXPECT_EQ(progress.cancelled, 0);
 
-    ui.answerNext(GeneratorButtonCancel);
+    ui.answerNext(MessageButtonCancel);
     showGeneratorText("complete text");
-    EXPECT_EQ(ui.messages[1].text, "complete text");
+    EXPECT_EQ(ui.messages()[1].text, "complete text");
     EXPECT_EQ(progress.cancelled, 1);
     showGeneratorError(201);
     EXPECT_EQ(progress.cancelled, 1);
     generationProgress = nullptr;
     // Outside a run a Cancel cancels nothing.
-    ui.answerNext(GeneratorButtonCancel);
+    ui.answerNext(MessageButtonCancel);
     showGeneratorError(201);
 }
 
 TEST(GeneratorSeamTest, PlainMessagesAnswerTheirButton) {
     ScriptedUi ui;
-    ui.answer(223, GeneratorButtonYes);
-    EXPECT_EQ(showGeneratorMessage(223, GeneratorStyleYesNo | GeneratorStyleQuestion),
-              GeneratorButtonYes);
-    EXPECT_EQ(showGeneratorMessage(262, GeneratorStyleOk, "lib.dlb"), GeneratorButtonOk);
-    EXPECT_EQ(ui.messages[1].text, "Unable to open source driver library: lib.dlb");
-    EXPECT_EQ(formatGeneratorText(268, "b.txt"),
+    ui.answer(223, MessageButtonYes);
+    EXPECT_EQ(showGeneratorMessage(223, MessageStyleYesNo | MessageStyleQuestion),
+              MessageButtonYes);
+    EXPECT_EQ(showGeneratorMessage(262, MessageStyleOk, "lib.dlb"), MessageButtonOk);
+    EXPECT_EQ(ui.messages()[1].text, "Unable to open source driver library: lib.dlb");
+    EXPECT_EQ(formatMessageById(268, "b.txt"),
               "Unable create backup file: b.txt.\n\nBackup files are required to save protect "
               "block changes.");
 }
@@ -68,18 +68,16 @@ TEST(GeneratorSeamTest, ProgressShowsTheOutputFileAndCancelStays) {
 }
 
 TEST(GeneratorSeamTest, StringTableHoldsTheGeneratorMessages) {
-    const auto& table = generatorStringTable();
+    ScriptedUi ui;
     const unsigned ids[] = {116, 124, 125, 200, 201, 212, 213, 217, 219, 220, 223, 224, 225, 227,
                             229, 232, 233, 234, 235, 239, 240, 242, 243, 244, 245, 249, 251, 252,
                             254, 258, 261, 262, 263, 264, 268};
     for (unsigned id : ids) {
-        const auto it = table.find(id);
-        ASSERT_NE(it, table.end()) << id;
-        EXPECT_FALSE(it->second.empty()) << id;
+        EXPECT_FALSE(stringById(id).empty()) << id;
     }
-    EXPECT_EQ(table.at(201),
+    EXPECT_EQ(stringById(201),
               "Unbalanced delimiters.  Use the SETDELIMITER statement to change delimiters.");
-    EXPECT_EQ(table.at(251), "Inavlid user-defined container variable");
+    EXPECT_EQ(stringById(251), "Inavlid user-defined container variable");
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(StatementTest, RecogniserGivesCodeLengthTokensAndOutputLine) {
         {"$SETTABS 2$\n", StatementSetTabs, 9, 0, {}},
     };
     for (const Case& c : cases) {
-        ui.messages.clear();
+        ui.messages().clear();
         const StatementRecord record(c.text);
         EXPECT_EQ(record.code, c.code) << c.text;
         EXPECT_EQ(record.length, c.length) << c.text;
@@ -95,9 +95,9 @@ TEST_F(StatementTest, EveryTableKeywordIsRecognisedWithItsMinimumTokens) {
         for (int i = 1; i < entry->minimumTokens; ++i) {
             text += " t" + std::to_string(i);
         }
-        ui.messages.clear();
+        ui.messages().clear();
         EXPECT_EQ(StatementRecord(text + "$\n").code, entry->code) << text;
-        EXPECT_TRUE(ui.messages.empty()) << text;
+        EXPECT_TRUE(ui.messages().empty()) << text;
         if (entry->minimumTokens > 1) {
             const size_t lastBlank = text.rfind(' ');
             const StatementRecord tooFew(text.substr(0, lastBlank) + "$\n");
@@ -117,11 +117,11 @@ TEST_F(StatementTest, KeywordsFollowTheComparisonMode) {
 TEST_F(StatementTest, MessagesCarryTheirTexts) {
     StatementRecord("$i$");
     StatementRecord("$LOOP A$");
-    ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[0].text,
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[0].text,
               "Unbalanced delimiters.  Use the SETDELIMITER statement to change delimiters.");
-    EXPECT_EQ(ui.messages[0].style, GeneratorStyleOkCancel | GeneratorStyleExclamation);
-    EXPECT_EQ(ui.messages[1].text, "Incorrect number of parameters for statement");
+    EXPECT_EQ(ui.messages()[0].style, MessageStyleOkCancel | MessageStyleExclamation);
+    EXPECT_EQ(ui.messages()[1].text, "Incorrect number of parameters for statement");
 }
 
 TEST_F(StatementTest, DelimiterRewritesTheBlockKeywords) {
@@ -143,7 +143,7 @@ TEST_F(StatementTest, DelimiterCounting) {
     EXPECT_EQ(countCharacter("a$b$c$", '$'), 3);
     EXPECT_EQ(checkDelimiters("none"), 0);
     EXPECT_EQ(checkDelimiters("$a$ $b$"), 1);
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(checkDelimiters("$a$ $"), 0);
     EXPECT_EQ(ui.ids(), std::vector<unsigned>{201});
 }

@@ -1,6 +1,6 @@
 #include "expression_support.h"
 
-#include "generator/expression_messages.h"
+#include "generator/generator_messages.h"
 #include "generator/terms.h"
 
 namespace {

@@ -3,6 +3,10 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "ui/messages/string_table.h"
+
 namespace {
 
 LRESULT CALLBACK plainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -52,9 +56,9 @@ TEST(HarnessWindow, DrawsIntoAMemoryBitmapAndReadsPixelsBack) {
 namespace {
 
 TEST(HarnessResources, TheJoinedStringTableIsLinkedIn) {
-    char text[64] = {};
-    ASSERT_GT(LoadStringA(GetModuleHandleA(nullptr), 9999, text, sizeof text), 0);
-    EXPECT_STREQ(text, "Velsant string table");
+    std::string text;
+    ASSERT_TRUE(loadStringResource(nullptr, 9999, text));
+    EXPECT_EQ(text, "Velsant string table");
 }
 
 }  // namespace

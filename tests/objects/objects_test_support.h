@@ -8,7 +8,7 @@
 
 #include "foundation/yxstring.h"
 #include "objects/object_definition.h"
-#include "ui/message_box_recorder.h"
+#include "ui/messages/message_box_recorder.h"
 
 class ObjectsTest : public ::testing::Test {
 protected:

@@ -9,7 +9,7 @@
 
 #include "ui/common/file_copy.h"
 #include "ui/common/relative_path.h"
-#include "ui/message_box_recorder.h"
+#include "ui/messages/message_box_recorder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "ui/common/font_choice.h"
 #include "ui/common/make_command.h"
 #include "ui/common/text_routines.h"
-#include "ui/message_box_recorder.h"
+#include "ui/messages/message_box_recorder.h"
 
 namespace {
 

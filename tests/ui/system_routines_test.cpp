@@ -1,6 +1,9 @@
 // Programs, the message pump, metrics, placement, dialog units and colours on real windows.
 #include "tests/ui/ui_fixture.h"
 
+#include "qarvo/dialogs/qarvo_dialog_script.h"
+#include "ui/common/text_routines.h"
+#include "ui/system/layer_message_box.h"
 #include "ui/system/program_runner.h"
 #include "ui/system/window_routines.h"
 
@@ -145,6 +148,24 @@ TEST_F(SystemRoutines, WindowWrappersAnswerForTheHandle) {
     ShowWindow(owner_->hwnd(), SW_MAXIMIZE);
     EXPECT_NE(isWindowZoomed(owner_), 0);
     ShowWindow(owner_->hwnd(), SW_RESTORE);
+}
+
+TEST_F(SystemRoutines, MessagesByIdGoThroughTheLayersMessageBoxAndItsTestHook) {
+    const MessageBoxHandler previous = useLayerMessageBoxes();
+    QarvoDialogScript script;
+    script.pressButton(IDNO);
+    const int answer = messageBoxById(owner_->hwnd(), 125, kMessageCaption,
+                                      MessageStyleYesNo | MessageStyleQuestion, "C:\\a.txt");
+    EXPECT_EQ(checkIdentifier(owner_->hwnd(), "1st"), 0);  // answered by the empty queue
+    setMessageBoxHandler(previous);
+    EXPECT_EQ(answer, IDNO);
+    ASSERT_EQ(script.shown().size(), 2u);
+    EXPECT_STREQ(script.shown()[0].text.c_str(), "File C:\\a.txt already exists. Replace existing file?");
+    EXPECT_STREQ(script.shown()[0].caption.c_str(), "Velsant");
+    EXPECT_EQ(script.shown()[0].style, unsigned(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_EQ(script.shown()[0].owner, owner_->hwnd());
+    EXPECT_STREQ(script.shown()[1].text.c_str(),
+                 "Invalid name entered. Blanks and special characters are not allowed.");
 }
 
 }  // namespace

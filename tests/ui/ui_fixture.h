@@ -10,7 +10,7 @@
 #include "qarvo/core/qarvo_app.h"
 #include "qarvo/windows/qarvo_frame.h"
 #include "tests/support/message_pump.h"
-#include "ui/message_box_recorder.h"
+#include "ui/messages/message_box_recorder.h"
 
 class UiTest : public ::testing::Test, public MessagePump {
 protected:

@@ -1,7 +1,7 @@
 // Copying one file byte for byte, with the user's question before replacing a file.
 #pragma once
 
-#include "ui/message_box.h"
+#include "ui/messages/message_box.h"
 
 // Copies source to target and answers 1, or answers 0. Messages are shown over the owner, or
 // over the application's main window when owner is null. In this order:

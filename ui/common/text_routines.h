@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/yxstring.h"
-#include "ui/message_box.h"
+#include "ui/messages/message_box.h"
 
 // The text without any occurrence of the character (the designer drops "&" from captions).
 std::string removeChar(const char* text, char character);

@@ -1,8 +1,12 @@
-// String-table ids of the messages that the toolkit's common routines show.
-#pragma once
+// String-table ids of the messages that the toolkit's common routines show. The string-table
+// script resources/strings/ui.rc and the C++ both include this header; macros, because the
+// resource compiler reads only the preprocessor's definitions. The texts of 124 and 125 stand in
+// the generator's script, whose file copy shows them too.
+#ifndef VELSANT_UI_COMMON_UI_MESSAGE_IDS_H
+#define VELSANT_UI_COMMON_UI_MESSAGE_IDS_H
 
-enum UiMessageId : unsigned {
-    msgUiUnableToOpenFile = 124,     // "Unable to open file %s"
-    msgUiReplaceExistingFile = 125,  // "File %s already exists. Replace existing file?"
-    msgUiInvalidName = 257,          // "Invalid name entered. Blanks and special characters ..."
-};
+#define msgUiUnableToOpenFile 124     // "Unable to open file %s"
+#define msgUiReplaceExistingFile 125  // "File %s already exists. Replace existing file?"
+#define msgUiInvalidName 257          // "Invalid name entered. Blanks and special ..."
+
+#endif

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "ui/common/make_command.h"
-#include "ui/message_box.h"
+#include "ui/messages/message_box.h"
 
 void runProgram(const char* commandLine) {
     const char* line = commandLine ? commandLine : "";
@@ -16,8 +16,8 @@ void runProgram(const char* commandLine) {
         return;
     char text[64];
     std::snprintf(text, sizeof text, "Unable to execute program. Error code %u", result);
-    messageBoxText(applicationMainWindow(), text, "Program Execution Error",
-                   MessageStyleOk | MessageStyleExclamation);
+    showMessageText(applicationMainWindow(), 0, text, "Program Execution Error",
+                    MessageStyleOk | MessageStyleExclamation);
 }
 
 YxCString programCommandLine(const char* programPath, const char* arguments) {

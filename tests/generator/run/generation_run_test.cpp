@@ -28,7 +28,7 @@ protected:
 TEST_F(GenerationRunTest, ApplicationDriverWritesTheExpectedFiles) {
     runApplication();
     EXPECT_EQ(lastResult, 1);
-    EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].text;
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages()[0].text;
     EXPECT_EQ(outputText("Main.java"), crlf(fixtureText("Main.java.expected")));
     EXPECT_EQ(outputText("About.java"), crlf(fixtureText("About.java.expected")));
     EXPECT_EQ(ui.progressFiles,
@@ -50,7 +50,7 @@ TEST_F(GenerationRunTest, RegenerationKeepsTheUserLinesBetweenProtectMarkers) {
     EXPECT_EQ(outputText("Main.java"), edited);
     // The other file had no user code: written as the first time.
     EXPECT_EQ(outputText("About.java"), crlf(fixtureText("About.java.expected")));
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(GenerationRunTest, TheEntryRunsTheFirstDriverOfTheType) {
@@ -85,7 +85,7 @@ TEST_F(GenerationRunTest, TheEntryRunsTheFirstDriverOfTheType) {
     main->setProperty("isA", YxCString("Unknown"));
     EXPECT_EQ(generateForObject(nullptr, main), 0);
     EXPECT_EQ(ui.ids(), (std::vector<unsigned>{116, 116}));
-    EXPECT_EQ(ui.messages[0].text, "Code generation is not supported for this object type");
+    EXPECT_EQ(ui.messages()[0].text, "Code generation is not supported for this object type");
     EXPECT_EQ(ui.windowsEnabled, (std::vector<bool>{false, true}));
 }
 

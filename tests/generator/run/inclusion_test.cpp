@@ -33,7 +33,7 @@ TEST_F(InclusionTest, IncludedDriversReturnToTheLineAfterInput) {
         {"a BREAK of its own", "$BREAK$\nnever\n", "before\nafter\n", {}},
     };
     for (const Case& c : cases) {
-        ui.messages.clear();
+        ui.messages().clear();
         EXPECT_EQ(runMain("before\n$INPUT \"sub.sdv\"$\nafter\n$RETURN$\n", {{"sub.sdv", c.sub}}),
                   crlf(c.expected))
             << c.what;
@@ -52,7 +52,7 @@ TEST_F(InclusionTest, NestedInputsAndInputsInLoops) {
                       "$LOOP nm USING s$\n$INPUT \"a.sdv\"$\n$END LOOP$\nend\n",
                       {{"a.sdv", "a($nm$)\n$INPUT \"b.sdv\"$\n$RETURN$\n"}, {"b.sdv", "b\n"}}),
               crlf("a(x)\nb\na(y)\nb\nend\n"));
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(InclusionTest, AMemberEndsAtItsEnd) {
@@ -63,28 +63,28 @@ TEST_F(InclusionTest, CopySourceWritesLinesWithOneLineEnd) {
     writeFile(work("src.txt"), "l1\r\nl2\nl3");
     EXPECT_EQ(runMain("$COPYSOURCE \"src.txt\"$\n$COPYSOURCE \"missing.txt\"$\n$COPYSOURCE nothing$\n", {}),
               crlf("l1\nl2\nl3\n"));
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(InclusionTest, CopyFileAsksBeforeReplacing) {
     writeFile(work("src.txt"), "source\n");
     runMain("$COPYFILE \"copy.txt\" \"src.txt\"$\n", {});
     EXPECT_EQ(outputText("copy.txt"), "source\n");
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.messages().empty());
 
     writeFile(work("src.txt"), "changed\n");
-    ui.answer(125, GeneratorButtonNo);
+    ui.answer(125, MessageButtonNo);
     runMain("$COPYFILE \"copy.txt\" \"src.txt\"$\n", {});
     EXPECT_EQ(outputText("copy.txt"), "source\n");
     ASSERT_EQ(ui.ids(), std::vector<unsigned>{125});
-    EXPECT_EQ(ui.messages[0].text, "File copy.txt already exists. Replace existing file?");
+    EXPECT_EQ(ui.messages()[0].text, "File copy.txt already exists. Replace existing file?");
 
-    ui.messages.clear();
-    ui.answer(125, GeneratorButtonYes);
+    ui.messages().clear();
+    ui.answer(125, MessageButtonYes);
     runMain("$COPYFILE \"copy.txt\" \"src.txt\"$\n$COPYFILE \"x.txt\" \"missing.txt\"$\n", {});
     EXPECT_EQ(outputText("copy.txt"), "changed\n");
     EXPECT_EQ(ui.ids(), (std::vector<unsigned>{125, 124}));
-    EXPECT_EQ(ui.messages[1].text, "Unable to open file missing.txt");
+    EXPECT_EQ(ui.messages()[1].text, "Unable to open file missing.txt");
     EXPECT_EQ(lastResult, 1);
 }
 

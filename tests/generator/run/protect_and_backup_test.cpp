@@ -31,11 +31,11 @@ TEST_F(ProtectTest, NewBlocksAndTheirMarkerLines) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(output(c.driver), crlf(c.expected)) << c.what;
-        EXPECT_TRUE(ui.messages.empty()) << c.what;
+        EXPECT_TRUE(ui.messages().empty()) << c.what;
     }
     EXPECT_EQ(output("$STRING none$\n$PROTECTBLOCK none$\nafter\n"), crlf("after\n"));
     EXPECT_EQ(ui.ids(), std::vector<unsigned>{217});
-    EXPECT_EQ(ui.messages[0].text, "Incorrect syntax for PROTECTBLOCK statement");
+    EXPECT_EQ(ui.messages()[0].text, "Incorrect syntax for PROTECTBLOCK statement");
 }
 
 TEST_F(ProtectTest, UserLinesAreCarriedOverAndEmptiedBlocksAreNew) {
@@ -51,7 +51,7 @@ TEST_F(ProtectTest, UserLinesAreCarriedOverAndEmptiedBlocksAreNew) {
               crlf("qpb_begin One \n  user a\n  user b\nqpb_end \nqpb_begin Two \nmine\nqpb_end \n"
                    "qpb_begin Three \ndefault three\nqpb_end \n"));
     EXPECT_TRUE(std::filesystem::exists(backup("out.txt")));
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(ProtectTest, TagsAreMatchedIgnoringCaseAndLongLinesStayWhole) {
@@ -92,18 +92,18 @@ TEST_F(ProtectTest, TagsBelongToTheirOwnFile) {
 TEST_F(ProtectTest, AFailedBackupAsksBeforeTheFileIsEmptied) {
     options->setProperty("BackupDir", YxCString(dir.file("no/such/dir").c_str()));
     writeFile(work("a.txt"), "precious\n");
-    ui.answer(268, GeneratorButtonCancel);
+    ui.answer(268, MessageButtonCancel);
     run({{"main.sdv", "$OUTPUT \"a.txt\"$\nnew\n"}});
     ASSERT_EQ(ui.ids(), std::vector<unsigned>{268});
-    EXPECT_NE(ui.messages[0].text.find("Unable create backup file: "), std::string::npos);
-    EXPECT_NE(ui.messages[0].text.find(".\n\nBackup files are required to save protect block "
+    EXPECT_NE(ui.messages()[0].text.find("Unable create backup file: "), std::string::npos);
+    EXPECT_NE(ui.messages()[0].text.find(".\n\nBackup files are required to save protect block "
                                        "changes."),
               std::string::npos);
     EXPECT_EQ(outputText("a.txt"), "precious\n");
     EXPECT_EQ(lastResult, 0);
 
-    ui.messages.clear();
-    ui.answer(268, GeneratorButtonOk);
+    ui.messages().clear();
+    ui.answer(268, MessageButtonOk);
     run({{"main.sdv", "$OUTPUT \"a.txt\"$\nnew\n"}});
     EXPECT_EQ(ui.ids(), std::vector<unsigned>{268});
     EXPECT_EQ(outputText("a.txt"), crlf("new\n"));
@@ -115,23 +115,23 @@ TEST_F(ProtectTest, CancelWithRestoreBringsBackEveryBackedUpFile) {
     writeFile(work("b.txt"), "old b\r\n");
     const std::string driver =
         "$OUTPUT \"a.txt\"$\nnew a\n$OUTPUT \"b.txt\"$\nnew b\n$OUTPUT \"c.txt\"$\nnew c\n$ABORT$\n";
-    ui.answer(223, GeneratorButtonYes);
+    ui.answer(223, MessageButtonYes);
     EXPECT_EQ(run({{"main.sdv", driver}}), 0);
     EXPECT_EQ(ui.ids(), std::vector<unsigned>{223});
-    EXPECT_EQ(ui.messages[0].style, GeneratorStyleYesNo | GeneratorStyleQuestion);
+    EXPECT_EQ(ui.messages()[0].style, MessageStyleYesNo | MessageStyleQuestion);
     EXPECT_EQ(outputText("a.txt"), "old a\n");
     EXPECT_EQ(outputText("b.txt"), "old b\r\n");
     EXPECT_EQ(outputText("c.txt"), crlf("new c\n"));
 
-    ui.messages.clear();
-    ui.answer(223, GeneratorButtonNo);
+    ui.messages().clear();
+    ui.answer(223, MessageButtonNo);
     run({{"main.sdv", driver}});
     EXPECT_EQ(outputText("a.txt"), crlf("new a\n"));
 }
 
 TEST_F(ProtectTest, NoRestoreQuestionWithoutBackups) {
     EXPECT_EQ(run({{"main.sdv", "$OUTPUT \"fresh.txt\"$\nx\n$ABORT$\n"}}), 0);
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class RunLoopTest : public DriverRunTest {
 protected:
     void check(const std::vector<OutputCase>& cases) {
         for (const OutputCase& c : cases) {
-            ui.messages.clear();
+            ui.messages().clear();
             EXPECT_EQ(output(c.driver), crlf(c.expected)) << c.what;
             EXPECT_EQ(ui.ids(), c.messages) << c.what;
             EXPECT_EQ(lastResult, 1) << c.what;
@@ -180,7 +180,7 @@ TEST_F(RunLoopTest, LoopAndListErrors) {
         {"object variable over strings", "$OBJECT ob$\n$LOOP ob USING names$", 249},
     };
     for (const Case& c : loops) {
-        ui.messages.clear();
+        ui.messages().clear();
         const std::string text = output(names + c.statement + "\nbody\n$END LOOP$\nafter\n");
         EXPECT_EQ(ui.ids(), std::vector<unsigned>{c.message}) << c.what;
         // The body is not run as ordinary lines: the run ends as failed.
@@ -194,7 +194,7 @@ TEST_F(RunLoopTest, LoopAndListErrors) {
         {"object variable over strings", "$OBJECT ob$\n$LIST ob USING names nm$", 249},
     };
     for (const Case& c : lists) {
-        ui.messages.clear();
+        ui.messages().clear();
         EXPECT_EQ(output(names + c.statement + "\nafter\n"), crlf("\nafter\n")) << c.what;
         EXPECT_EQ(ui.ids(), std::vector<unsigned>{c.message}) << c.what;
         EXPECT_EQ(lastResult, 1) << c.what;
@@ -240,7 +240,7 @@ TEST_F(RunLoopTest, ArrayStatementsAndStatementsWithoutAction) {
 TEST_F(RunLoopTest, OutputWithoutAnOpenFileEndsTheRun) {
     EXPECT_EQ(run({{"main.sdv", "$STRING sv$\ntext\nnever\n"}}), 0);
     EXPECT_EQ(ui.ids(), std::vector<unsigned>{200});
-    EXPECT_EQ(ui.messages[0].text, "Attempt to output to unopened file. Aborting...");
+    EXPECT_EQ(ui.messages()[0].text, "Attempt to output to unopened file. Aborting...");
 }
 
 TEST_F(RunLoopTest, AbortCancelsTheRun) {
@@ -249,7 +249,7 @@ TEST_F(RunLoopTest, AbortCancelsTheRun) {
 }
 
 TEST_F(RunLoopTest, CancelInAMessageCancelsTheRun) {
-    ui.answer(201, GeneratorButtonCancel);
+    ui.answer(201, MessageButtonCancel);
     EXPECT_EQ(output("one\nbad $ line\ntwo\n"), crlf("one\nbad $ line\n"));
     EXPECT_EQ(lastResult, 0);
 }
@@ -287,11 +287,11 @@ TEST_F(RunLoopTest, EveryRunStartsWithTheSameSettings) {
 TEST_F(RunLoopTest, MissingLibraryOrDriverIsReportedAndAnswersZero) {
     EXPECT_EQ(runLibrary(dir.file("none.dlb")), 0);
     EXPECT_EQ(ui.ids(), std::vector<unsigned>{262});
-    ui.messages.clear();
+    ui.messages().clear();
     EXPECT_EQ(run({{"main.sdv", "x\n"}}, "other.sdv"), 0);
     EXPECT_EQ(ui.ids(), std::vector<unsigned>{263});
-    EXPECT_EQ(ui.messages[0].text, "No source driver found in lib with name: other.sdv");
-    EXPECT_EQ(ui.messages[0].style, GeneratorStyleOk | GeneratorStyleExclamation);
+    EXPECT_EQ(ui.messages()[0].text, "No source driver found in lib with name: other.sdv");
+    EXPECT_EQ(ui.messages()[0].style, MessageStyleOk | MessageStyleExclamation);
     EXPECT_EQ(ui.windowsEnabled, (std::vector<bool>{false, true, false, true}));
 }
 

@@ -1,43 +1,32 @@
 // The generator's windows seam as a scriptable double for tests.
 //
-// While a ScriptedUi lives it is the installed seam: messages are recorded with their formatted
-// texts (from resources/strings/generator.rc natively, the compiled string table in the Win32
-// build) and answered as scripted; pumps, progress lines, prompts and started programs are
-// recorded. The previous seam comes back when it ends.
+// While a ScriptedUi lives it is the installed seam and the message seam's recorder: messages are
+// recorded with their formatted texts and answered as scripted (MessageBoxRecorder); pumps,
+// progress lines, prompts and started programs are recorded. The previous seams come back when it
+// ends.
 #pragma once
 
 #include <deque>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "generator/generator_ui.h"
+#include "ui/messages/message_box_recorder.h"
 
-struct ShownMessage {
-    unsigned id;
-    std::string text;
-    unsigned style;
-};
-
-class ScriptedUi : public GeneratorUi {
+class ScriptedUi : public GeneratorUi, public MessageBoxRecorder {
 public:
     ScriptedUi();
     ~ScriptedUi() override;
     ScriptedUi(const ScriptedUi&) = delete;
     ScriptedUi& operator=(const ScriptedUi&) = delete;
 
-    // Scripting.
-    void answer(unsigned id, int button);          // every message of the id
-    void answerNext(int button);                   // the next message, whatever its id
+    // Scripting (the messages' answers: MessageBoxRecorder::answer and answerNext).
     void answerPrompt(bool confirmed, const std::string& value);
     // The options dialog: confirmed or not, and the strings it leaves in the array.
     void answerOptions(bool confirmed, const std::vector<std::string>& choices = {});
     void cancelAtPump(int pumpNumber);             // the Cancel button, pressed at that pump
 
     // What happened.
-    std::vector<ShownMessage> messages;
-    std::vector<unsigned> ids() const;
     std::vector<std::string> progressFiles;
     std::vector<std::string> spinnerSteps;
     std::vector<std::string> prompts;
@@ -52,8 +41,6 @@ public:
     int editorNewFiles = 0;
     std::vector<std::string> editorLoads;
 
-    std::string loadString(unsigned id) override;
-    int showMessage(unsigned id, const std::string& text, unsigned style) override;
     void pumpMessages() override;
     void showProgressFile(const std::string& text) override;
     void showSpinner(const std::string& step) override;
@@ -67,12 +54,7 @@ public:
 
 private:
     GeneratorUi* previous_;
-    std::map<unsigned, int> answers_;
-    std::deque<int> nextAnswers_;
     std::deque<std::pair<bool, std::string>> promptAnswers_;
     std::deque<std::pair<bool, std::vector<std::string>>> optionAnswers_;
     int cancelPump_ = -1;
 };
-
-// The texts of generator.rc, by id (the native build reads the script itself).
-const std::map<unsigned, std::string>& generatorStringTable();

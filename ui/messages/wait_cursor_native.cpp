@@ -1,0 +1,4 @@
+// Native build: no cursor to show.
+#include "ui/messages/platform_hooks.h"
+
+void platformSetCursor(bool) {}
