@@ -453,7 +453,7 @@ qBitmapButton::qBitmapButton(QarvoWindow* parent, QarvoSizer* sizer, DWORD style
     layoutTree();
 }
 
-qBitmapButton::qBitmapButton(QarvoWindow* dialog, int id, QarvoBitmap* bitmap) : Button3d(dialog, id) {
+qBitmapButton::qBitmapButton(QarvoDialog* dialog, int id, QarvoBitmap* bitmap) : Button3d(dialog, id) {
     FaceArgs args = {style(), id, bitmap, 6, nullptr};
     buildButtonTree(this, style(), captionCopy(attachedText_), makeBitmapFace, &args, bitmap ? 1 : 0);
     layoutTree();
@@ -493,7 +493,7 @@ ToolBarButton::ToolBarButton(QarvoWindow* parent, QarvoSizer* sizer, DWORD style
     layoutTree();
 }
 
-ToolBarButton::ToolBarButton(QarvoWindow* dialog, int id, QarvoBitmap* bitmap) : Button3d(dialog, id) {
+ToolBarButton::ToolBarButton(QarvoDialog* dialog, int id, QarvoBitmap* bitmap) : Button3d(dialog, id) {
     FaceArgs args = {style(), id, bitmap, 1, nullptr};
     buildButtonTree(this, style(), captionCopy(attachedText_), makeBitmapFace, &args, bitmap ? 1 : 0);
     layoutTree();
@@ -520,3 +520,8 @@ void Button3d::showBitmapFocus(int gained) {
     if (auto* f = dynamic_cast<BitmapFaceItem*>(face()))
         f->drawFocusRect(gained ? 0 : 1);
 }
+
+int qBitmapButton::isChecked() { return static_cast<int>(controlWindowProc(hwnd(), BM_GETCHECK, 0, 0)); }
+void qBitmapButton::setCheck(int state) { controlWindowProc(hwnd(), BM_SETCHECK, state, 0); }
+int ToolBarButton::isChecked() { return static_cast<int>(controlWindowProc(hwnd(), BM_GETCHECK, 0, 0)); }
+void ToolBarButton::setCheck(int state) { controlWindowProc(hwnd(), BM_SETCHECK, state, 0); }

@@ -97,10 +97,13 @@ class qBitmapButton : public Button3d {
 public:
     qBitmapButton(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id,
                   QarvoBitmap* bitmap);
-    qBitmapButton(QarvoWindow* dialog, int id, QarvoBitmap* bitmap);
+    qBitmapButton(QarvoDialog* dialog, int id, QarvoBitmap* bitmap);
     ~qBitmapButton() override;
     int setGrayed(int flag) override;
     void applyButtonStyle(DWORD style) override;
+    // BM_GETCHECK and BM_SETCHECK through the pack's window procedure, called directly.
+    int isChecked();
+    void setCheck(int state);
 
     // Answers the previous bitmap, which the caller then owns.
     QarvoBitmap* setBitmap(QarvoBitmap* bitmap, int fit, int extraWidth, int extraHeight);
@@ -116,10 +119,13 @@ public:
     // bitmap that the caller keeps.
     ToolBarButton(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, int id, QarvoBitmap* bitmap,
                   QarvoRect source);
-    ToolBarButton(QarvoWindow* dialog, int id, QarvoBitmap* bitmap);
+    ToolBarButton(QarvoDialog* dialog, int id, QarvoBitmap* bitmap);
     ~ToolBarButton() override;
     int setGrayed(int flag) override;
     void applyButtonStyle(DWORD style) override;
+    // BM_GETCHECK and BM_SETCHECK through the pack's window procedure, called directly.
+    int isChecked();
+    void setCheck(int state);
 
     QarvoBitmap* setBitmap(QarvoBitmap* bitmap, int fit, int extraWidth, int extraHeight);
     int setBitmapFromEvent(QarvoEvent& event);

@@ -300,7 +300,7 @@ qCheckBox3d::qCheckBox3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, co
     layoutTree();
 }
 
-qCheckBox3d::qCheckBox3d(QarvoWindow* dialog, int id, int* variable, int fourth)
+qCheckBox3d::qCheckBox3d(QarvoDialog* dialog, int id, int* variable, int fourth)
     : Button3d(dialog, id), variable_(variable), bindingKind_(variable ? 1 : 0), fourth_(fourth) {
     QarvoWindow::setStyle(style() | 0x8000);
     DWORD kept = style();
@@ -344,7 +344,7 @@ qRadioButton3d::qRadioButton3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD sty
     clicked_ = 1;
 }
 
-qRadioButton3d::qRadioButton3d(QarvoWindow* dialog, int id, int* variable, int fourth)
+qRadioButton3d::qRadioButton3d(QarvoDialog* dialog, int id, int* variable, int fourth)
     : Button3d(dialog, id), variable_(variable), bindingKind_(1), fourth_(fourth) {
     buildTree<RadioItem>(this, root_, style(), captionCopy(attachedText_), id);
     layoutTree();
@@ -392,3 +392,8 @@ int qRadioButton3d::onFocus(QarvoEvent& e) {
         SendMessageA(GetParent(hwnd()), WM_COMMAND, MAKEWPARAM(id_, 0), reinterpret_cast<LPARAM>(hwnd()));
     return Button3d::onFocus(e);
 }
+
+int qCheckBox3d::isChecked() { return static_cast<int>(controlWindowProc(hwnd(), BM_GETCHECK, 0, 0)); }
+void qCheckBox3d::setCheck(int state) { controlWindowProc(hwnd(), BM_SETCHECK, state, 0); }
+int qRadioButton3d::isChecked() { return static_cast<int>(controlWindowProc(hwnd(), BM_GETCHECK, 0, 0)); }
+void qRadioButton3d::setCheck(int state) { controlWindowProc(hwnd(), BM_SETCHECK, state, 0); }

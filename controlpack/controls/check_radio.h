@@ -62,10 +62,13 @@ public:
     qCheckBox3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id);
     // Attaching: the dialog's item `id`, bound to `variable` when one is given; the fourth value
     // is kept and not used.
-    qCheckBox3d(QarvoWindow* dialog, int id, int* variable = nullptr, int fourth = 0);
+    qCheckBox3d(QarvoDialog* dialog, int id, int* variable = nullptr, int fourth = 0);
     int storeData() override;
     int loadData() override;
     void applyButtonStyle(DWORD style) override;
+    // BM_GETCHECK and BM_SETCHECK through the pack's window procedure, called directly.
+    int isChecked();
+    void setCheck(int state);
 
     void bind(int* variable);
 
@@ -78,13 +81,16 @@ private:
 class qRadioButton3d : public Button3d {
 public:
     qRadioButton3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id);
-    qRadioButton3d(QarvoWindow* dialog, int id, int* variable = nullptr, int fourth = 0);
+    qRadioButton3d(QarvoDialog* dialog, int id, int* variable = nullptr, int fourth = 0);
     int onButtonUp(QarvoEvent& event) override;
     int onButtonDown(QarvoEvent& event) override;
     int onFocus(QarvoEvent& event) override;
     int storeData() override;
     int loadData() override;
     void applyButtonStyle(DWORD style) override;
+    // BM_GETCHECK and BM_SETCHECK through the pack's window procedure, called directly.
+    int isChecked();
+    void setCheck(int state);
 
     void bind(int* variable);
     int clicked() const { return clicked_; }

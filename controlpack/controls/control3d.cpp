@@ -28,7 +28,7 @@ Control3d::Control3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const 
     setBackColour(QarvoColour(GetSysColor(COLOR_BTNFACE)));
 }
 
-Control3d::Control3d(QarvoWindow* dialog, int id)
+Control3d::Control3d(QarvoDialog* dialog, int id)
     : ItemVisualCtrl(dialog, id), id_(id), caption_(attachedText_), style3d_(style()) {
     setBackColour(QarvoColour(GetSysColor(COLOR_BTNFACE)));
 }
@@ -176,7 +176,7 @@ void Button3d::resetKeyHeld() { spaceHeld = 0; }
 Button3d::Button3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id)
     : Control3d(parent, sizer, style, caption, id) {}
 
-Button3d::Button3d(QarvoWindow* dialog, int id) : Control3d(dialog, id) {}
+Button3d::Button3d(QarvoDialog* dialog, int id) : Control3d(dialog, id) {}
 
 Button3d::~Button3d() {
     if (TextItem3d* caption = captionItem())
@@ -189,8 +189,6 @@ ButtonFaceItem* Button3d::face() const {
     return body_ ? static_cast<ButtonFaceItem*>(body_->bodyItem()) : nullptr;
 }
 
-int Button3d::isChecked() { return static_cast<int>(controlWindowProc(hwnd(), BM_GETCHECK, 0, 0)); }
-void Button3d::setCheck(int state) { controlWindowProc(hwnd(), BM_SETCHECK, state, 0); }
 
 static int checkAnswer(int state) { return state == faceUp ? 0 : state == faceDown ? 1 : 2; }
 

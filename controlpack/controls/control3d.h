@@ -14,7 +14,7 @@ public:
     Control3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id);
     // Attaching: wraps the dialog's item `id`; the concrete class builds the tree from the
     // item's text and style.
-    Control3d(QarvoWindow* dialog, int id);
+    Control3d(QarvoDialog* dialog, int id);
     ~Control3d() override;
     LRESULT handleMessage(QarvoEvent& event) override;
     int onFocus(QarvoEvent& event) override;
@@ -80,7 +80,7 @@ protected:
 class Button3d : public Control3d {
 public:
     Button3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id);
-    Button3d(QarvoWindow* dialog, int id);
+    Button3d(QarvoDialog* dialog, int id);
     ~Button3d() override;
     LRESULT handleMessage(QarvoEvent& event) override;
     int onFocus(QarvoEvent& event) override;
@@ -94,9 +94,6 @@ public:
 
     ButtonFaceItem* face() const;
     int bitmapFace() const { return bitmapFace_; }
-    // BM_GETCHECK and BM_SETCHECK through the pack's window procedure, called directly.
-    int isChecked();
-    void setCheck(int state);
 
     // Library-wide: the focus flag of the last destroyed button, and the space-bar latch.
     static int lastButtonFocus();

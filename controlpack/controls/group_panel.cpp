@@ -163,7 +163,7 @@ qGroupBox3d::qGroupBox3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, co
     layoutTree();
 }
 
-qGroupBox3d::qGroupBox3d(QarvoWindow* dialog, int id) : Control3d(dialog, id) {
+qGroupBox3d::qGroupBox3d(QarvoDialog* dialog, int id) : Control3d(dialog, id) {
     buildTree<GroupFrameItem, GroupCaptionItem>(this, root_, style(), captionCopy(attachedText_), id);
     layoutTree();
 }
@@ -186,7 +186,7 @@ qPanel3d::qPanel3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const ch
     buildTree(style, captionCopy(caption), id, bevelWidth, borderWidth);
 }
 
-qPanel3d::qPanel3d(QarvoWindow* dialog, int id) : Control3d(dialog, id) {
+qPanel3d::qPanel3d(QarvoDialog* dialog, int id) : Control3d(dialog, id) {
     buildTree(style(), captionCopy(attachedText_), id, (style() >> 3) & 7, (style() >> 11) & 7);
 }
 

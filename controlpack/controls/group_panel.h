@@ -69,7 +69,7 @@ private:
 class qGroupBox3d : public Control3d {
 public:
     qGroupBox3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id);
-    qGroupBox3d(QarvoWindow* dialog, int id);
+    qGroupBox3d(QarvoDialog* dialog, int id);
     LRESULT handleMessage(QarvoEvent& event) override;
     int onEraseBackground(QarvoEvent& event) override;
 };
@@ -80,7 +80,7 @@ public:
     qPanel3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id,
              int bevelWidth = 999, int borderWidth = 999);
     // Attaching: both widths from the item's style.
-    qPanel3d(QarvoWindow* dialog, int id);
+    qPanel3d(QarvoDialog* dialog, int id);
     LRESULT handleMessage(QarvoEvent& event) override;
     int onEraseBackground(QarvoEvent& event) override;
     void setStyle(DWORD style, int redraw) override;

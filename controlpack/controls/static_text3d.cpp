@@ -25,7 +25,7 @@ qStaticText3d::qStaticText3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style
     buildTree(style, captionCopy(caption));
 }
 
-qStaticText3d::qStaticText3d(QarvoWindow* dialog, int id) : Control3d(dialog, id) {
+qStaticText3d::qStaticText3d(QarvoDialog* dialog, int id) : Control3d(dialog, id) {
     buildTree(style(), captionCopy(attachedText_));
 }
 

@@ -13,7 +13,7 @@ public:
 class qStaticText3d : public Control3d {
 public:
     qStaticText3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id);
-    qStaticText3d(QarvoWindow* dialog, int id);
+    qStaticText3d(QarvoDialog* dialog, int id);
 
 private:
     void buildTree(DWORD style, const char* caption);

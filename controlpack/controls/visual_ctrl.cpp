@@ -5,30 +5,12 @@
 #include "controlpack/items/item_routing.h"
 #include "qarvo/draw/qarvo_display.h"
 #include "qarvo/draw/qarvo_font.h"
+#include "qarvo/dialogs/qarvo_dialog.h"
 #include "qarvo/layout/qarvo_sizer.h"
 
 namespace {
 
-HWND pendingAdoption = nullptr;
-
-DWORD controlStyle(QarvoWindow* parent, DWORD style) {
-    style &= ~static_cast<DWORD>(WS_CLIPSIBLINGS);
-    return parent ? style | WS_CHILD : style;
-}
-
-HWND itemOf(QarvoWindow* dialog, int id) {
-    return dialog && dialog->hwnd() ? GetDlgItem(dialog->hwnd(), id) : nullptr;
-}
-
-DWORD itemStyle(HWND item) { return item ? static_cast<DWORD>(GetWindowLongA(item, GWL_STYLE)) : 0; }
-
-// The item's text, read before the pack's procedure takes the window over.
-QarvoString itemText(HWND item) {
-    char text[256] = {};
-    if (item)
-        GetWindowTextA(item, text, sizeof text);
-    return QarvoString(text);
-}
+DWORD controlStyle(DWORD style) { return style & ~static_cast<DWORD>(WS_CLIPSIBLINGS); }
 
 // A copy of the item's font, or the system font when it has none.
 QarvoFont* itemFont(HWND item) {
@@ -39,36 +21,41 @@ QarvoFont* itemFont(HWND item) {
     return new QarvoFont(SYSTEM_FONT);
 }
 
+// The item's text, read before the pack's procedure takes the window over.
+QarvoString itemText(HWND item) {
+    char text[256] = {};
+    if (item)
+        GetWindowTextA(item, text, sizeof text);
+    return QarvoString(text);
+}
+
 }  // namespace
 
-void VisualCtrl::setPendingAdoption(HWND hwnd) { pendingAdoption = hwnd; }
-
 VisualCtrl::VisualCtrl(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id)
-    : QarvoWindow(parent, sizer, controlStyle(parent, style), caption, id) {
+    : QarvoControl(parent, sizer, controlStyle(style), caption, id, nullptr) {
     setClassName(classNameString_);
-    creationKind_ = 8;
     VisualCtrl::createWindow();
     setDisplay(new QarvoDisplay(this));
     delete display()->setFont(new QarvoFont(SYSTEM_FONT));
 }
 
-VisualCtrl::VisualCtrl(QarvoWindow* dialog, int id)
-    : QarvoWindow(dialog, nullptr, itemStyle(itemOf(dialog, id)), itemText(itemOf(dialog, id)), id) {
+VisualCtrl::VisualCtrl(QarvoDialog* dialog, int id) : QarvoControl(dialog, id, QarvoControl::attachLater) {
     setClassName(classNameString_);
-    HWND item = itemOf(dialog, id);
+    // A temporary framework control holds the item first; this object takes its window over
+    // and gives it the pack's procedure (unhandled messages go to the default procedure, not
+    // back to the item's own class).
+    QarvoControl* temporary = dialog ? dialog->itemControl(id) : nullptr;
+    HWND item = temporary ? temporary->hwnd() : nullptr;
     attachedText_ = itemText(item);
     QarvoFont* font = itemFont(item);
-    adopt(item);
-    creationKind_ = 9;
+    adopt(temporary, dialog, id);
+    delete temporary;
+    releaseSubclass();
+    if (hwnd())
+        SetWindowLongPtrA(hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlWindowProc));
+    creationKind_ = qarvoAttachedControl;
     setDisplay(new QarvoDisplay(this));
     delete display()->setFont(font);
-}
-
-void VisualCtrl::adopt(HWND item) {
-    if (!item || hwnd())
-        return;
-    attachHandle(item);
-    SetWindowLongPtrA(item, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlWindowProc));
 }
 
 VisualCtrl::~VisualCtrl() { setDisplay(nullptr); }
@@ -84,28 +71,13 @@ QarvoWindowClass& VisualCtrl::windowClass() {
 }
 
 int VisualCtrl::createWindow() {
-    if (pendingAdoption && !hwnd()) {
-        // A dialog item of a registered class: this object takes over the item's window.
-        HWND item = pendingAdoption;
-        pendingAdoption = nullptr;
-        adopt(item);
-        creationKind_ = 9;
-        return 1;
-    }
-    return QarvoWindow::createWindow();
+    // The base window's creation, so that the class of windowClass is registered and used; a
+    // template item of a registered class is taken over there instead.
+    int made = QarvoWindow::createWindow();
+    if (flags() & qarvoFlagTemplateItem)
+        creationKind_ = qarvoAttachedControl;
+    return made;
 }
-
-void VisualCtrl::enable() {
-    if (hwnd())
-        EnableWindow(hwnd(), TRUE);
-}
-
-void VisualCtrl::disable() {
-    if (hwnd())
-        EnableWindow(hwnd(), FALSE);
-}
-
-int VisualCtrl::isEnabled() const { return hwnd() && IsWindowEnabled(hwnd()) ? 1 : 0; }
 
 // ---- ItemVisualCtrl ----
 
@@ -115,7 +87,7 @@ ItemVisualCtrl::ItemVisualCtrl(QarvoWindow* parent, QarvoSizer* sizer, DWORD sty
     root_ = new RootItem(this);
 }
 
-ItemVisualCtrl::ItemVisualCtrl(QarvoWindow* dialog, int id) : VisualCtrl(dialog, id) {
+ItemVisualCtrl::ItemVisualCtrl(QarvoDialog* dialog, int id) : VisualCtrl(dialog, id) {
     root_ = new RootItem(this);
     sizer()->recompute();
 }

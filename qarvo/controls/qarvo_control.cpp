@@ -18,7 +18,8 @@ DWORD childStyle(QarvoWindow* parent, DWORD style) { return parent ? style | WS_
 QarvoControl::QarvoControl(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* text,
                            int id, const char* systemClass)
     : QarvoWindow(parent, sizer, childStyle(parent, style), text, id), systemClass_(systemClass) {
-    setClassName(systemClass);
+    if (systemClass)
+        setClassName(systemClass);
 }
 
 QarvoControl::QarvoControl(QarvoDialog* dialog, int id)
@@ -31,6 +32,12 @@ QarvoControl::QarvoControl(QarvoDialog* dialog, int id)
     attachHandle(item);
     subclass();
     sizer()->recompute();
+}
+
+QarvoControl::QarvoControl(QarvoDialog* dialog, int id, AttachLater)
+    : QarvoWindow(dialog, nullptr, itemStyle(itemOf(dialog, id)), nullptr, id),
+      systemClass_(nullptr) {
+    creationKind_ = qarvoAttachedControl;
 }
 
 QarvoControl::~QarvoControl() {

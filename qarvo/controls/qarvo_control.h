@@ -24,6 +24,10 @@ public:
                  const char* systemClass);
     // Attaching: takes over the dialog's item window `id` (made by the dialog's template).
     QarvoControl(QarvoDialog* dialog, int id);
+    // Attaching in two steps: the object is set up for the item (style, id, kind 9), and takes
+    // the window over later with adopt().
+    enum AttachLater { attachLater };
+    QarvoControl(QarvoDialog* dialog, int id, AttachLater);
     ~QarvoControl() override;
 
     int createWindow() override;
@@ -55,6 +59,8 @@ public:
 protected:
     // Subclasses a system window that this object has just been bound to.
     void subclass();
+    // Forgets the window's own procedure: unhandled messages go to the default procedure.
+    void releaseSubclass() { setPreviousProcedure(nullptr); }
     void setNotify(const QarvoCallback& fn, int code);
 
     int creationKind_ = qarvoCreatedControl;

@@ -97,6 +97,7 @@ enum : unsigned {
     qarvoFlagDestroyed = 0x0002,   // the system window is gone
     qarvoFlagDeleting = 0x0004,    // the destructor runs
     qarvoFlagDialogKeys = 0x0008,  // the message loop gives the window dialog keyboard handling
+    qarvoFlagTemplateItem = 0x0010,  // the window is a template item of a registered class
 };
 
 // Bits of the state word.

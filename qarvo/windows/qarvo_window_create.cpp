@@ -3,6 +3,7 @@
 #include "qarvo/core/qarvo_app.h"
 #include "qarvo/core/qarvo_debug.h"
 #include "qarvo/layout/qarvo_sizer.h"
+#include "qarvo/windows/qarvo_control_class.h"
 #include "qarvo/windows/qarvo_window.h"
 #include "qarvo/windows/qarvo_window_menu.h"
 
@@ -83,6 +84,14 @@ int QarvoWindow::createSystemWindow(const QarvoWindowClass& record, HWND parentH
                                     HMENU menuOrId, LPVOID createParams) {
     if (hwnd_)
         return 1;
+    if (HWND item = QarvoControlClass::claimPendingItem()) {
+        // A dialog template made the window, of a registered class: take it over.
+        QarvoWindowCreation::bind(this, item);
+        flags_ |= qarvoFlagTemplateItem;
+        WNDPROC procedure = record.procedure ? record.procedure : &QarvoWindow::windowProc;
+        SetWindowLongPtrA(item, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+        return 1;
+    }
     if (!registerClass(record))
         return 0;
     if (options_ & qarvoOptionNoClip)

@@ -5,41 +5,49 @@
 #include "controlpack/controls/static_text3d.h"
 #include "pack_fixture.h"
 #include "qarvo/draw/qarvo_display.h"
+#include "qarvo/dialogs/qarvo_dialog.h"
 #include "qarvo/draw/qarvo_font.h"
 
 namespace {
 
+// The dialog of template 4600 inside the host; it records the commands its items send.
+class ItemDialog : public QarvoDialog {
+public:
+    explicit ItemDialog(QarvoWindow* host) : QarvoDialog(host, 4600) { createWindow(); }
+    LRESULT handleMessage(QarvoEvent& e) override {
+        if (e.message == WM_COMMAND)
+            commands.push_back(e);
+        return QarvoDialog::handleMessage(e);
+    }
+    std::vector<QarvoEvent> commands;
+};
+
 class AttachTest : public PackTest {
 protected:
-    // A plain system item of the host, as a dialog template would make it.
-    HWND item(const char* cls, const char* text, int id, DWORD style, int y) {
-        HWND w = CreateWindowA(cls, text, WS_CHILD | WS_VISIBLE | style, 10, y, 160, 22, host_->hwnd(),
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
-        SendMessageA(w, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(ANSI_VAR_FONT)), 0);
-        return w;
+    void SetUp() override {
+        PackTest::SetUp();
+        dialog_ = new ItemDialog(host_);
+        ASSERT_NE(nullptr, dialog_->hwnd());
     }
+    ItemDialog* dialog_ = nullptr;  // a child of the host, deleted with the host's children
 };
 
 TEST_F(AttachTest, EveryKindTakesOverTheItemWithItsTextAndStyle) {
-    item("BUTTON", "&Check", 601, BS_AUTOCHECKBOX, 10);
-    item("BUTTON", "Radio", 602, BS_AUTORADIOBUTTON, 35);
-    item("STATIC", "Static", 603, SS_RIGHT, 60);
-    item("BUTTON", "Group", 604, QTXT3D_LEFT, 85);
-    item("BUTTON", "Panel", 605, (2 << 3) | (1 << 11), 110);
-    item("BUTTON", "Bitmap", 606, QBB_TWOSTATE, 135);
+    // Template 4600 holds these items: 601 check box, 602 radio button, 603 static (SS_RIGHT),
+    // 604 QTXT3D_LEFT, 605 (2 << 3) | (1 << 11), 606 QBB_TWOSTATE.
     int flag = 1;
-    auto* c = new qCheckBox3d(host_, 601, &flag);
-    auto* r = new qRadioButton3d(host_, 602);
-    auto* s = new qStaticText3d(host_, 603);
-    auto* g = new qGroupBox3d(host_, 604);
-    auto* p = new qPanel3d(host_, 605);
-    auto* b = new qBitmapButton(host_, 606, nullptr);
+    auto* c = new qCheckBox3d(dialog_, 601, &flag);
+    auto* r = new qRadioButton3d(dialog_, 602);
+    auto* s = new qStaticText3d(dialog_, 603);
+    auto* g = new qGroupBox3d(dialog_, 604);
+    auto* p = new qPanel3d(dialog_, 605);
+    auto* b = new qBitmapButton(dialog_, 606, nullptr);
     drain();
     Control3d* all[] = {c, r, s, g, p, b};
     const char* captions[] = {"&Check", "Radio", "Static", "Group", "Panel", "Bitmap"};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(9, all[i]->creationKind()) << i;
-        EXPECT_EQ(all[i], QarvoWindow::fromHandle(GetDlgItem(host_->hwnd(), 601 + i)));
+        EXPECT_EQ(all[i], QarvoWindow::fromHandle(GetDlgItem(dialog_->hwnd(), 601 + i)));
         EXPECT_STREQ(captions[i], all[i]->text().c_str());
         char text[32] = {};
         GetWindowTextA(all[i]->hwnd(), text, sizeof text);
@@ -60,7 +68,7 @@ TEST_F(AttachTest, EveryKindTakesOverTheItemWithItsTextAndStyle) {
     EXPECT_EQ(1, p->bevel()->borderWidth());
     PackTest::clickAt(b->hwnd(), 80, 11);
     EXPECT_EQ(1, b->isChecked());
-    EXPECT_EQ(3u, host_->commands.size());
+    EXPECT_EQ(3u, dialog_->commands.size());
     paint(host_->hwnd());
 }
 
@@ -71,8 +79,7 @@ TEST_F(AttachTest, AButtonReplacingADestroyedOneKeepsItsFocusLook) {
     EXPECT_EQ(1, first->captionItem()->focus());
     delete first;
     EXPECT_EQ(1, Button3d::lastButtonFocus());
-    item("BUTTON", "B", 611, BS_AUTOCHECKBOX, 40);
-    auto* second = new qCheckBox3d(host_, 611);
+    auto* second = new qCheckBox3d(dialog_, 611);
     EXPECT_EQ(1, second->captionItem()->focus());
 }
 

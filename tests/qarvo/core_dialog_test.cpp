@@ -123,6 +123,7 @@ TEST_F(DialogTest, EveryControlKindIsAttachedLoadedValidatedAndStored) {
         EXPECT_EQ(static_cast<QarvoControl*>(k)->creationKind(), qarvoAttachedControl);
     }
     EXPECT_EQ(windowText(d.label), "Name");
+    EXPECT_EQ(d.itemControl(999), nullptr);  // no such item
     EXPECT_NE(d.scroll->bar(), nullptr);
 
     d.loadControls();

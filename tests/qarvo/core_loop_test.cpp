@@ -89,4 +89,24 @@ TEST_F(AcceleratorLoop, NoAcceleratorsInsideAModalLoop) {
     EXPECT_TRUE(main_->commands.empty());
 }
 
+// A quit that arrives while a long job pumps messages, or while a loop waits for its flag, is
+// posted again for the outer loop instead of being lost.
+TEST_F(CoreTest, PumpingAndFlagLoopsPassAQuitOnToTheOuterLoop) {
+    RecordingWindow w;
+    PostMessageA(w.hwnd(), WM_COMMAND, 77, 0);
+    PostQuitMessage(6);
+    EXPECT_FALSE(app_->pumpMessages());
+    EXPECT_EQ(w.commands, std::vector<int>({77}));  // what came before the quit was dispatched
+    MSG msg = {};
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 6u);
+    EXPECT_TRUE(app_->pumpMessages());  // nothing left
+
+    bool done = false;
+    PostQuitMessage(8);
+    EXPECT_FALSE(app_->runUntil(done));
+    EXPECT_TRUE(app_->isQuitting());
+    EXPECT_EQ(app_->run(), 8);
+}
+
 }  // namespace

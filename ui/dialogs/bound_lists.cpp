@@ -21,9 +21,9 @@ BoundListBox::BoundListBox(QarvoDialog* dialog, int itemId, ObjectInstance* obje
                            const char* propertyName)
     : BoundControl(object, propertyName, dialog, itemId) {}
 
-BoundListBox::BoundListBox(QarvoWindow* parent, QarvoSizer* placement, DWORD style, const char*,
+BoundListBox::BoundListBox(QarvoWindow* parent, QarvoSizer* placement, DWORD style, const char* text,
                            int itemId, ObjectInstance* object, const char* propertyName)
-    : BoundControl(object, propertyName, parent, placement, style, itemId) {}
+    : BoundControl(object, propertyName, parent, placement, style, text, itemId) {}
 
 std::vector<std::string> BoundListBox::entries() const {
     std::vector<std::string> texts;

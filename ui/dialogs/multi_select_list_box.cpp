@@ -27,7 +27,7 @@ MultiSelectListBox::MultiSelectListBox(QarvoDialog* dialog, int itemId)
 
 MultiSelectListBox::MultiSelectListBox(QarvoWindow* parent, QarvoSizer* placement, DWORD style,
                                        const char*, int itemId)
-    : QarvoListBox(parent, placement, style, itemId) {
+    : QarvoListBox(Unsorted(), parent, placement, style, itemId) {
     setOptions(options() | qarvoAllowEmptySelection);
 }
 

@@ -12,7 +12,7 @@ class MultiSelectListBox : public QarvoListBox {
 public:
     // Attaches to a dialog item; the template gives the multiple-selection style.
     MultiSelectListBox(QarvoDialog* dialog, int itemId);
-    // Creates a new list box window with the style as given.
+    // Creates a new list box window with the style as given (sorted only with LBS_SORT in it).
     MultiSelectListBox(QarvoWindow* parent, QarvoSizer* placement, DWORD style, const char* text,
                        int itemId);
 
