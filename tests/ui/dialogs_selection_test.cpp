@@ -68,6 +68,50 @@ TEST_F(Dialogs, NestedDialogsDisableTheWorkWindowsOnceAndEnableThemAtTheOutermos
     EXPECT_TRUE(IsWindowEnabled(owner_->hwnd()));
 }
 
+// A dialog that quits the application from inside its modal loop.
+class QuittingDialog : public ModalDialog {
+public:
+    explicit QuittingDialog(QarvoWindow* owner) : ModalDialog(owner, TEST_BOUND_DIALOG) { run(); }
+    void setUp() override { postCommand(hwnd(), TEST_OTHER_BUTTON); }
+    int command(QarvoEvent& e) override {
+        if (LOWORD(e.wParam) != TEST_OTHER_BUTTON)
+            return ModalDialog::command(e);
+        depthInside = modalDepth();
+        qarvoApp->quit(5);
+        return 1;
+    }
+    int depthInside = -1;
+};
+
+TEST_F(Dialogs, AQuitEndsTheDialogAndGivesTheWorkWindowsBack) {
+    // The quit ends the application it is given to: a second one for this test.
+    QarvoApp* shared = qarvoApp;
+    static char empty[] = "";
+    QarvoApp* quitting = new QarvoApp(GetModuleHandleA(nullptr), nullptr, empty, SW_SHOWNORMAL);
+    qarvoApp = quitting;
+    windowsEnabled.clear();
+    const ModalWindowsHook previous = setModalWindowsHook(recordWindows);
+    {
+        QuittingDialog dialog(owner_);
+        EXPECT_EQ(dialog.depthInside, 1);
+        EXPECT_NE(dialog.resultCode(), 1);
+        EXPECT_EQ(modalDepth(), 0);
+        EXPECT_EQ(windowsEnabled, (std::vector<bool>{false, true}));
+        EXPECT_TRUE(IsWindow(dialog.hwnd()));
+    }
+    setModalWindowsHook(previous);
+    EXPECT_TRUE(quitting->isQuitting());
+    EXPECT_EQ(quitting->exitCode(), 5);
+    // The quit is left for the outer loop.
+    MSG msg;
+    bool quitPending = false;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        quitPending = quitPending || msg.message == WM_QUIT;
+    EXPECT_TRUE(quitPending);
+    qarvoApp = shared;
+    delete quitting;
+}
+
 TEST_F(Dialogs, MultiSelectListsSelectAndCollectByIndexAndText) {
     MultiSelectListBoxA* list =
         new MultiSelectListBoxA(owner_, new QarvoSizer(5, 5, 100, 100), 0, "", 950);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "qarvo/core/qarvo_app.h"
 #include "ui/common/make_command.h"
 #include "ui/messages/message_box.h"
 
@@ -45,6 +46,9 @@ bool dispatch(const MSG& msg) {
 }  // namespace
 
 bool pumpMessages() {
+    // The application's own pump also gives dialogs their keys.
+    if (qarvoApp)
+        return qarvoApp->pumpMessages();
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (!dispatch(msg))
