@@ -1,7 +1,13 @@
 // Programs, the message pump, metrics, placement, dialog units and colours on real windows.
 #include "tests/ui/ui_fixture.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "objects/object_instance.h"
 #include "qarvo/dialogs/qarvo_dialog_script.h"
+#include "qarvo/draw/qarvo_bitmap_display.h"
+#include "qarvo/draw/qarvo_font.h"
 #include "ui/common/text_routines.h"
 #include "ui/system/layer_message_box.h"
 #include "ui/system/program_runner.h"
@@ -166,6 +172,58 @@ TEST_F(SystemRoutines, MessagesByIdGoThroughTheLayersMessageBoxAndItsTestHook) {
     EXPECT_EQ(script.shown()[0].owner, owner_->hwnd());
     EXPECT_STREQ(script.shown()[1].text.c_str(),
                  "Invalid name entered. Blanks and special characters are not allowed.");
+}
+
+TEST_F(SystemRoutines, TextIsDrawnCentredInItsRectangle) {
+    QarvoBitmapDisplay display(nullptr, 120, 40);
+    display.lock();
+    HDC dc = display.dc();
+    ASSERT_NE(dc, nullptr);
+    PatBlt(dc, 0, 0, 120, 40, WHITENESS);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    drawTextCentred(&display, QarvoRect(0, 0, 120, 40), "MMMM");
+    // The box of the drawn (not white) pixels.
+    int left = 120, right = -1, top = 40, bottom = -1;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            if (GetPixel(dc, x, y) != RGB(255, 255, 255)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    const QarvoSize extent = display.textExtent("MMMM", 4);
+    display.unlock();
+    ASSERT_GE(right, left) << "nothing drawn";
+    // The text's cell starts half the spare width in; the glyphs lie inside the cell.
+    const int cellLeft = (120 - extent.cx) / 2;
+    EXPECT_GE(left, cellLeft);
+    EXPECT_LE(right, cellLeft + extent.cx);
+    EXPECT_LE(std::abs(left - (119 - right)), 3);  // about as much room on either side
+    EXPECT_GE(top, (40 - extent.cy) / 2);
+    EXPECT_LE(bottom, (40 - extent.cy) / 2 + extent.cy);
+}
+
+TEST_F(SystemRoutines, FontsFromPropertiesTakeTheirFaceSizeAndWeight) {
+    ObjectInstance object;
+    object.setProperty("FontName", "Courier");
+    object.setProperty("FontSize", "10");
+    object.setProperty("FontStyle", "BOLD");
+    QarvoFont* font = fontFromProperties(&object);
+    ASSERT_NE(font, nullptr);
+    EXPECT_STREQ(font->faceName(), "Courier New");
+    EXPECT_EQ(font->weight(), 700);
+    EXPECT_EQ(font->logFont().lfHeight, -10);
+    EXPECT_EQ(font->logFont().lfWidth, 0);
+    delete font;
+    QarvoFont* plain = fontFromProperties(nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_STREQ(plain->faceName(), "MS Sans Serif");
+    EXPECT_EQ(plain->logFont().lfHeight, -12);
+    delete plain;
 }
 
 }  // namespace
