@@ -6,10 +6,10 @@
 
 #include <utility>
 
+#include "objects/property_value.h"
 #include "ui/common/bound_values.h"
 
 class ObjectInstance;
-class PropertyValue;
 
 template <class Control>
 class BoundControl : public Control {
@@ -41,4 +41,19 @@ protected:
 
 private:
     PropertyValue* property_;
+};
+
+// A bound control whose window text is value 0.
+template <class Control>
+class BoundText : public BoundControl<Control> {
+public:
+    using BoundControl<Control>::BoundControl;
+
+protected:
+    void loadProperty(PropertyValue& property) override {
+        this->setText(property.valueAt(0).data());
+    }
+    void storeProperty(PropertyValue& property) override {
+        property.setValueAt(YxCString(this->text().c_str()), 0);
+    }
 };

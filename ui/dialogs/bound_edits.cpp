@@ -6,29 +6,9 @@
 #include "objects/property_value.h"
 #include "qarvo/controls/qarvo_text_format.h"
 
-namespace {
-
-void loadValue0(QarvoWindow* control, PropertyValue& property) {
-    control->setText(property.valueAt(0).data());
-}
-
-void storeValue0(QarvoWindow* control, PropertyValue& property) {
-    property.setValueAt(YxCString(control->text().c_str()), 0);
-}
-
-}  // namespace
-
 BoundTextField::BoundTextField(QarvoDialog* dialog, int itemId, ObjectInstance* object,
                                const char* propertyName)
-    : BoundControl(object, propertyName, dialog, itemId) {}
-
-void BoundTextField::loadProperty(PropertyValue& property) {
-    loadValue0(this, property);
-}
-
-void BoundTextField::storeProperty(PropertyValue& property) {
-    storeValue0(this, property);
-}
+    : BoundText(object, propertyName, dialog, itemId) {}
 
 BoundEditLine::BoundEditLine(QarvoDialog* dialog, int itemId, ObjectInstance* object,
                              const char* propertyName)
@@ -36,19 +16,11 @@ BoundEditLine::BoundEditLine(QarvoDialog* dialog, int itemId, ObjectInstance* ob
 
 BoundEditLine::BoundEditLine(QarvoDialog* dialog, int itemId, QarvoTextFormat* picture,
                              ObjectInstance* object, const char* propertyName)
-    : BoundControl(object, propertyName, dialog, itemId, nullptr, picture), picture_(picture) {}
+    : BoundText(object, propertyName, dialog, itemId, nullptr, picture), picture_(picture) {}
 
 BoundEditLine::~BoundEditLine() {
     setFormat(nullptr);
     delete picture_;
-}
-
-void BoundEditLine::loadProperty(PropertyValue& property) {
-    loadValue0(this, property);
-}
-
-void BoundEditLine::storeProperty(PropertyValue& property) {
-    storeValue0(this, property);
 }
 
 BoundMultiLineEdit::BoundMultiLineEdit(QarvoDialog* dialog, int itemId, ObjectInstance* object,

@@ -12,29 +12,21 @@
 class QarvoTextFormat;
 
 // Value 0 as the edit's text.
-class BoundTextField : public BoundControl<qEditLine> {
+class BoundTextField : public BoundText<qEditLine> {
 public:
     BoundTextField(QarvoDialog* dialog, int itemId, ObjectInstance* object,
                    const char* propertyName);
-
-protected:
-    void loadProperty(PropertyValue& property) override;
-    void storeProperty(PropertyValue& property) override;
 };
 
 // Value 0 as the text of an edit line; with a picture format (owned: the caller hands it over)
 // the line refuses a text that does not fit it.
-class BoundEditLine : public BoundControl<QarvoFieldEdit> {
+class BoundEditLine : public BoundText<QarvoFieldEdit> {
 public:
     BoundEditLine(QarvoDialog* dialog, int itemId, ObjectInstance* object,
                   const char* propertyName);
     BoundEditLine(QarvoDialog* dialog, int itemId, QarvoTextFormat* picture,
                   ObjectInstance* object, const char* propertyName);
     ~BoundEditLine() override;
-
-protected:
-    void loadProperty(PropertyValue& property) override;
-    void storeProperty(PropertyValue& property) override;
 
 private:
     QarvoTextFormat* picture_;
