@@ -6,6 +6,7 @@
 
 #include "qarvo/draw/qarvo_display.h"
 #include "qarvo/draw/qarvo_font.h"
+#include "qarvo/system/qarvo_screen.h"
 #include "qarvo/windows/qarvo_window.h"
 #include "ui/common/dialog_units.h"
 
@@ -26,12 +27,9 @@ const int kSystemColours[] = {
 
 void cacheScreenMetrics() {
     ScreenMetrics& m = screenMetrics();
-    m.screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    m.screenWidth = QarvoScreenInfo::width();
     m.usableScreenHeight = GetSystemMetrics(SM_CYFULLSCREEN) + GetSystemMetrics(SM_CYCAPTION);
-    HDC screen = GetDC(nullptr);
-    m.pixelsPerInchY = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-    if (screen)
-        ReleaseDC(nullptr, screen);
+    m.pixelsPerInchY = QarvoScreenInfo::pixelsPerInchY();
     m.minimumWidth = GetSystemMetrics(SM_CXMIN);
     m.minimumHeight = GetSystemMetrics(SM_CYMIN);
     m.menuHeight = GetSystemMetrics(SM_CYMENU);
@@ -79,8 +77,8 @@ void centreWindow(QarvoWindow* window, int onParent) {
         r = RECT{0, 0, 0, 0};
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
-    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const int screenWidth = QarvoScreenInfo::width();
+    const int screenHeight = QarvoScreenInfo::height();
     HWND parent = hwnd ? GetParent(hwnd) : nullptr;
     RECT p;
     int left;
@@ -105,35 +103,11 @@ void centreWindow(QarvoWindow* window, int onParent) {
 }
 
 void getDialogBaseUnits(int useWindow, QarvoSize& size, QarvoWindow* window) {
-    HWND hwnd = handleOf(window);
-    if (useWindow && hwnd && IsWindow(hwnd)) {
-        // A dialog maps its own units; another window measures the font it was given.
-        RECT box{0, 0, 4, 8};
-        if (MapDialogRect(hwnd, &box)) {
-            size = QarvoSize(box.right, box.bottom);
-            return;
-        }
-        HFONT font = reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0));
-        HDC dc = GetDC(hwnd);
-        if (dc) {
-            HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
-            TEXTMETRICA metrics;
-            SIZE extent;
-            static const char kAlphabet[] =
-                "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-            const bool measured = GetTextMetricsA(dc, &metrics) &&
-                                  GetTextExtentPoint32A(dc, kAlphabet, 52, &extent);
-            if (old)
-                SelectObject(dc, old);
-            ReleaseDC(hwnd, dc);
-            if (measured) {
-                size = QarvoSize((extent.cx / 26 + 1) / 2, metrics.tmHeight);
-                return;
-            }
-        }
-    }
-    const LONG units = GetDialogBaseUnits();
-    size = QarvoSize(LOWORD(units), HIWORD(units));
+    // A box of 4 by 8 dialog units is one base unit each way.
+    if (useWindow && window && window->hwnd() && IsWindow(window->hwnd()))
+        size = QarvoDialogUnits(4, 8, window).pixels();
+    else
+        size = QarvoDialogUnits::baseUnits(nullptr);
 }
 
 QarvoSize fontHeightForPoints(int points, QarvoDisplay* display) {
