@@ -1,17 +1,18 @@
 #include "ui/dialogs/modal_dialog.h"
 
+#include "help/viewer/help_viewer.h"
 #include "ui/common/modal_nesting.h"
 #include "ui/dialogs/ui_dialog_ids.h"
 
 namespace {
 
-DialogHelpHandler helpHandler = nullptr;
+DialogHelpHandler helpHandler = showHelpTopic;
 
 }  // namespace
 
 DialogHelpHandler setDialogHelpHandler(DialogHelpHandler handler) {
     const DialogHelpHandler previous = helpHandler;
-    helpHandler = handler;
+    helpHandler = handler ? handler : showHelpTopic;
     return previous;
 }
 
@@ -78,8 +79,7 @@ int ModalDialog::command(QarvoEvent& event) {
         return 1;
     }
     case IDC_DIALOG_HELP:
-        if (helpHandler)
-            helpHandler(helpId);
+        helpHandler(helpId);
         return 1;
     default:
         return 0;

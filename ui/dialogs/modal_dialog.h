@@ -21,7 +21,8 @@
 
 #include "qarvo/dialogs/qarvo_dialog.h"
 
-// Shows the help topic of a context id; the help viewer installs it. Null: Help does nothing.
+// What the Help button does with the dialog's help id: the help viewer's showHelpTopic, unless
+// a test puts another in its place (null puts showHelpTopic back).
 using DialogHelpHandler = void (*)(int helpId);
 DialogHelpHandler setDialogHelpHandler(DialogHelpHandler handler);
 
