@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "foundation/yxcompare.h"
 #include "foundation/yxerror.h"
 
 namespace {
@@ -181,21 +182,8 @@ uint32_t YxCString::firstOf(const char* set) const {
 }
 
 uint32_t YxCString::index(const char* pattern, uint32_t m, uint32_t start, CaseMode mode) const {
-    uint64_t end = uint64_t(start) + m;
-    if (end > length()) return npos;
-    if (m == 0) return start;
-    const unsigned char* text = reinterpret_cast<const unsigned char*>(data());
-    const unsigned char* wanted = reinterpret_cast<const unsigned char*>(pattern);
-    for (uint32_t i = start; i + m <= length(); ++i) {
-        if (mode == exactCase) {
-            if (text[i] == wanted[0] && memcmp(text + i + 1, wanted + 1, m - 1) == 0) return i;
-        } else {
-            uint32_t k = 0;
-            while (k < m && tolower(text[i + k]) == tolower(wanted[k])) ++k;
-            if (k == m) return i;
-        }
-    }
-    return npos;
+    const size_t at = yxFindText(data(), length(), pattern, m, start, mode);
+    return at == std::string_view::npos ? npos : uint32_t(at);
 }
 
 uint32_t YxCString::index(const char* pattern, uint32_t start, CaseMode mode) const {
@@ -214,7 +202,8 @@ uint32_t YxCString::hashOf(const char* characters, uint32_t length, CaseMode mod
     uint32_t h = length;
     const unsigned char* text = reinterpret_cast<const unsigned char*>(characters);
     if (mode == foldCase) {
-        for (uint32_t i = 0; i < length; ++i) h = rotateLeft5(h) ^ uint32_t(toupper(text[i]));
+        for (uint32_t i = 0; i < length; ++i)
+            h = rotateLeft5(h) ^ uint32_t(static_cast<unsigned char>(yxFoldedChar(char(text[i]))));
         return h;
     }
     uint32_t whole = length / 4;

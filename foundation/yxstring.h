@@ -10,6 +10,11 @@
 //   yxerror.h       message catalogue, error classes, the replaceable error handler
 //   yxstream.h      YxStreamState, YxReader, YxWriter and their text and binary forms
 //   yxstdiofile.h   YxStdioFile, typed values on a stdio file
+//   yxcompare.h     name comparison, search and hashing on pointer and length, under the mode
+//   yxconvert.h     conversions between YxCString and std::string / std::string_view
+//   yxpaths.h       the platform's path separator
+//   file_io.h       the bounded whole-file and line readers and the safe file writer
+//                   (file_write_seam.h: its failure seam for tests)
 #pragma once
 
 #include <cstdint>

@@ -1,12 +1,11 @@
-// The comparison operators and formatString: every equality and ordering test between strings
-// reads the program-wide switch stringCompareExact.
-#include <cctype>
+// The name comparisons and formatString: every equality and ordering test between strings reads
+// the program-wide switch stringCompareExact.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "foundation/yxstring.h"
+#include "foundation/yxcompare.h"
 
 int stringCompareExact = 1;
 
@@ -16,31 +15,49 @@ int setStringCompareMode(int mode) {
     return previous;
 }
 
-namespace {
-
-// stricmp: folds A-Z to a-z and stops at the first NUL of either side.
-int compareIgnoringCase(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        int x = tolower(static_cast<unsigned char>(*a));
-        int y = tolower(static_cast<unsigned char>(*b));
-        if (x != y) return x - y;
-        if (x == 0) return 0;
-    }
+bool yxTextsEqual(const char* a, size_t aLength, const char* b, size_t bLength,
+                  YxCString::CaseMode mode) {
+    return aLength == bLength && yxPrefixEqual(a, b, aLength, mode);
 }
 
-}  // namespace
+bool yxPrefixEqual(const char* a, const char* b, size_t count, YxCString::CaseMode mode) {
+    if (count == 0) return true;
+    if (mode == YxCString::exactCase) return memcmp(a, b, count) == 0;
+    for (size_t i = 0; i < count; ++i)
+        if (yxFoldedChar(a[i]) != yxFoldedChar(b[i])) return false;
+    return true;
+}
+
+size_t yxFindText(const char* text, size_t length, const char* pattern, size_t patternLength,
+                  size_t start, YxCString::CaseMode mode) {
+    if (start > length || patternLength > length - start) return std::string_view::npos;
+    for (size_t at = start; at + patternLength <= length; ++at)
+        if (yxPrefixEqual(text + at, pattern, patternLength, mode)) return at;
+    return std::string_view::npos;
+}
+
+std::string yxFoldedCopy(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) c = yxFoldedChar(c);
+    return folded;
+}
+
+std::string yxNameKey(std::string_view text) {
+    return stringCompareExact ? std::string(text) : yxFoldedCopy(text);
+}
 
 bool operator==(const YxCString& a, const YxCString& b) {
-    if (a.length() != b.length()) return false;
-    if (stringCompareExact) return memcmp(a.data(), b.data(), a.length()) == 0;
-    return compareIgnoringCase(a.data(), b.data()) == 0;
+    return yxTextsEqual(a.data(), a.length(), b.data(), b.length(), currentCaseMode());
 }
 
 bool operator!=(const YxCString& a, const YxCString& b) { return !(a == b); }
 
+// A text ends at its NUL, and so does the string's side of the comparison: a string holding a
+// NUL equals the text of its characters before it.
 bool operator==(const YxCString& a, const char* b) {
-    if (stringCompareExact) return strcmp(a.data(), b) == 0;
-    return compareIgnoringCase(a.data(), b) == 0;
+    const size_t n = strlen(b);
+    return n <= a.length() && a.data()[n] == 0 &&
+           yxPrefixEqual(a.data(), b, n, currentCaseMode());
 }
 
 bool operator!=(const YxCString& a, const char* b) { return !(a == b); }

@@ -40,7 +40,3 @@ public:
 private:
     MemoryInputBuffer& buffer_;
 };
-
-// Reads a whole file in binary mode into bytes (emptied first).
-enum class FileRead { Missing, Unreadable, Read };
-FileRead readFileBytes(const char* path, std::string& bytes);

@@ -35,6 +35,13 @@ void ObjectContainer::add(ObjectInstance* object) {
     object->setOwner(this);
 }
 
+ObjectInstance* ObjectContainer::addNew(const char* typeName, const char* name) {
+    ObjectInstance* object = new ObjectInstance(typeName);
+    object->setProperty("Name", YxCString(name));
+    add(object);
+    return object;
+}
+
 void ObjectContainer::removeAndDestroy(ObjectInstance* object) {
     for (auto entry = objects_.begin(); entry != objects_.end(); ++entry) {
         if ((*entry)->isEqual(object)) {

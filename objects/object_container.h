@@ -33,6 +33,9 @@ public:
     // Appends the object and makes this container its owner; the container takes ownership.
     // The object is not taken out of any other list.
     void add(ObjectInstance* object);
+    // A new object of the type (with the properties and containers of its definition) whose
+    // "Name" is the name, appended to the list; the container owns it.
+    ObjectInstance* addNew(const char* typeName, const char* name);
     // Unlinks the object itself (not an equal one) and deletes it with its subtree; an object
     // that is not in the list is left alone.
     void removeAndDestroy(ObjectInstance* object);

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "foundation/file_io.h"
 #include "foundation/yxstream.h"
 #include "objects/bounded_reader.h"
-#include "objects/name_compare.h"
 #include "objects/object_message_ids.h"
 #include "objects/record_input.h"
 #include "ui/messages/message_box.h"
@@ -44,7 +44,7 @@ void deleteAll(std::vector<T*>& list) {
 template <typename T>
 const T* findByName(const std::vector<T*>& list, const char* name) {
     for (const T* each : list) {
-        if (object_names::equal(each->name(), name)) {
+        if (each->name() == name) {
             return each;
         }
     }
@@ -53,37 +53,64 @@ const T* findByName(const std::vector<T*>& list, const char* name) {
 
 }  // namespace
 
+PropertyDefinition::PropertyDefinition(const YxCString& name, const YxCString& text,
+                                       std::vector<YxCString> defaultValues,
+                                       std::vector<YxCString> choices, int32_t listed,
+                                       int32_t recreate, int32_t editor, int32_t kind)
+    : name_(name),
+      text_(text),
+      defaultValues_(std::move(defaultValues)),
+      choices_(std::move(choices)),
+      listed_(listed),
+      recreate_(recreate),
+      editor_(editor),
+      kind_(kind) {}
+
 void PropertyDefinition::saveOn(YxWriter& writer) const {
     name_.saveOn(writer);
     text_.saveOn(writer);
     saveStrings(writer, defaultValues_);
     saveStrings(writer, choices_);
-    writer << listed_ << int2_ << int3_ << kind_;
+    writer << listed_ << recreate_ << editor_ << kind_;
 }
 
 bool PropertyDefinition::restoreFrom(RecordInput& input) {
     return input.readString(name_) && input.readString(text_) &&
            input.readStrings(defaultValues_) && input.readStrings(choices_) &&
-           input.readInt(listed_) && input.readInt(int2_) && input.readInt(int3_) &&
+           input.readInt(listed_) && input.readInt(recreate_) && input.readInt(editor_) &&
            input.readInt(kind_);
 }
+
+ContainerDefinition::ContainerDefinition(const YxCString& name, std::vector<YxCString> objectTypes,
+                                         int32_t int1, int32_t hidden)
+    : name_(name), int1_(int1), hidden_(hidden), objectTypes_(std::move(objectTypes)) {}
 
 void ContainerDefinition::saveOn(YxWriter& writer) const {
     name_.saveOn(writer);
     saveStrings(writer, objectTypes_);
-    writer << int1_ << int2_;
+    writer << int1_ << hidden_;
 }
 
 bool ContainerDefinition::restoreFrom(RecordInput& input) {
     return input.readString(name_) && input.readStrings(objectTypes_) && input.readInt(int1_) &&
-           input.readInt(int2_);
+           input.readInt(hidden_);
+}
+
+ObjectDefinition::ObjectDefinition(const Strings& strings, int32_t flags,
+                                   std::vector<YxCString> driverNames,
+                                   const std::vector<ContainerDefinition>& containers,
+                                   const std::vector<PropertyDefinition>& properties)
+    : strings_(strings), flags_(flags), driverNames_(std::move(driverNames)) {
+    for (const ContainerDefinition& each : containers) {
+        containers_.push_back(new ContainerDefinition(each));
+    }
+    for (const PropertyDefinition& each : properties) {
+        properties_.push_back(new PropertyDefinition(each));
+    }
 }
 
 ObjectDefinition::ObjectDefinition(const ObjectDefinition& source)
-    : flags_(source.flags_), driverNames_(source.driverNames_) {
-    for (unsigned i = 0; i < kStringCount; ++i) {
-        strings_[i] = source.strings_[i];
-    }
+    : strings_(source.strings_), flags_(source.flags_), driverNames_(source.driverNames_) {
     for (const ContainerDefinition* each : source.containers_) {
         containers_.push_back(new ContainerDefinition(*each));
     }
@@ -137,7 +164,7 @@ const std::vector<ObjectDefinition*>& objectDefinitions() {
 
 const ObjectDefinition* findObjectDefinition(const char* typeName) {
     for (const ObjectDefinition* each : definitionList()) {
-        if (object_names::equal(each->typeName(), typeName)) {
+        if (each->typeName() == typeName) {
             return each;
         }
     }
@@ -165,7 +192,7 @@ int readObjectDefinitions(const std::string& bytes) {
 
 int loadObjectDefinitions(const char* path) {
     std::string bytes;
-    if (readFileBytes(path, bytes) != FileRead::Read || !readObjectDefinitions(bytes)) {
+    if (readWholeFile(path, bytes) != FileRead::Read || !readObjectDefinitions(bytes)) {
         clearObjectDefinitions();
         messageBoxById(applicationMainWindow(), msgObjectDefinitionsMissing, kMessageCaption,
                        MessageStyleExclamation);
@@ -181,13 +208,13 @@ void bindObjectActions(const ObjectActionEntry* table, unsigned count) {
         definition->testAction_ = nullptr;
         for (unsigned row = 0; row < count; ++row) {
             const char* name = table[row].name;
-            if (object_names::equal(definition->strings_[ObjectDefinition::DesignActionName], name)) {
+            if (definition->strings_[ObjectDefinition::DesignActionName] == name) {
                 definition->designAction_ = table[row].action;
             }
-            if (object_names::equal(definition->strings_[ObjectDefinition::StyleActionName], name)) {
+            if (definition->strings_[ObjectDefinition::StyleActionName] == name) {
                 definition->styleAction_ = table[row].action;
             }
-            if (object_names::equal(definition->strings_[ObjectDefinition::TestActionName], name)) {
+            if (definition->strings_[ObjectDefinition::TestActionName] == name) {
                 definition->testAction_ = table[row].action;
             }
         }

@@ -3,6 +3,7 @@
 // the text of their "isA" property; lookups follow the comparison mode.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,17 +18,24 @@ class PropertyDefinition {
 public:
     static constexpr int32_t kEventKind = 100;
 
+    PropertyDefinition() = default;
+    PropertyDefinition(const YxCString& name, const YxCString& text,
+                       std::vector<YxCString> defaultValues, std::vector<YxCString> choices,
+                       int32_t listed, int32_t recreate, int32_t editor, int32_t kind);
+
     const YxCString& name() const { return name_; }
     const YxCString& text() const { return text_; }
     const std::vector<YxCString>& defaultValues() const { return defaultValues_; }
     const std::vector<YxCString>& choices() const { return choices_; }
     int32_t listed() const { return listed_; }
-    int32_t int2() const { return int2_; }
-    int32_t int3() const { return int3_; }
+    // Nonzero: the design object is rebuilt after a change of the property.
+    int32_t recreate() const { return recreate_; }
+    // 1 edit line, 2 drop-down list, 3 editable drop-down combo, other values no preference.
+    int32_t editor() const { return editor_; }
     int32_t kind() const { return kind_; }
 
     // Record: name, text, default count and values, choice count and choices, listed flag,
-    // int 2, int 3, kind.
+    // recreate flag, editor code, kind.
     void saveOn(YxWriter& writer) const;
     bool restoreFrom(RecordInput& input);
 
@@ -37,26 +45,31 @@ private:
     std::vector<YxCString> defaultValues_;
     std::vector<YxCString> choices_;
     int32_t listed_ = 0;
-    int32_t int2_ = 0;
-    int32_t int3_ = 0;
+    int32_t recreate_ = 0;
+    int32_t editor_ = 0;
     int32_t kind_ = 0;
 };
 
 class ContainerDefinition {
 public:
+    ContainerDefinition() = default;
+    ContainerDefinition(const YxCString& name, std::vector<YxCString> objectTypes, int32_t int1,
+                        int32_t hidden);
+
     const YxCString& name() const { return name_; }
     int32_t int1() const { return int1_; }
-    int32_t int2() const { return int2_; }
+    // Nonzero keeps the container out of the project trees below the root.
+    int32_t hidden() const { return hidden_; }
     const std::vector<YxCString>& objectTypes() const { return objectTypes_; }
 
-    // Record: name, object type count and types, int 1, int 2.
+    // Record: name, object type count and types, int 1, hidden flag.
     void saveOn(YxWriter& writer) const;
     bool restoreFrom(RecordInput& input);
 
 private:
     YxCString name_;
     int32_t int1_ = 0;
-    int32_t int2_ = 0;
+    int32_t hidden_ = 0;
     std::vector<YxCString> objectTypes_;
 };
 
@@ -68,14 +81,23 @@ class ObjectDefinition {
 public:
     enum StringField : unsigned {
         TypeName = 0,
+        Description = 1,
         FileExtension = 2,
         DesignActionName = 3,
         StyleActionName = 4,
         TestActionName = 5,
+        CustomText = 6,
+        NoteText = 7,
         kStringCount = 8,
     };
+    using Strings = std::array<YxCString, kStringCount>;
 
     ObjectDefinition() = default;
+    // A definition of these fields, with copies of the container and property definitions and
+    // no actions bound.
+    ObjectDefinition(const Strings& strings, int32_t flags, std::vector<YxCString> driverNames,
+                     const std::vector<ContainerDefinition>& containers,
+                     const std::vector<PropertyDefinition>& properties);
     ObjectDefinition(const ObjectDefinition& source);
     ObjectDefinition& operator=(const ObjectDefinition&) = delete;
     ~ObjectDefinition();
@@ -103,7 +125,7 @@ public:
 
 private:
     friend void bindObjectActions(const struct ObjectActionEntry* table, unsigned count);
-    YxCString strings_[kStringCount];
+    Strings strings_;
     int32_t flags_ = 0;
     ObjectAction designAction_ = nullptr;
     ObjectAction styleAction_ = nullptr;

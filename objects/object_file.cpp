@@ -1,10 +1,10 @@
 #include "objects/object_file.h"
 
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <sstream>
 
+#include "foundation/file_io.h"
 #include "foundation/yxstream.h"
 #include "objects/bounded_reader.h"
 #include "objects/object_instance.h"
@@ -70,7 +70,8 @@ ObjectInstance* loadObjectFileBytes(std::string bytes, int textForm) {
         reader.reset(new BoundedBinaryReader(buffer));
     }
     const char* version = textForm ? kObjectFileVersion : kBinaryVersion;
-    if (!checkObjectFileHeader(mainWindow, *reader, kObjectFileTag, version, 1)) {
+    if (!checkObjectFileHeader(mainWindow, *reader, kObjectFileTag, version,
+                               kShowHeaderMessages)) {
         report(mainWindow, msgIncompatibleObjectFile, 1);
         return nullptr;
     }
@@ -91,7 +92,7 @@ ObjectInstance* loadObjectFileBytes(std::string bytes, int textForm) {
 ObjectInstance* loadObjectFile(const char* path, int textForm) {
     std::string bytes;
     // A file that exists but cannot be read goes on with no bytes: its header is refused.
-    if (readFileBytes(path, bytes) == FileRead::Missing) {
+    if (readWholeFile(path, bytes) == FileRead::Missing) {
         messageBoxById(applicationMainWindow(), msgCannotOpenObjectFile, kMessageCaption,
                        MessageStyleExclamation, path);
         return nullptr;
@@ -114,18 +115,13 @@ std::string objectFileBytes(const ObjectInstance& root) {
 }
 
 int saveObjectFile(const char* path, const ObjectInstance& root) {
-    std::ofstream file(path, std::ios::out | std::ios::binary | std::ios::trunc);
-    if (!file.is_open()) {
+    SafeFileWriter file(path);
+    if (!file.open()) {
         return 0;
     }
-    bool written;
     {
-        YxTextWriter writer(file.rdbuf());
+        YxTextWriter writer(file.buffer());
         writeObjectFile(writer, root);
-        written = !writer.fail();
     }
-    file.flush();
-    written = written && !file.fail();
-    file.close();
-    return written && !file.fail() ? 1 : 0;
+    return file.commit() ? 1 : 0;
 }

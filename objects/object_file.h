@@ -12,6 +12,11 @@ class YxReader;
 class YxWriter;
 
 constexpr const char* kObjectFileTag = "QOBJ";
+
+// The textForm argument of the object file readers.
+enum ObjectFileForm : int { kBinaryObjectFile = 0, kTextObjectFile = 1 };
+// The show argument of checkObjectFileHeader.
+enum HeaderMessages : int { kQuietHeaderCheck = 0, kShowHeaderMessages = 1 };
 constexpr const char* kObjectFileVersion = "2.0P";
 
 // Writes every character of the tag, then of the version, each as a single character value.
@@ -33,6 +38,7 @@ ObjectInstance* loadObjectFileBytes(std::string bytes, int textForm);
 // The header and the tree in the text form, as every writer of an object file produces them.
 void writeObjectFile(YxWriter& writer, const ObjectInstance& root);
 std::string objectFileBytes(const ObjectInstance& root);
-// Writes the object file at the path (replacing it); answers 1 when every byte was written and
-// the file closed, else 0. The callers report a failure.
+// Writes the object file at the path through the safe writer; answers 1 when every byte was
+// written and the file closed, else 0, and the previous file is then as it was. The callers
+// report a failure.
 int saveObjectFile(const char* path, const ObjectInstance& root);

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "foundation/yxstream.h"
-#include "objects/name_compare.h"
 #include "objects/object_definition.h"
 #include "objects/record_input.h"
 
@@ -110,7 +109,7 @@ void ObjectInstance::setLongProperty(const char* name, long value, unsigned inde
 
 ObjectContainer* ObjectInstance::findContainer(const char* name, int create) {
     for (ObjectContainer* each : containers_) {
-        if (object_names::equal(each->name(), name)) {
+        if (each->name() == name) {
             return each;
         }
     }
@@ -123,7 +122,7 @@ ObjectContainer* ObjectInstance::findContainer(const char* name, int create) {
 }
 
 int ObjectInstance::hasName(const char* text) {
-    return object_names::equal(getProperty("Name", 0, 0), text) ? 1 : 0;
+    return getProperty("Name") == text ? 1 : 0;
 }
 
 ObjectInstance* ObjectInstance::parentObject() const {

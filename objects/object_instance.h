@@ -14,6 +14,11 @@ class YxReader;
 class YxWriter;
 class RecordInput;
 
+// The create argument of ObjectInstance::findContainer.
+enum ContainerLookup : int { kExistingContainer = 0, kCreateContainer = 1 };
+// The show argument of ObjectInstance::findByPath.
+enum PathMessages : int { kQuietPath = 0, kShowPathMessage = 1 };
+
 class ObjectInstance {
 public:
     // No properties, no containers, no owner.
@@ -52,8 +57,8 @@ public:
     // Containers.
     // The first container of that name; with create set an absent one is appended empty.
     ObjectContainer* findContainer(const char* name, int create);
-    // findContainer(name, 1).
-    ObjectContainer* container(const char* name) { return findContainer(name, 1); }
+    // findContainer(name, kCreateContainer).
+    ObjectContainer* container(const char* name) { return findContainer(name, kCreateContainer); }
     unsigned containerCount() const { return static_cast<unsigned>(containers_.size()); }
     ObjectContainer* containerAt(unsigned index) const { return containers_[index]; }
     const std::vector<ObjectContainer*>& containers() const { return containers_; }

@@ -5,7 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "objects/name_compare.h"
+#include "foundation/yxcompare.h"
+#include "foundation/yxconvert.h"
 #include "objects/object_instance.h"
 #include "objects/object_message_ids.h"
 #include "ui/messages/message_box.h"
@@ -15,16 +16,7 @@ namespace {
 constexpr const char* kLinksProperty = "ObjLinks";
 
 std::string quotedName(ObjectInstance& object) {
-    const YxCString name = object.getProperty("Name", 0, 0);
-    return "\"" + std::string(name.data(), name.length()) + "\"";
-}
-
-std::string text(const YxCString& value) {
-    return std::string(value.data(), value.length());
-}
-
-YxCString toString(const std::string& value) {
-    return YxCString(value.data(), static_cast<unsigned>(value.size()));
+    return "\"" + toStdString(object.getProperty("Name")) + "\"";
 }
 
 ObjectInstance* notFound(const std::string& path, int show) {
@@ -39,14 +31,14 @@ ObjectInstance* notFound(const std::string& path, int show) {
 
 YxCString ObjectInstance::path() {
     if (!owner_) {
-        return toString(quotedName(*this));
+        return toYxCString(quotedName(*this));
     }
     std::string result;
     ObjectInstance* current = this;
     bool ownSegment = true;
     while (current && current->owner_) {
         ObjectContainer* holder = current->owner_;
-        std::string segment = text(holder->name()) + "[" + quotedName(*current) + "]";
+        std::string segment = toStdString(holder->name()) + "[" + quotedName(*current) + "]";
         if (!ownSegment) {
             segment += ".";
         }
@@ -54,15 +46,15 @@ YxCString ObjectInstance::path() {
         ownSegment = false;
         current = holder->owner();
     }
-    return toString(result);
+    return toYxCString(result);
 }
 
 ObjectInstance* ObjectInstance::findByPath(const char* reference, int show) {
     const std::string resolved = (reference[0] >= '0' && reference[0] <= '9')
-                                     ? text(linkPath(reference))
+                                     ? toStdString(linkPath(reference))
                                      : std::string(reference);
     if (resolved.find('[') == std::string::npos) {
-        if (object_names::equal(toString(quotedName(*this)), resolved.c_str())) {
+        if (toYxCString(quotedName(*this)) == resolved.c_str()) {
             return this;
         }
         return notFound(resolved, show);
@@ -90,7 +82,7 @@ ObjectInstance* ObjectInstance::findByPath(const char* reference, int show) {
         const std::string containerName = segment.substr(0, open);
         const std::string objectName = segment.substr(open + 2, close - open - 3);
         // A search never creates a container: the tree it reads stays as it was.
-        ObjectContainer* holder = current->findContainer(containerName.c_str(), 0);
+        ObjectContainer* holder = current->findContainer(containerName.c_str(), kExistingContainer);
         ObjectInstance* next = holder ? holder->findByName(objectName.c_str()) : nullptr;
         if (!next) {
             return notFound(resolved, show);
@@ -109,7 +101,8 @@ YxCString ObjectInstance::linkPath(const char* id) const {
     const std::vector<YxCString>& values = links->values();
     for (size_t i = 1; i < values.size(); ++i) {
         const YxCString& entry = values[i];
-        if (entry.length() > key.size() && object_names::prefixEqual(entry.data(), key.c_str(), key.size())) {
+        if (entry.length() > key.size() &&
+            yxPrefixEqual(entry.data(), key.c_str(), key.size(), currentCaseMode())) {
             return YxCString(entry.data() + key.size(),
                              static_cast<unsigned>(entry.length() - key.size()));
         }
@@ -125,17 +118,17 @@ YxCString ObjectInstance::addLink(const char* path) {
     }
     const long counter = std::atol(links->valueAt(0).data());
     for (unsigned i = 1; i < links->valueCount(); ++i) {
-        const std::string entry = text(links->values()[i]);
+        const std::string entry = toStdString(links->values()[i]);
         const size_t colon = entry.find(':');
         if (colon != std::string::npos &&
-            object_names::equal(toString(entry.substr(colon + 1)), path)) {
-            return toString(entry.substr(0, colon));
+            toYxCString(entry.substr(colon + 1)) == path) {
+            return toYxCString(entry.substr(0, colon));
         }
     }
     const std::string id = std::to_string(counter);
-    links->appendValue(toString(id + ":" + path));
-    links->setValueAt(toString(std::to_string(counter + 1)), 0);
-    return toString(id);
+    links->appendValue(toYxCString(id + ":" + path));
+    links->setValueAt(toYxCString(std::to_string(counter + 1)), 0);
+    return toYxCString(id);
 }
 
 void ObjectInstance::renameLinks(const char* oldPrefix, const char* newPrefix) {
@@ -145,7 +138,7 @@ void ObjectInstance::renameLinks(const char* oldPrefix, const char* newPrefix) {
     }
     const size_t oldLength = std::strlen(oldPrefix);
     for (unsigned i = 1; i < links->valueCount(); ++i) {
-        std::string entry = text(links->values()[i]);
+        std::string entry = toStdString(links->values()[i]);
         const size_t colon = entry.find(':');
         if (colon == std::string::npos) {
             continue;
@@ -154,7 +147,7 @@ void ObjectInstance::renameLinks(const char* oldPrefix, const char* newPrefix) {
         if (entry.size() - colon - 1 >= oldLength &&
             entry.compare(colon + 1, oldLength, oldPrefix) == 0) {
             entry.replace(colon + 1, oldLength, newPrefix);
-            links->setValueAt(toString(entry), i);
+            links->setValueAt(toYxCString(entry), i);
         }
     }
 }
@@ -163,7 +156,7 @@ YxCString uniqueObjectName(const ObjectContainer& objects, const char* prefix) {
     const size_t prefixLength = std::strlen(prefix);
     long long highest = 0;
     for (ObjectInstance* object : objects) {
-        const YxCString name = object->getProperty("Name", 0, 0);
+        const YxCString name = object->getProperty("Name");
         // Unique names compare their prefix exactly, whatever the comparison mode.
         if (name.length() > prefixLength && std::strncmp(name.data(), prefix, prefixLength) == 0) {
             long long number = std::strtoll(name.data() + prefixLength, nullptr, 10);
@@ -175,5 +168,5 @@ YxCString uniqueObjectName(const ObjectContainer& objects, const char* prefix) {
             }
         }
     }
-    return toString(std::string(prefix) + std::to_string(highest + 1));
+    return toYxCString(std::string(prefix) + std::to_string(highest + 1));
 }

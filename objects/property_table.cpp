@@ -2,14 +2,14 @@
 
 #include <cstring>
 
-#include "objects/name_compare.h"
+#include "foundation/yxcompare.h"
 
 PropertyTable::~PropertyTable() {
     clear();
 }
 
 unsigned PropertyTable::bucketOf(const char* name, unsigned length) {
-    return YxCString::hashOf(name, length, YxCString::foldCase) % kBuckets;
+    return yxFoldedTextHash(name, length) % kBuckets;
 }
 
 void PropertyTable::insert(PropertyValue* property) {
@@ -19,7 +19,7 @@ void PropertyTable::insert(PropertyValue* property) {
 
 PropertyValue* PropertyTable::find(const char* name) const {
     for (PropertyValue* property : buckets_[bucketOf(name, static_cast<unsigned>(std::strlen(name)))]) {
-        if (object_names::equal(property->name(), name)) {
+        if (property->name() == name) {
             return property;
         }
     }

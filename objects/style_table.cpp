@@ -6,8 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "objects/bounded_reader.h"
-#include "objects/name_compare.h"
+#include "foundation/file_io.h"
+#include "foundation/yxcompare.h"
+#include "foundation/yxpaths.h"
 #include "objects/object_message_ids.h"
 #include "ui/messages/message_box.h"
 
@@ -17,16 +18,10 @@ constexpr const char* kStyleFileName = "windows.sty";
 // Lines and style texts are used up to this many characters.
 constexpr size_t kLongestLine = 254;
 
-#ifdef _WIN32
-constexpr char kPathSeparator = '\\';
-#else
-constexpr char kPathSeparator = '/';
-#endif
-
-unsigned bucketOf(const char* key) {
-    return YxCString::hashOf(key, static_cast<uint32_t>(std::strlen(key)), YxCString::foldCase) %
-           StyleTable::kBuckets;
+unsigned bucketOf(const char* key, size_t length) {
+    return yxFoldedTextHash(key, length) % StyleTable::kBuckets;
 }
+
 
 // A number token as strtoul with base 0 converts it on a 32-bit system: a leading 0x means
 // hexadecimal, a leading 0 octal; conversion stops at the first character that does not fit;
@@ -91,9 +86,10 @@ void readDefinitionLine(const std::string& line, StyleTable& table) {
 }  // namespace
 
 uint32_t& StyleTable::insert(const YxCString& key) {
-    std::vector<std::unique_ptr<Entry>>& bucket = buckets_[bucketOf(key.data())];
+    const size_t length = std::strlen(key.data());
+    std::vector<std::unique_ptr<Entry>>& bucket = buckets_[bucketOf(key.data(), length)];
     for (const std::unique_ptr<Entry>& entry : bucket) {
-        if (object_names::equal(entry->key, key.data())) {
+        if (entry->key == key.data()) {
             return entry->value;
         }
     }
@@ -103,8 +99,9 @@ uint32_t& StyleTable::insert(const YxCString& key) {
 }
 
 const uint32_t* StyleTable::find(const char* key) const {
-    for (const std::unique_ptr<Entry>& entry : buckets_[bucketOf(key)]) {
-        if (object_names::equal(entry->key, key)) {
+    const size_t length = std::strlen(key);
+    for (const std::unique_ptr<Entry>& entry : buckets_[bucketOf(key, length)]) {
+        if (entry->key == key) {
             return &entry->value;
         }
     }
@@ -146,7 +143,7 @@ void readStyleDefinitions(const std::string& text, StyleTable& table) {
 
 int loadStyleDefinitionsFile(const char* path) {
     std::string text;
-    if (readFileBytes(path, text) != FileRead::Read) {
+    if (readWholeFile(path, text) != FileRead::Read) {
         messageBoxById(applicationMainWindow(), msgCannotOpenStyles, kMessageCaption,
                        MessageStyleExclamation, path);
         return 0;

@@ -3,45 +3,14 @@
 // Every *.hlp file of the folder is one page; pictures are .bmp files of the same folder, named by
 // their file name alone. On any error the tool names the file and writes no archive.
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <string_view>
 
+#include "foundation/file_io.h"
 #include "help/builder/help_archive_writer.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool readFile(const fs::path& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    bytes = text.str();
-    return !in.bad();
-}
-
-// Writes beside the target and renames it into place only when every byte and the close succeeded.
-bool writeArchive(const fs::path& target, const std::vector<unsigned char>& bytes) {
-    fs::path temporary = target;
-    temporary += ".new";
-    std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = std::fclose(file) == 0 && ok;
-    std::error_code error;
-    if (ok) fs::rename(temporary, target, error);
-    if (!ok || error) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -64,7 +33,7 @@ int main(int argc, char** argv) {
     for (const fs::path& source : sources) {
         std::string text;
         HelpSourcePage page;
-        if (!readFile(source, text)) {
+        if (readWholeFile(source.string(), text) != FileRead::Read) {
             std::cerr << "helpbuild: cannot read " << source.string() << "\n";
             return 1;
         }
@@ -79,7 +48,7 @@ int main(int argc, char** argv) {
         if (name.find_first_of("/\\:") != std::string::npos || name == "." || name == "..")
             return false;
         std::string data;
-        if (!readFile(folder / name, data)) return false;
+        if (readWholeFile((folder / name).string(), data) != FileRead::Read) return false;
         bytes.assign(data.begin(), data.end());
         return true;
     };
@@ -88,7 +57,8 @@ int main(int argc, char** argv) {
         std::cerr << "helpbuild: " << error << "\n";
         return 1;
     }
-    if (!writeArchive(argv[2], archive)) {
+    const std::string_view bytes(reinterpret_cast<const char*>(archive.data()), archive.size());
+    if (!writeFileSafely(argv[2], bytes)) {
         std::cerr << "helpbuild: cannot write " << argv[2] << "\n";
         return 1;
     }

@@ -2,11 +2,9 @@
 // Reads the readable description of the object types (data/objdefs.def) and writes objdefs.obd.
 // A fault in the description is reported with its line, and no file is written.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "objects/object_definition.h"
+#include "foundation/file_io.h"
 #include "tools/objdefs_source.h"
 #include "tools/objdefs_writer.h"
 
@@ -16,24 +14,20 @@ int main(int argc, char** argv) {
                              "writes the object types described in SOURCE as objdefs.obd\n");
         return 2;
     }
-    std::ifstream source(argv[1], std::ios::in | std::ios::binary);
-    if (!source.is_open()) {
-        std::fprintf(stderr, "objdefs: cannot open %s\n", argv[1]);
+    std::string text;
+    const FileRead read = readWholeFile(argv[1], text);
+    if (read != FileRead::Read) {
+        std::fprintf(stderr, "objdefs: %s: %s\n", argv[1], describeFileRead(read));
         return 1;
     }
-    std::stringstream text;
-    text << source.rdbuf();
     std::vector<TypeSpec> types;
     std::string problem;
-    if (!parseObjectTypes(text.str(), types, problem)) {
+    if (!parseObjectTypes(text, types, problem)) {
         std::fprintf(stderr, "objdefs: %s: %s; nothing written\n", argv[1], problem.c_str());
         return 1;
     }
-    const bool written = writeObjectDefinitionsFile(types, argv[2], problem);
-    clearObjectDefinitions();
-    if (!written) {
-        std::fprintf(stderr, "objdefs: %s\n", problem.c_str());
-        std::remove(argv[2]);
+    if (!writeObjectDefinitionsFile(types, argv[2], problem)) {
+        std::fprintf(stderr, "objdefs: %s; the previous file is kept\n", problem.c_str());
         return 1;
     }
     return 0;

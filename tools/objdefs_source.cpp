@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <map>
 #include <set>
-#include <sstream>
+
+#include "foundation/file_io.h"
 
 namespace {
 
@@ -80,16 +81,11 @@ bool Parser::splitWords(const std::string& text, int line, Words& words) {
 }
 
 bool Parser::readLines(const std::string& text, std::vector<SourceLine>& lines) {
-    std::istringstream input(text);
-    std::string raw;
     std::string joined;
     int number = 0;
     int firstNumber = 0;
-    while (std::getline(input, raw)) {
+    for (const std::string& raw : splitFileLines(text)) {
         ++number;
-        if (!raw.empty() && raw.back() == '\r') {
-            raw.pop_back();
-        }
         if (joined.empty()) {
             firstNumber = number;
             const size_t first = raw.find_first_not_of(" \t");
@@ -230,7 +226,7 @@ bool Parser::propertyLine(const SourceLine& line, TypeSpec& type, bool event) {
     }
     for (const PropertySpec& other : type.properties) {
         if (other.name == property.name) {
-            return fail(line.number, property.name + " is defined twice in " + type.strings[0]);
+            return fail(line.number, property.name + " is defined twice in " + type.typeName);
         }
     }
     type.properties.push_back(property);
@@ -264,22 +260,27 @@ bool Parser::containerLine(const SourceLine& line, TypeSpec& type) {
 bool Parser::typeLine(const SourceLine& line, TypeSpec& type) {
     const Words& words = line.words;
     const std::string& key = words[0];
-    static const std::map<std::string, int> kSingleStrings = {
-        {"desc", 1}, {"ext", 2}, {"custom", 6}, {"note", 7}};
+    static const std::map<std::string, std::string TypeSpec::*> kSingleStrings = {
+        {"desc", &TypeSpec::description},
+        {"ext", &TypeSpec::fileExtension},
+        {"custom", &TypeSpec::custom},
+        {"note", &TypeSpec::note}};
     auto single = kSingleStrings.find(key);
     if (single != kSingleStrings.end()) {
         if (words.size() != 2) {
             return fail(line.number, "\"" + key + "\" takes one text");
         }
-        type.strings[single->second] = words[1];
+        type.*(single->second) = words[1];
         return true;
     }
     if (key == "actions") {
         if (words.size() != 4) {
             return fail(line.number, "\"actions\" takes a design, a style and a test action");
         }
+        std::string TypeSpec::*const actions[] = {&TypeSpec::designAction, &TypeSpec::styleAction,
+                                                  &TypeSpec::testAction};
         for (int i = 0; i < 3; ++i) {
-            type.strings[3 + i] = words[1 + i] == "-" ? "" : words[1 + i];
+            type.*actions[i] = words[1 + i] == "-" ? "" : words[1 + i];
         }
         return true;
     }
@@ -306,13 +307,13 @@ bool Parser::typeLine(const SourceLine& line, TypeSpec& type) {
 bool Parser::checkContainerTypes() {
     std::set<std::string> names;
     for (const TypeSpec& type : types_) {
-        names.insert(type.strings[0]);
+        names.insert(type.typeName);
     }
     for (const TypeSpec& type : types_) {
         for (const ContainerSpec& container : type.containers) {
             for (const std::string& held : container.objectTypes) {
                 if (names.count(held) == 0) {
-                    problem_ = type.strings[0] + "." + container.name + " names the unknown type " +
+                    problem_ = type.typeName + "." + container.name + " names the unknown type " +
                                held;
                     return false;
                 }
@@ -357,7 +358,7 @@ bool Parser::parse(const std::string& text) {
                 return false;
             }
             TypeSpec type;
-            type.strings[0] = name;
+            type.typeName = name;
             PropertySpec isA;
             isA.name = "isA";
             isA.text = "Type of the object";

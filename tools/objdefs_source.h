@@ -26,7 +26,14 @@ struct PropertySpec {
 };
 
 struct TypeSpec {
-    std::string strings[8];  // 0 type name, 1 description, 2 extension, 3-5 actions, 6, 7
+    std::string typeName;       // string 0
+    std::string description;    // string 1
+    std::string fileExtension;  // string 2
+    std::string designAction;   // string 3
+    std::string styleAction;    // string 4
+    std::string testAction;     // string 5
+    std::string custom;         // string 6
+    std::string note;           // string 7
     int32_t flags = 0;
     std::vector<std::string> drivers;
     std::vector<ContainerSpec> containers;

@@ -1,46 +1,66 @@
 #include "tools/objdefs_writer.h"
 
-#include <cstdint>
-#include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "foundation/file_io.h"
+#include "foundation/yxconvert.h"
 #include "foundation/yxstream.h"
-#include "foundation/yxstring.h"
 #include "objects/object_definition.h"
 
 namespace {
 
-void writeString(YxWriter& writer, const std::string& text) {
-    YxCString(text.c_str()).saveOn(writer);
-}
-
-void writeStrings(YxWriter& writer, const std::vector<std::string>& texts) {
-    writer << static_cast<unsigned>(texts.size());
+std::vector<YxCString> strings(const std::vector<std::string>& texts) {
+    std::vector<YxCString> result;
+    result.reserve(texts.size());
     for (const std::string& text : texts) {
-        writeString(writer, text);
+        result.push_back(toYxCString(text));
     }
+    return result;
 }
 
-void writeType(YxWriter& writer, const TypeSpec& type) {
-    for (const std::string& text : type.strings) {
-        writeString(writer, text);
+// Which text of the type fills which string of its record.
+struct StringSlot {
+    ObjectDefinition::StringField field;
+    std::string TypeSpec::*text;
+};
+constexpr StringSlot kStringSlots[] = {
+    {ObjectDefinition::TypeName, &TypeSpec::typeName},
+    {ObjectDefinition::Description, &TypeSpec::description},
+    {ObjectDefinition::FileExtension, &TypeSpec::fileExtension},
+    {ObjectDefinition::DesignActionName, &TypeSpec::designAction},
+    {ObjectDefinition::StyleActionName, &TypeSpec::styleAction},
+    {ObjectDefinition::TestActionName, &TypeSpec::testAction},
+    {ObjectDefinition::CustomText, &TypeSpec::custom},
+    {ObjectDefinition::NoteText, &TypeSpec::note},
+};
+static_assert(sizeof kStringSlots / sizeof kStringSlots[0] == ObjectDefinition::kStringCount,
+              "every string of the record has its text");
+
+std::unique_ptr<ObjectDefinition> definitionOf(const TypeSpec& type) {
+    ObjectDefinition::Strings texts;
+    for (const StringSlot& slot : kStringSlots) {
+        texts[slot.field] = toYxCString(type.*slot.text);
     }
-    writer << static_cast<int32_t>(type.flags);
-    writeStrings(writer, type.drivers);
-    writer << static_cast<unsigned>(type.containers.size());
+    std::vector<ContainerDefinition> containers;
     for (const ContainerSpec& container : type.containers) {
-        writeString(writer, container.name);
-        writeStrings(writer, container.objectTypes);
-        writer << static_cast<int32_t>(container.int1) << static_cast<int32_t>(container.hidden);
+        containers.emplace_back(toYxCString(container.name), strings(container.objectTypes),
+                                container.int1, container.hidden);
     }
-    writer << static_cast<unsigned>(type.properties.size());
+    std::vector<PropertyDefinition> properties;
     for (const PropertySpec& property : type.properties) {
-        writeString(writer, property.name);
-        writeString(writer, property.text);
-        writeStrings(writer, property.defaults);
-        writeStrings(writer, property.choices);
-        writer << static_cast<int32_t>(property.listed) << static_cast<int32_t>(property.rebuild)
-               << static_cast<int32_t>(property.editor) << static_cast<int32_t>(property.kind);
+        properties.emplace_back(toYxCString(property.name), toYxCString(property.text),
+                                strings(property.defaults), strings(property.choices),
+                                property.listed, property.rebuild, property.editor, property.kind);
+    }
+    return std::make_unique<ObjectDefinition>(texts, type.flags, strings(type.drivers), containers,
+                                              properties);
+}
+
+void writeObjectTypes(YxWriter& writer, const std::vector<TypeSpec>& types) {
+    writer << static_cast<unsigned>(types.size());
+    for (const TypeSpec& type : types) {
+        definitionOf(type)->saveOn(writer);
     }
 }
 
@@ -50,43 +70,23 @@ std::string encodeObjectTypes(const std::vector<TypeSpec>& types) {
     std::stringbuf bytes(std::ios::out | std::ios::binary);
     {
         YxTextWriter writer(&bytes);
-        writer << static_cast<unsigned>(types.size());
-        for (const TypeSpec& type : types) {
-            writeType(writer, type);
-        }
+        writeObjectTypes(writer, types);
     }
     return bytes.str();
 }
 
 bool writeObjectDefinitionsFile(const std::vector<TypeSpec>& types, const std::string& path,
                                 std::string& problem) {
-    if (!readObjectDefinitions(encodeObjectTypes(types))) {
-        problem = "the object definitions reader refused the encoded types";
+    SafeFileWriter file(path);
+    if (!file.open()) {
+        problem = "cannot create a file beside " + path;
         return false;
     }
-    const std::vector<ObjectDefinition*>& definitions = objectDefinitions();
-    if (definitions.size() != types.size()) {
-        problem = "the reader gave another number of types than were written";
-        return false;
-    }
-    std::ofstream file(path, std::ios::out | std::ios::binary | std::ios::trunc);
-    if (!file.is_open()) {
-        problem = "cannot create " + path;
-        return false;
-    }
-    bool written;
     {
-        YxTextWriter writer(file.rdbuf());
-        writer << static_cast<unsigned>(definitions.size());
-        for (const ObjectDefinition* definition : definitions) {
-            definition->saveOn(writer);
-        }
-        written = !writer.fail();
+        YxTextWriter writer(file.buffer());
+        writeObjectTypes(writer, types);
     }
-    file.flush();
-    written = written && !file.fail();
-    file.close();
-    if (!written || file.fail()) {
+    if (!file.commit()) {
         problem = "cannot write " + path;
         return false;
     }

@@ -7,11 +7,11 @@
 #include "tools/objdefs_source.h"
 
 // The records in the layout of objdefs.obd (the portable text form of the value streams): the
-// type count, then one record per type.
+// type count, then one record per type, each written by ObjectDefinition::saveOn.
 std::string encodeObjectTypes(const std::vector<TypeSpec>& types);
 
-// Reads the encoded types back through the object definitions reader (which must take them
-// whole) and writes the definitions it read to the path with ObjectDefinition::saveOn. Answers
-// true when every byte was written and the file closed; otherwise false with a reason.
+// Writes the encoded types to the path through the safe writer. Answers true when every byte was
+// written and the file closed; otherwise false with a reason, and a file that was there before
+// is as it was.
 bool writeObjectDefinitionsFile(const std::vector<TypeSpec>& types, const std::string& path,
                                 std::string& problem);

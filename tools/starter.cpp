@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/yxcompare.h"
+#include "foundation/yxstring.h"
 #include "objects/object_definition.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"

@@ -53,10 +53,7 @@ void setBounds(ObjectInstance* object, int x, int y, int w, int h) {
 
 ObjectInstance* addObject(ObjectInstance* parent, const char* container, const char* type,
                           const char* name) {
-    ObjectInstance* object = new ObjectInstance(type);
-    set(object, "Name", name);
-    parent->container(container)->add(object);
-    return object;
+    return parent->container(container)->addNew(type, name);
 }
 
 void setEvent(ObjectInstance* object, const char* event, const char* response,
@@ -76,20 +73,20 @@ void addControls(ObjectInstance* window) {
         const int row = static_cast<int>(i / 4);
         setBounds(control, 8 + column * 70, 8 + row * 24, 60, 14);
     }
-    ObjectInstance* list = window->findContainer("Controls", 0)->at(5);
+    ObjectInstance* list = window->findContainer("Controls", kExistingContainer)->at(5);
     const char* colours[3] = {"Red", "Green", "Blue"};
     for (unsigned i = 0; i < 3; ++i) {
         set(list, "InitialData", colours[i], i);
     }
-    ObjectInstance* combo = window->findContainer("Controls", 0)->at(6);
+    ObjectInstance* combo = window->findContainer("Controls", kExistingContainer)->at(6);
     const char* sizes[2] = {"10", "12"};
     for (unsigned i = 0; i < 2; ++i) {
         set(combo, "InitialData", sizes[i], i);
     }
-    ObjectInstance* hello = window->findContainer("Controls", 0)->at(2);
+    ObjectInstance* hello = window->findContainer("Controls", kExistingContainer)->at(2);
     setEvent(hello, "clicked", "UserCode");
     set(hello, "clicked", "statusText.setText(\"Hello, \" + NameField.getText());", 1);
-    set(window->findContainer("Controls", 0)->at(3), "IsSelected", "Y");
+    set(window->findContainer("Controls", kExistingContainer)->at(3), "IsSelected", "Y");
 }
 
 ObjectInstance* addMenuItem(ObjectInstance* menu, const char* type, const char* name,

@@ -368,7 +368,8 @@ int StatusLine::menuSelect(QarvoEvent& event) {
     }
     if (helpTable_.isEmpty()) {
         std::string text;
-        if (helpModule_ && loadStringResource(helpModule_, static_cast<unsigned>(helpResource_.id + id), text)) {
+        const unsigned stringId = static_cast<unsigned>(helpResource_.id + id);
+        if (helpModule_ && loadStringResource(helpModule_, stringId, text)) {
             // Help lines hold what fits the help buffer.
             if (text.size() > static_cast<size_t>(helpBufferSize - 1))
                 text.resize(helpBufferSize - 1);

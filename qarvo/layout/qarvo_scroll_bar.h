@@ -7,7 +7,7 @@
 #pragma once
 
 #include "qarvo/core/qarvo_api.h"
-#include "qarvo/layout/portable/qarvo_scroll_state.h"
+#include "qarvo/layout/qarvo_scroll_state.h"
 
 class QarvoWindow;
 

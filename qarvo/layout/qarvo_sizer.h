@@ -20,7 +20,7 @@
 
 #include "qarvo/core/qarvo_api.h"
 #include "qarvo/core/qarvo_geometry.h"
-#include "qarvo/layout/portable/qarvo_bands.h"
+#include "qarvo/layout/qarvo_bands.h"
 
 class QarvoWindow;
 class QarvoSizer;

@@ -19,7 +19,7 @@
 
 #include "qarvo/core/qarvo_api.h"
 #include "qarvo/core/qarvo_resid.h"
-#include "qarvo/menus/portable/qarvo_accel_table.h"
+#include "qarvo/menus/qarvo_accel_table.h"
 
 class QarvoWindow;
 

@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/yxstring.h"
 #include "foundation/yxcompare.h"
+#include "foundation/yxconvert.h"
 #include "generator/generation_run.h"
 #include "generator/generator_ui.h"
 #include "generator/program_values.h"
@@ -33,7 +35,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string text(const YxCString& value) {
-    return std::string(value.data(), value.length());
+    return toStdString(value);
 }
 
 std::string readFile(const fs::path& path) {

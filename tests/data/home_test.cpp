@@ -3,6 +3,7 @@
 // written from those definitions.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -10,6 +11,9 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/yxstring.h"
+#include "foundation/file_io.h"
+#include "foundation/file_write_seam.h"
 #include "foundation/yxcompare.h"
 #include "generator/driver_library.h"
 #include "help/archive/help_archive.h"
@@ -79,18 +83,50 @@ TEST_F(HomeTest, DescriptionFieldsReachTheirRecordSlots) {
     EXPECT_EQ(9, type.flags());
     ASSERT_EQ(1u, type.containerDefinitions().size());
     EXPECT_EQ(0, type.containerDefinitions()[0]->int1());
-    EXPECT_EQ(1, type.containerDefinitions()[0]->int2());
+    EXPECT_EQ(1, type.containerDefinitions()[0]->hidden());
     const PropertyDefinition* p = type.findPropertyDefinition("P");
     ASSERT_NE(nullptr, p);
     EXPECT_EQ("t", text(p->text()));
     EXPECT_EQ(0, p->listed());
-    EXPECT_EQ(1, p->int2());
-    EXPECT_EQ(3, p->int3());
+    EXPECT_EQ(1, p->recreate());
+    EXPECT_EQ(3, p->editor());
     EXPECT_EQ(6, p->kind());
     ASSERT_EQ(1u, p->defaultValues().size());
     EXPECT_EQ("v", text(p->defaultValues()[0]));
     ASSERT_EQ(1u, p->choices().size());
     EXPECT_EQ("c", text(p->choices()[0]));
+}
+
+// The written file is what the encoding gives; a write refused at any point keeps the file
+// that was there before.
+TEST_F(HomeTest, ObjdefsFileIsWrittenWholeOrNotAtAll) {
+    std::vector<TypeSpec> types;
+    std::string problem;
+    ASSERT_TRUE(parseObjectTypes("type T\n  container Parts T\n  property P kind=6\nend\n"
+                                 "type U\n  desc \"" + std::string(5000, 'u') + "\"\nend\n",
+                                 types, problem))
+        << problem;
+    const std::string path = ::testing::TempDir() + "velsant_objdefs_written.obd";
+    ASSERT_TRUE(writeObjectDefinitionsFile(types, path, problem)) << problem;
+    std::string bytes;
+    ASSERT_EQ(FileRead::Read, readWholeFile(path, bytes));
+    EXPECT_EQ(encodeObjectTypes(types), bytes);
+
+    const std::string previous = "previous";
+    setWriteFailurePlan({});
+    ASSERT_TRUE(writeObjectDefinitionsFile(types, path, problem));
+    const uint32_t writes = writesSinceFailurePlan();
+    ASSERT_GT(writes, 1u);
+    for (uint32_t n = 1; n <= writes; ++n) {
+        ASSERT_TRUE(writeFileSafely(path, previous));
+        setWriteFailurePlan({n, false, false});
+        EXPECT_FALSE(writeObjectDefinitionsFile(types, path, problem)) << n;
+        EXPECT_EQ("cannot write " + path, problem);
+        clearWriteFailurePlan();
+        ASSERT_EQ(FileRead::Read, readWholeFile(path, bytes));
+        EXPECT_EQ(previous, bytes) << n;
+    }
+    std::remove(path.c_str());
 }
 
 TEST_F(HomeTest, EveryTypeOfTheDesignerKindTableIsDefined) {

@@ -1,11 +1,18 @@
-// The program-wide comparison switch and the operators that follow it, and formatString.
+// The program-wide comparison switch, the operators and the name comparisons on pointer and
+// length that follow it, the string conversions, and formatString.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
+#include "foundation/yxcollections.h"
+#include "foundation/yxcompare.h"
+#include "foundation/yxconvert.h"
 #include "foundation/yxstring.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 // Restores the switch that a test changed.
 class CompareMode : public ::testing::Test {
@@ -81,6 +88,83 @@ TEST_F(CompareMode, OrderingOperatorsBothOperandKinds) {
     EXPECT_TRUE(YxCString("a") < YxCString("B"));
 }
 
+TEST_F(CompareMode, EqualityFollowsTheModeAndCountsEveryByte) {
+    struct Case {
+        std::string a, b;
+        bool exact, folded;
+    };
+    const Case cases[] = {
+        {"Name", "Name", true, true},
+        {"Name", "nAME", false, true},
+        {"Name", "Nam", false, false},
+        {"", "", true, true},
+        {"[", "{", false, false},
+        {"@", "`", false, false},
+        {"\xc9", "\xe9", false, false},  // only ASCII letters fold
+        {"a\0B"s, "A\0b"s, false, true},
+        {"a\0b"s, "a\0c"s, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(yxNamesEqual(c.a, c.b, YxCString::exactCase), c.exact) << c.a << "|" << c.b;
+        EXPECT_EQ(yxNamesEqual(c.a, c.b, YxCString::foldCase), c.folded) << c.a << "|" << c.b;
+        setStringCompareMode(0);
+        EXPECT_EQ(yxNamesEqual(c.a, c.b), c.folded) << c.a << "|" << c.b;
+        EXPECT_EQ(toYxCString(c.a) == toYxCString(c.b), c.folded) << c.a << "|" << c.b;
+        setStringCompareMode(1);
+        EXPECT_EQ(yxNamesEqual(c.a, c.b), c.exact) << c.a << "|" << c.b;
+        EXPECT_EQ(toYxCString(c.a) == toYxCString(c.b), c.exact) << c.a << "|" << c.b;
+    }
+}
+
+TEST_F(CompareMode, SearchAndPrefix) {
+    struct Case {
+        std::string text, pattern;
+        size_t start, exact, folded;
+    };
+    constexpr size_t none = std::string_view::npos;
+    const Case cases[] = {
+        {"//BEGIN user code", "begin", 0, none, 2},
+        {"//BEGIN user code", "BEGIN", 0, 2, 2},
+        {"abcabc", "abc", 1, 3, 3},
+        {"abc", "", 1, 1, 1},
+        {"abc", "", 3, 3, 3},
+        {"abc", "", 4, none, none},
+        {"ab", "abc", 0, none, none},
+        {"", "a", 0, none, none},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(yxFindName(c.text, c.pattern, c.start), c.exact) << c.text << "|" << c.pattern;
+        setStringCompareMode(0);
+        EXPECT_EQ(yxFindName(c.text, c.pattern, c.start), c.folded) << c.text << "|" << c.pattern;
+        setStringCompareMode(1);
+    }
+    EXPECT_TRUE(yxNameStartsWith("Button1", "Button"));
+    EXPECT_FALSE(yxNameStartsWith("Button1", "button"));
+    EXPECT_FALSE(yxNameStartsWith("But", "Button"));
+    setStringCompareMode(0);
+    EXPECT_TRUE(yxNameStartsWith("Button1", "bUTTON"));
+}
+
+TEST_F(CompareMode, FoldedHashAndKeyAgreeWithEquality) {
+    EXPECT_EQ(yxFoldedTextHash("Main.java"), yxFoldedTextHash("MAIN.JAVA"));
+    EXPECT_EQ(yxFoldedTextHash("Main.java"), yxFoldedHash(YxCString("main.Java")));
+    EXPECT_NE(yxFoldedTextHash("ab"s), yxFoldedTextHash("ab\0"s));
+    EXPECT_EQ(yxNameKey("Main"), "Main");
+    setStringCompareMode(0);
+    EXPECT_EQ(yxNameKey("Main_1"), "MAIN_1");
+    EXPECT_EQ(yxNameKey("main_1"), yxNameKey("MAIN_1"));
+    EXPECT_EQ(yxFoldedCopy("a\xe9z"), "A\xe9Z");
+}
+
+TEST(StringConversions, KeepEveryByte) {
+    const std::string text("a\0b\xff", 4);
+    const YxCString string = toYxCString(text);
+    EXPECT_EQ(string.length(), 4u);
+    EXPECT_EQ(toStdString(string), text);
+    EXPECT_EQ(toStringView(string), text);
+    EXPECT_EQ(toStdString(toYxCString("")), "");
+}
+
 TEST(FormatString, PrintfRules) {
     YxCString target("old contents");
     YxCString& result = formatString(target, "%06lu", 42ul);
@@ -100,11 +184,11 @@ TEST(FormatString, LongTextIsFormattedWhole) {
     formatString(target, "Generating File: %s", path.c_str());
     std::string expected = "Generating File: " + path;
     EXPECT_EQ(target.length(), expected.size());
-    EXPECT_EQ(std::string(target.data(), target.length()), expected);
+    EXPECT_EQ(toStdString(target), expected);
     for (size_t n : {298u, 299u, 300u, 301u}) {
         std::string exact(n, 'z');
         formatString(target, "%s", exact.c_str());
-        EXPECT_EQ(std::string(target.data(), target.length()), exact) << n;
+        EXPECT_EQ(toStdString(target), exact) << n;
     }
 }
 

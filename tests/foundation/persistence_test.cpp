@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "foundation/yxstream.h"
+#include "foundation/yxconvert.h"
 #include "foundation/yxstring.h"
 #include "tests/foundation/stream_support.h"
 #include "tests/foundation/trap_errors.h"
 
 namespace {
 
-std::string text(const YxCString& s) { return std::string(s.data(), s.length()); }
+std::string text(const YxCString& s) { return toStdString(s); }
 
 TEST(Persistence, LayoutOnBothForms) {
     YxCString name("Name");

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "foundation/yxconvert.h"
 #include "foundation/yxstring.h"
 #include "tests/foundation/trap_errors.h"
 
 namespace {
 
-std::string text(const YxCString& s) { return std::string(s.data(), s.length()); }
+std::string text(const YxCString& s) { return toStdString(s); }
 
 TEST(Slice, StripKinds) {
     YxCString s("  a b  ");

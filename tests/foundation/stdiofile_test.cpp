@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/yxstdiofile.h"
+#include "foundation/yxconvert.h"
 #include "foundation/yxstring.h"
 
 namespace {
@@ -125,7 +126,7 @@ TEST_F(StdioFileTest, StringsWithTheirLength) {
     YxCString s("previous");
     s.restoreFrom(file);
     ASSERT_EQ(s.length(), 4u);
-    EXPECT_EQ(std::string(s.data(), s.length()), std::string("ab\0c", 4));
+    EXPECT_EQ(toStdString(s), std::string("ab\0c", 4));
     YxCString unchanged("kept");
     unchanged.restoreFrom(file);  // nothing left: unchanged
     EXPECT_EQ(std::string(unchanged.data()), "kept");
@@ -140,7 +141,7 @@ TEST_F(StdioFileTest, DamagedLengthsDoNotOverreach) {
     YxCString s;
     s.restoreFrom(file);
     ASSERT_LE(s.length(), 3u);
-    EXPECT_EQ(std::string(s.data(), s.length()), std::string("abc").substr(0, s.length()));
+    EXPECT_EQ(toStdString(s), std::string("abc").substr(0, s.length()));
     EXPECT_LE(s.capacity(), 4096u);
 }
 

@@ -5,12 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/yxconvert.h"
 #include "foundation/yxstring.h"
 #include "tests/foundation/trap_errors.h"
 
 namespace {
 
-std::string text(const YxCString& s) { return std::string(s.data(), s.length()); }
+std::string text(const YxCString& s) { return toStdString(s); }
 
 TEST(StringCapacity, CapacityForSteps) {
     struct Case { uint32_t n, capacity; } cases[] = {

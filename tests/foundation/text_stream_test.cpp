@@ -10,13 +10,14 @@
 #include <string>
 
 #include "foundation/yxstream.h"
+#include "foundation/yxconvert.h"
 #include "foundation/yxstring.h"
 #include "tests/foundation/stream_support.h"
 #include "tests/foundation/trap_errors.h"
 
 namespace {
 
-std::string text(const YxCString& s) { return std::string(s.data(), s.length()); }
+std::string text(const YxCString& s) { return toStdString(s); }
 
 TEST(TextWriter, LayoutOfAStringAndANumber) {
     YxCString s("Say \"hi\"{x}");

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "qarvo/format/portable/qarvo_format.h"
+#include "qarvo/format/qarvo_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);

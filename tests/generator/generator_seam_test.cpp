@@ -41,6 +41,20 @@ TEST(GeneratorSeamTest, PlainMessagesAnswerTheirButton) {
               "block changes.");
 }
 
+TEST(GeneratorSeamTest, MessagesGoOverTheMainWindowUnderTheCaption) {
+    ScriptedUi ui;
+    int window = 0;
+    setApplicationMainWindow(&window);
+    showGeneratorError(201);
+    showGeneratorMessage(262, MessageStyleOk, "lib.dlb");
+    setApplicationMainWindow(nullptr);
+    ASSERT_EQ(ui.ids(), (std::vector<unsigned>{201, 262}));
+    for (const MessageRequest& shown : ui.messages()) {
+        EXPECT_EQ(shown.owner, &window);
+        EXPECT_EQ(shown.caption, "Velsant");
+    }
+}
+
 TEST(GeneratorSeamTest, SpinnerHasFiveStepsAndKeepsItsPlace) {
     ScriptedUi ui;
     spinnerPosition = 0;

@@ -49,15 +49,15 @@ TEST_F(ObjectDefinitionTest, ReadsEveryFieldInFileOrder) {
     EXPECT_EQ(text(controls->name()), "Controls");
     EXPECT_EQ(controls->objectTypes().size(), 2u);
     EXPECT_EQ(controls->int1(), 11);
-    EXPECT_EQ(controls->int2(), -12);
+    EXPECT_EQ(controls->hidden(), -12);
     const PropertyDefinition* style = window->findPropertyDefinition("STYLE");
     ASSERT_NE(style, nullptr);
     EXPECT_EQ(text(style->text()), "Style text");
     EXPECT_EQ(style->defaultValues().size(), 2u);
     EXPECT_EQ(text(style->choices()[2]), "z");
     EXPECT_EQ(style->listed(), 1);
-    EXPECT_EQ(style->int2(), 22);
-    EXPECT_EQ(style->int3(), -33);
+    EXPECT_EQ(style->recreate(), 22);
+    EXPECT_EQ(style->editor(), -33);
     EXPECT_EQ(style->kind(), 4);
     EXPECT_EQ(window->findContainerDefinition("controls"), controls);
     EXPECT_EQ(window->findPropertyDefinition("Missing"), nullptr);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "objects/bounded_reader.h"
+#include "foundation/file_io.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
 
@@ -88,7 +88,7 @@ void LoadProject(benchmark::State& state) {
     setMessageBoxHandler(silent);
     const std::string& path = projectPath();
     std::string bytes;
-    readFileBytes(path.c_str(), bytes);
+    readWholeFile(path, bytes);
     for (auto _ : state) {
         std::unique_ptr<ObjectInstance> project(loadObjectFile(path.c_str(), 1));
         if (!project) {
@@ -105,7 +105,7 @@ void ReadFileBytesOnly(benchmark::State& state) {
     size_t size = 0;
     for (auto _ : state) {
         std::string bytes;
-        readFileBytes(path.c_str(), bytes);
+        readWholeFile(path, bytes);
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.data());
         (void)_;

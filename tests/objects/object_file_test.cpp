@@ -1,11 +1,14 @@
 // Object files: the exact bytes written, round trips, header checks, the loading function and
 // its refusal of damaged files.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <sstream>
 
+#include "foundation/file_io.h"
+#include "foundation/file_write_seam.h"
 #include "foundation/yxstream.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
@@ -14,6 +17,8 @@
 #include "text_form.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const char kWorkedExample[] =
     "QOBJ2.0P1\n"
@@ -149,6 +154,59 @@ TEST_F(ObjectFileTest, SavingAndLoadingAFileOnDisk) {
     std::remove(path.c_str());
 
     EXPECT_EQ(saveObjectFile((temporaryPath("no_such_dir") + "/x/y.apd").c_str(), *read), 0);
+}
+
+// A save refused at any write, or at the close, leaves the previous project as it was and no
+// other file beside it; a project that did not exist yet stays absent.
+TEST_F(ObjectFileTest, AFailedSaveLeavesThePreviousFileByteIdentical) {
+    const fs::path directory = fs::path(temporaryPath("velsant_failed_saves"));
+    fs::remove_all(directory);
+    fs::create_directories(directory);
+    const std::string path = (directory / "project.apd").string();
+    std::unique_ptr<ObjectInstance> large = richTree();
+    for (int w = 0; w < 40; ++w) {
+        ObjectInstance* window = new ObjectInstance();
+        window->setProperty("Code", YxCString(std::string(400, 'c').c_str()), 0, 0);
+        large->container("Windows")->add(window);
+    }
+    const std::string previous = objectFileBytes(*workedExampleTree());
+    ASSERT_EQ(saveObjectFile(path.c_str(), *workedExampleTree()), 1);
+
+    setWriteFailurePlan({});
+    ASSERT_EQ(saveObjectFile((directory / "counted.apd").string().c_str(), *large), 1);
+    const uint32_t writes = writesSinceFailurePlan();
+    ASSERT_GT(writes, 3u);
+    fs::remove(directory / "counted.apd");
+
+    auto onlyTheProject = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(directory))
+            names.push_back(entry.path().filename().string());
+        return names == std::vector<std::string>{"project.apd"};
+    };
+    std::vector<WriteFailurePlan> plans;
+    for (uint32_t n = 1; n <= writes; ++n) {
+        plans.push_back({n, false, false});
+        plans.push_back({n, true, false});
+    }
+    plans.push_back({0, false, true});
+    for (const WriteFailurePlan& plan : plans) {
+        setWriteFailurePlan(plan);
+        EXPECT_EQ(saveObjectFile(path.c_str(), *large), 0) << plan.failingWrite;
+        std::string bytes;
+        EXPECT_EQ(readWholeFile(path, bytes), FileRead::Read);
+        EXPECT_EQ(bytes, previous) << plan.failingWrite;
+        EXPECT_TRUE(onlyTheProject()) << plan.failingWrite;
+        setWriteFailurePlan(plan);
+        EXPECT_EQ(saveObjectFile((directory / "new.apd").string().c_str(), *large), 0);
+        EXPECT_TRUE(onlyTheProject()) << plan.failingWrite;
+    }
+    clearWriteFailurePlan();
+    ASSERT_EQ(saveObjectFile(path.c_str(), *large), 1);
+    std::string bytes;
+    EXPECT_EQ(readWholeFile(path, bytes), FileRead::Read);
+    EXPECT_EQ(bytes, objectFileBytes(*large));
+    fs::remove_all(directory);
 }
 
 TEST_F(ObjectFileTest, AMissingFileGivesItsMessage) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "foundation/yxconvert.h"
 #include "foundation/yxstring.h"
 #include "objects/object_definition.h"
 #include "ui/messages/message_box_recorder.h"
@@ -28,5 +29,5 @@ private:
 };
 
 inline std::string text(const YxCString& value) {
-    return std::string(value.data(), value.length());
+    return toStdString(value);
 }

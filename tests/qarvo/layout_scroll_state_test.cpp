@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "qarvo/layout/portable/qarvo_scroll_state.h"
+#include "qarvo/layout/qarvo_scroll_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "qarvo/layout/portable/qarvo_bands.h"
+#include "qarvo/layout/qarvo_bands.h"
 #include "qarvo/layout/qarvo_sizer.h"
 
 namespace {

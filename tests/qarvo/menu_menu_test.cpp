@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "qarvo/menus/portable/qarvo_accel_table.h"
+#include "qarvo/menus/qarvo_accel_table.h"
 #include "qarvo/menus/qarvo_menu.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "qarvo/format/portable/qarvo_format.h"
+#include "qarvo/format/qarvo_format.h"
 
 namespace {
 

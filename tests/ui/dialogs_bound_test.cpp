@@ -7,7 +7,7 @@
 #include "objects/object_definition.h"
 #include "objects/object_instance.h"
 #include "objects/property_value.h"
-#include "qarvo/format/portable/qarvo_format.h"
+#include "qarvo/format/qarvo_format.h"
 #include "tests/ui/scripted_dialog.h"
 #include "tests/ui/ui_fixture.h"
 #include "tests/ui/ui_test_dialog_ids.h"

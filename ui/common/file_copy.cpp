@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "foundation/file_io.h"
 #include "ui/common/ui_message_ids.h"
 
 namespace {
@@ -45,12 +46,12 @@ bool sameFile(const std::string& target, const std::string& source) {
     return fs::equivalent(fs::path(target), fs::path(source), error) && !error;
 }
 
-// Copies every byte; answers false when a read or a write failed, telling which.
-bool copyBytes(std::FILE* in, std::FILE* out, bool& readFailed) {
+// Copies every byte into the writer; false when a read or a write failed, telling which.
+bool copyBytes(std::FILE* in, SafeFileWriter& out, bool& readFailed) {
     char buffer[65536];
     for (;;) {
         const size_t count = std::fread(buffer, 1, sizeof buffer, in);
-        if (count > 0 && std::fwrite(buffer, 1, count, out) != count)
+        if (count > 0 && !out.write(buffer, count))
             return false;
         if (count < sizeof buffer) {
             readFailed = std::ferror(in) != 0;
@@ -79,20 +80,13 @@ int copyFile(const char* targetPath, const char* sourcePath, MessageOwner owner)
         return 0;
     if (target.empty())
         return cannotOpen(owner, target);
-    const std::string partial = target + ".partial";
-    File out = openFile(partial, "wb");
-    if (!out)
+    // The bytes go to a new file beside the target, which replaces it only when all are there.
+    SafeFileWriter out(target);
+    if (!out.open())
         return cannotOpen(owner, target);
     bool readFailed = false;
-    bool copied = copyBytes(in.get(), out.get(), readFailed);
-    if (std::fclose(out.release()) != 0)
-        copied = false;
-    if (copied) {
-        fs::rename(fs::path(partial), fs::path(target), error);
-        copied = !error;
-    }
-    if (!copied) {
-        fs::remove(fs::path(partial), error);
+    if (!copyBytes(in.get(), out, readFailed) || !out.commit()) {
+        out.abandon();
         return cannotOpen(owner, readFailed ? source : target);
     }
     return 1;

@@ -2,8 +2,9 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "foundation/file_io.h"
 
 namespace {
 
@@ -18,15 +19,8 @@ struct ScriptState {
 
 void parseInto(ScriptState& state, const std::string& script, int depth);
 
-bool readWholeFile(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    text = bytes.str();
-    return true;
+bool readScript(const std::string& path, std::string& text) {
+    return readWholeFile(path, text) == FileRead::Read;
 }
 
 std::string trimmed(const std::string& text) {
@@ -149,8 +143,8 @@ void parseDirective(ScriptState& state, const std::string& line, int depth) {
             return;
         }
         std::string included;
-        if (readWholeFile(state.includeRoot + "/" + line.substr(open + 1, close - open - 1),
-                          included)) {
+        if (readScript(state.includeRoot + "/" + line.substr(open + 1, close - open - 1),
+                       included)) {
             parseInto(state, included, depth + 1);
         }
     }
@@ -173,9 +167,7 @@ void parseEntry(ScriptState& state, const std::string& line) {
 
 void parseInto(ScriptState& state, const std::string& script, int depth) {
     enum class Place { Outside, Table, Block } place = Place::Outside;
-    std::istringstream lines(script);
-    std::string raw;
-    while (std::getline(lines, raw)) {
+    for (const std::string& raw : splitFileLines(script)) {
         const std::string line = trimmed(raw);
         if (line.empty() || line.compare(0, 2, "//") == 0) {
             continue;
@@ -209,7 +201,7 @@ StringEntries parseStringScript(const std::string& script, const std::string& in
 
 StringEntries readStringScript(const std::string& path, const std::string& includeRoot) {
     std::string script;
-    if (!readWholeFile(path, script)) {
+    if (!readScript(path, script)) {
         return StringEntries();
     }
     return parseStringScript(script, includeRoot);

@@ -1,6 +1,6 @@
 #include <cctype>
 
-#include "qarvo/format/portable/qarvo_format.h"
+#include "qarvo/format/qarvo_format.h"
 
 QarvoPictureFormat::QarvoPictureFormat(unsigned flags, const char* picture)
     : QarvoFormat(flags, picture) {

@@ -1,4 +1,4 @@
-#include "qarvo/menus/portable/qarvo_accel_table.h"
+#include "qarvo/menus/qarvo_accel_table.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "qarvo/format/portable/qarvo_format.h"
+#include "qarvo/format/qarvo_format.h"
 
 namespace {
 

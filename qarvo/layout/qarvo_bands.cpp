@@ -1,4 +1,4 @@
-#include "qarvo/layout/portable/qarvo_bands.h"
+#include "qarvo/layout/qarvo_bands.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "qarvo/layout/portable/qarvo_scroll_state.h"
+#include "qarvo/layout/qarvo_scroll_state.h"
 
 #include <climits>
 

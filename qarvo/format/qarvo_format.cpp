@@ -1,4 +1,4 @@
-#include "qarvo/format/portable/qarvo_format.h"
+#include "qarvo/format/qarvo_format.h"
 
 QarvoFormat::QarvoFormat(unsigned flags, const char* picture)
     : flags_(flags), picture_(picture ? picture : "") {}

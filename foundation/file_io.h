@@ -1,0 +1,77 @@
+// Reading and writing whole files: one bounded reader, one line reader and one safe writer that
+// every file of the system goes through.
+//
+// The safe writer writes a new file beside the target and renames it over the target only when
+// every byte and the close succeeded, so that a failed write, a full disk or a refused close
+// leaves the previous file byte for byte as it was.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The size up to which the readers read a file unless told otherwise.
+constexpr size_t kDefaultFileLimit = size_t(64) << 20;
+
+enum class FileRead {
+    Read,        // the whole file is in the result
+    Missing,     // no file of that name (or its directory cannot be searched)
+    Unreadable,  // it exists but cannot be opened or a read failed
+    TooLarge,    // it holds more than the limit
+};
+
+// Reads the whole file in binary mode; bytes is emptied first and left empty after a failure.
+FileRead readWholeFile(const std::string& path, std::string& bytes,
+                       size_t limit = kDefaultFileLimit);
+// Reads the file as lines: a line feed ends a line, a carriage return at the end of a line is
+// dropped, and a last line without a line feed is kept. lines is emptied first and left empty after a failure.
+FileRead readFileLines(const std::string& path, std::vector<std::string>& lines,
+                       size_t limit = kDefaultFileLimit);
+// The lines of bytes already in memory, by the same rule.
+std::vector<std::string> splitFileLines(std::string_view bytes);
+// A short English description of a failed read, for tool diagnostics.
+const char* describeFileRead(FileRead result);
+
+class SafeFileWriter {
+public:
+    explicit SafeFileWriter(std::string target);
+    // A writer that was not committed is abandoned: its new file is removed.
+    ~SafeFileWriter();
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    // Creates the new file beside the target; false when it cannot be created.
+    bool open();
+    bool isOpen() const { return file_ != nullptr; }
+    // False once this or any earlier write failed; nothing more reaches the file after a failure.
+    bool write(const char* data, size_t count);
+    bool write(std::string_view text) { return write(text.data(), text.size()); }
+    // Closes the new file and renames it over the target. False when a write, the close or the
+    // rename failed (or the writer was never opened); the target is then as it was before.
+    bool commit();
+    // Closes and removes the new file; the target stays as it was.
+    void abandon();
+    bool failed() const { return failed_; }
+    const std::string& target() const { return target_; }
+
+    // A stream buffer whose output goes through write() in pieces of a few kilobytes, for the
+    // value-stream writers; commit() sends what it still holds.
+    std::streambuf* buffer();
+
+private:
+    class Buffer;
+    bool flushBuffer();
+
+    std::string target_;
+    std::string partial_;
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
+    std::unique_ptr<Buffer> buffer_;
+};
+
+// Writes the bytes as the whole new contents of the file at path, through a SafeFileWriter.
+bool writeFileSafely(const std::string& path, std::string_view bytes);

@@ -1,0 +1,237 @@
+// The bounded readers and the safe writer, with its failure seam.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "foundation/file_io.h"
+#include "foundation/file_write_seam.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A directory of the test's own, emptied before and removed after; the seam is cleared after.
+class FileIoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path("file_io_") / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        clearWriteFailurePlan();
+    }
+    void TearDown() override {
+        clearWriteFailurePlan();
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+    std::string path(const char* name) const { return (dir_ / name).string(); }
+    static void put(const std::string& file, const std::string& bytes) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    static std::string contents(const std::string& file) {
+        std::string bytes;
+        EXPECT_EQ(readWholeFile(file, bytes), FileRead::Read) << file;
+        return bytes;
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> result;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            result.push_back(entry.path().filename().string());
+        std::sort(result.begin(), result.end());
+        return result;
+    }
+    fs::path dir_;
+};
+
+TEST_F(FileIoTest, WholeFileReadsEveryByteUpToTheLimit) {
+    const std::string bytes("a\0b\r\n\xff", 6);
+    put(path("f"), bytes);
+    std::string read = "stale";
+    EXPECT_EQ(readWholeFile(path("f"), read), FileRead::Read);
+    EXPECT_EQ(read, bytes);
+    EXPECT_EQ(readWholeFile(path("f"), read, 6), FileRead::Read);
+    EXPECT_EQ(read, bytes);
+    EXPECT_EQ(readWholeFile(path("f"), read, 5), FileRead::TooLarge);
+    EXPECT_TRUE(read.empty());
+}
+
+TEST_F(FileIoTest, LargeFileAcrossReadChunksAndLimit) {
+    const std::string bytes(200000, 'x');
+    put(path("f"), bytes);
+    std::string read;
+    EXPECT_EQ(readWholeFile(path("f"), read), FileRead::Read);
+    EXPECT_EQ(read.size(), bytes.size());
+    EXPECT_EQ(readWholeFile(path("f"), read, 199999), FileRead::TooLarge);
+    EXPECT_EQ(readWholeFile(path("f"), read, 0), FileRead::TooLarge);
+}
+
+TEST_F(FileIoTest, FailedReadsSayWhy) {
+    std::string read = "stale";
+    std::vector<std::string> lines{"stale"};
+    EXPECT_EQ(readWholeFile(path("none"), read), FileRead::Missing);
+    EXPECT_TRUE(read.empty());
+    EXPECT_EQ(readFileLines(path("none"), lines), FileRead::Missing);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(readWholeFile(dir_.string(), read), FileRead::Unreadable);
+    put(path("empty"), "");
+    EXPECT_EQ(readWholeFile(path("empty"), read), FileRead::Read);
+    EXPECT_TRUE(read.empty());
+}
+
+TEST(FileLines, SplitAtLineFeedsDroppingTheCarriageReturn) {
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\r", {"a"}},
+        {"\n\n", {"", ""}},
+        {"a\n\r\n", {"a", ""}},
+        {"a\rb\n", {"a\rb"}},
+        {std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(splitFileLines(c.bytes), c.lines) << c.bytes;
+}
+
+TEST_F(FileIoTest, LinesOfAFile) {
+    put(path("f"), "one\r\ntwo\n\nthree");
+    std::vector<std::string> lines;
+    EXPECT_EQ(readFileLines(path("f"), lines), FileRead::Read);
+    EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "three"}));
+    EXPECT_EQ(readFileLines(path("f"), lines, 4), FileRead::TooLarge);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(FileIoTest, SafeWriterCreatesAndReplacesLeavingNothingBeside) {
+    EXPECT_TRUE(writeFileSafely(path("t"), std::string("first\0", 6)));
+    EXPECT_EQ(contents(path("t")), std::string("first\0", 6));
+    EXPECT_TRUE(writeFileSafely(path("t"), "2"));
+    EXPECT_EQ(contents(path("t")), "2");
+    EXPECT_TRUE(writeFileSafely(path("t"), ""));
+    EXPECT_EQ(contents(path("t")), "");
+    EXPECT_EQ(names(), std::vector<std::string>{"t"});
+}
+
+TEST_F(FileIoTest, NewFileNeverWritesOverAFileOfTheSameName) {
+    put(path("t"), "old");
+    put(path("t.partial"), "a user's file");
+    SafeFileWriter writer(path("t"));
+    ASSERT_TRUE(writer.open());
+    EXPECT_EQ(names(), (std::vector<std::string>{"t", "t.partial", "t.partial1"}));
+    EXPECT_TRUE(writer.write("new"));
+    EXPECT_TRUE(writer.commit());
+    EXPECT_EQ(contents(path("t")), "new");
+    EXPECT_EQ(contents(path("t.partial")), "a user's file");
+    EXPECT_EQ(names(), (std::vector<std::string>{"t", "t.partial"}));
+}
+
+TEST_F(FileIoTest, UncommittedWriterLeavesTheTargetAsItWas) {
+    put(path("t"), "old");
+    {
+        SafeFileWriter writer(path("t"));
+        ASSERT_TRUE(writer.open());
+        writer.write("new and longer");
+    }
+    EXPECT_EQ(contents(path("t")), "old");
+    SafeFileWriter writer(path("t"));
+    ASSERT_TRUE(writer.open());
+    writer.write("x");
+    writer.abandon();
+    EXPECT_FALSE(writer.commit());
+    EXPECT_EQ(contents(path("t")), "old");
+    EXPECT_EQ(names(), std::vector<std::string>{"t"});
+}
+
+TEST_F(FileIoTest, WriterThatCannotOpenFailsEverything) {
+    SafeFileWriter writer(path("no-such-dir/t"));
+    EXPECT_FALSE(writer.open());
+    EXPECT_FALSE(writer.write("x"));
+    EXPECT_FALSE(writer.commit());
+    EXPECT_TRUE(writer.failed());
+    EXPECT_FALSE(writeFileSafely(path("no-such-dir/t"), "x"));
+}
+
+// Three writes; failing any one of them, or the close, keeps the old file and leaves no new one.
+TEST_F(FileIoTest, FailureAtAnyPointKeepsTheOldFile) {
+    put(path("t"), "old contents");
+    auto save = [&] {
+        SafeFileWriter writer(path("t"));
+        if (!writer.open()) return false;
+        writer.write("one ");
+        writer.write("two ");
+        writer.write("three");
+        return writer.commit();
+    };
+    setWriteFailurePlan({});
+    ASSERT_TRUE(save());
+    const uint32_t writes = writesSinceFailurePlan();
+    EXPECT_EQ(writes, 3u);
+    EXPECT_EQ(contents(path("t")), "one two three");
+    put(path("t"), "old contents");
+    for (bool everyAfter : {false, true}) {
+        for (uint32_t n = 1; n <= writes; ++n) {
+            setWriteFailurePlan({n, everyAfter, false});
+            EXPECT_FALSE(save()) << n;
+            EXPECT_EQ(contents(path("t")), "old contents") << n;
+            EXPECT_EQ(names(), std::vector<std::string>{"t"}) << n;
+        }
+    }
+    setWriteFailurePlan({writes + 1, false, false});
+    EXPECT_TRUE(save());
+    put(path("t"), "old contents");
+    setWriteFailurePlan({0, false, true});
+    EXPECT_FALSE(save());
+    EXPECT_EQ(contents(path("t")), "old contents");
+    EXPECT_EQ(names(), std::vector<std::string>{"t"});
+}
+
+TEST_F(FileIoTest, EveryWriteFromTheNthOnFailsAcrossWriters) {
+    setWriteFailurePlan({2, true, false});
+    EXPECT_TRUE(writeFileSafely(path("a"), "a"));
+    EXPECT_FALSE(writeFileSafely(path("b"), "b"));
+    EXPECT_FALSE(writeFileSafely(path("c"), "c"));
+    setWriteFailurePlan({2, false, false});
+    EXPECT_TRUE(writeFileSafely(path("a"), "a"));
+    EXPECT_FALSE(writeFileSafely(path("b"), "b"));
+    EXPECT_TRUE(writeFileSafely(path("c"), "c"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "c"}));
+}
+
+TEST_F(FileIoTest, StreamBufferWritesInPiecesThroughTheWriter) {
+    const std::string text(10000, 'v');
+    setWriteFailurePlan({});
+    {
+        SafeFileWriter writer(path("t"));
+        ASSERT_TRUE(writer.open());
+        std::ostream out(writer.buffer());
+        for (char c : text) out.put(c);
+        out << "end";
+        EXPECT_TRUE(writer.commit());
+    }
+    EXPECT_EQ(contents(path("t")), text + "end");
+    EXPECT_GT(writesSinceFailurePlan(), 1u);
+    EXPECT_LT(writesSinceFailurePlan(), 10u);
+
+    setWriteFailurePlan({1, false, false});
+    SafeFileWriter writer(path("t"));
+    ASSERT_TRUE(writer.open());
+    std::ostream out(writer.buffer());
+    for (char c : text) out.put(c);
+    EXPECT_TRUE(out.fail());
+    EXPECT_FALSE(writer.commit());
+    EXPECT_EQ(contents(path("t")), text + "end");
+}
+
+}  // namespace
