@@ -4,9 +4,9 @@
 
 #include "foundation/yxcollections.h"
 #include "qarvo/layout/qarvo_sizer.h"
-#include "tests/ui/scripted_dialog.h"
-#include "tests/ui/ui_fixture.h"
-#include "tests/ui/ui_test_dialog_ids.h"
+#include "tests/ui/dialogs/scripted_dialog.h"
+#include "tests/ui/dialogs/ui_fixture.h"
+#include "tests/ui/dialogs/ui_test_dialog_ids.h"
 #include "ui/common/modal_nesting.h"
 #include "ui/dialogs/bound_lists.h"
 #include "ui/dialogs/modal_dialog.h"

@@ -1,5 +1,5 @@
 // Programs, the message pump, metrics, placement, dialog units and colours on real windows.
-#include "tests/ui/ui_fixture.h"
+#include "tests/ui/dialogs/ui_fixture.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // Ids of the toolkit tests' dialog template (included by the .rc and the C++).
-#ifndef VELSANT_TESTS_UI_UI_TEST_DIALOG_IDS_H
-#define VELSANT_TESTS_UI_UI_TEST_DIALOG_IDS_H
+#ifndef VELSANT_TESTS_UI_DIALOGS_UI_TEST_DIALOG_IDS_H
+#define VELSANT_TESTS_UI_DIALOGS_UI_TEST_DIALOG_IDS_H
 
 #define TEST_BOUND_DIALOG 900
 #define TEST_TEXT_FIELD 901
