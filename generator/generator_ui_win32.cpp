@@ -15,9 +15,15 @@ class Win32GeneratorUi : public GeneratorUi {
 public:
     explicit Win32GeneratorUi(HWND mainWindow) : mainWindow_(mainWindow) {}
 
+    // A quit that arrives during the run is posted again for the program's loop, and pumping
+    // stops there.
     void pumpMessages() override {
         MSG message;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {
+                PostQuitMessage(static_cast<int>(message.wParam));
+                return;
+            }
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }

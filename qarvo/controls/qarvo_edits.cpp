@@ -86,3 +86,17 @@ int QarvoFieldEdit::validate() {
         return 1;
     return format_->fits(text().c_str()) ? 1 : 0;
 }
+
+QarvoFormattedEdit::QarvoFormattedEdit(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, int id,
+                                       QarvoString* textBuffer, QarvoTextFormat* format,
+                                       unsigned flags)
+    : QarvoFieldEdit(parent, sizer, style, nullptr, id, format, flags) {
+    bind(textBuffer);
+    loadData();
+}
+
+int QarvoFormattedEdit::loadData() {
+    if (bound())
+        setText(format() ? format()->format(bound()->c_str()) : *bound());
+    return 1;
+}

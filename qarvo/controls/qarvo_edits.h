@@ -3,6 +3,10 @@
 // (EN_CHANGE), so its click handler runs whenever the text changes. qEditLine is the one-line
 // edit, qEditBox the multi-line one (ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL).
 //
+// QarvoFormattedEdit is a field edit made over a text buffer and a format: it shows the buffer
+// through the format, refuses to store a text the format does not fit, and stores the text as
+// typed (the format decides what a shown text holds: literals, guides).
+//
 // QarvoFieldEdit is the edit field with its own key handling: onChar receives every WM_CHAR,
 // and also the key-down of the extended navigation keys (the arrows, Home, End, Page Up and
 // Page Down with the extended-key bit 0x100 in the high word of lParam), with the record as it
@@ -74,4 +78,14 @@ public:
 private:
     QarvoTextFormat* format_ = nullptr;
     unsigned flags_ = 0;
+};
+
+class QARVO_API QarvoFormattedEdit : public QarvoFieldEdit {
+public:
+    // textBuffer and format: not owned, may be null. flags: the format's flags (0x200000 shows
+    // the guides), kept for the format's users.
+    QarvoFormattedEdit(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, int id,
+                       QarvoString* textBuffer, QarvoTextFormat* format, unsigned flags);
+
+    int loadData() override;
 };

@@ -43,10 +43,17 @@ int asIndex(LRESULT r) { return r < 0 ? -1 : static_cast<int>(r); }
 
 // ---- QarvoListBox ----
 
-QarvoListBox::QarvoListBox(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, int id)
+QarvoListBox::QarvoListBox(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char*, int id)
+    : QarvoListBox(Unsorted(), parent, sizer, style | LBS_SORT, id) {}
+
+QarvoListBox::QarvoListBox(Unsorted, QarvoWindow* parent, QarvoSizer* sizer, DWORD style, int id)
     : QarvoControl(parent, sizer, style | LBS_NOTIFY, nullptr, id, "LISTBOX") {
     createWindow();
 }
+
+QarvoUnsortedListBox::QarvoUnsortedListBox(QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
+                                           const char*, int id)
+    : QarvoListBox(Unsorted(), parent, sizer, style & ~static_cast<DWORD>(LBS_SORT), id) {}
 
 QarvoListBox::QarvoListBox(QarvoDialog* dialog, int id) : QarvoControl(dialog, id) {}
 
@@ -226,7 +233,8 @@ int QarvoComboBox::loadData() {
 
 // ---- QarvoScrollBarControl ----
 
-QarvoScrollBarControl::QarvoScrollBarControl(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, int id)
+QarvoScrollBarControl::QarvoScrollBarControl(QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
+                                             const char*, int id)
     : QarvoControl(parent, sizer, style, nullptr, id, "SCROLLBAR") {
     createWindow();
     makeBar();

@@ -19,8 +19,8 @@ enum : unsigned { qarvoAllowEmptySelection = 0x100 };
 
 class QARVO_API QarvoListBox : public QarvoControl {
 public:
-    // LBS_NOTIFY is always added; LBS_SORT is the caller's choice.
-    QarvoListBox(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, int id);
+    // A sorted list (LBS_SORT and LBS_NOTIFY are added); the text is not used.
+    QarvoListBox(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* text, int id);
     QarvoListBox(QarvoDialog* dialog, int id);
 
     void clear();
@@ -65,6 +65,16 @@ public:
 private:
     int* boundIndex_ = nullptr;
     unsigned options_ = 0;
+
+protected:
+    struct Unsorted {};
+    QarvoListBox(Unsorted, QarvoWindow* parent, QarvoSizer* sizer, DWORD style, int id);
+};
+
+// The list box that keeps its entries in the order they were added (LBS_SORT is taken off).
+class QARVO_API QarvoUnsortedListBox : public QarvoListBox {
+public:
+    QarvoUnsortedListBox(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* text, int id);
 };
 
 class QARVO_API QarvoComboBox : public QarvoControl {
@@ -114,7 +124,8 @@ class QarvoScrollBar;
 // A scroll-bar control (SBS_VERT or SBS_HORZ in the style) with its own QarvoScrollBar.
 class QARVO_API QarvoScrollBarControl : public QarvoControl {
 public:
-    QarvoScrollBarControl(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, int id);
+    // The text is not used.
+    QarvoScrollBarControl(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* text, int id);
     QarvoScrollBarControl(QarvoDialog* dialog, int id);
     QarvoScrollBar* bar() const;
 

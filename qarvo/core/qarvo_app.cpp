@@ -1,28 +1,10 @@
 #include "qarvo/core/qarvo_app.h"
 
-#include "qarvo/menus/qarvo_accelerators.h"
-#include "qarvo/windows/qarvo_window.h"
+#include "qarvo/core/qarvo_window_layer.h"
 
 QarvoApp* qarvoApp = nullptr;
 int (*qarvoCommandHook)(QarvoEvent&) = nullptr;
 int qarvoStartupFlag = 0;
-
-namespace {
-
-// The nearest framework window with dialog keys that holds the window (itself included): a
-// form window, or a dialog-keyed window such as an MDI dialog inside its frame.
-QarvoWindow* dialogKeyHolder(const QarvoWindowMap& map, HWND hwnd) {
-    for (HWND h = hwnd; h; h = GetParent(h)) {
-        QarvoWindow* w = map.find(h);
-        if (w && (w->flags() & qarvoFlagDialogKeys))
-            return w;
-        if (!(GetWindowLongA(h, GWL_STYLE) & WS_CHILD))
-            break;  // the top-level window ends the search
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 QarvoApp::QarvoApp(HINSTANCE instance, HINSTANCE previous, LPSTR cmdLine, int showCommand)
     : instance_(instance), previous_(previous), commandLine_(cmdLine), showCommand_(showCommand) {}
@@ -39,26 +21,28 @@ void QarvoApp::quit(int code) {
     PostQuitMessage(code);
 }
 
-bool QarvoApp::loadAccelerators(const QarvoResId& id) { return qarvoAccelerators().load(id); }
+bool QarvoApp::loadAccelerators(const QarvoResId& id) {
+    QarvoWindowLayer* layer = QarvoWindowLayer::installed();
+    return layer && layer->loadAccelerators(id);
+}
 
 void QarvoApp::windowGone(QarvoWindow* window) {
     if (mainWindow_ == window)
         mainWindow_ = nullptr;
-    qarvoAccelerators().removeWindow(window);
+    if (QarvoWindowLayer* layer = QarvoWindowLayer::installed())
+        layer->windowGone(window);
 }
 
 bool QarvoApp::translate(MSG& msg) {
-    if (modalDepth_ == 0 && qarvoAccelerators().translate(&msg))
+    QarvoWindowLayer* layer = QarvoWindowLayer::installed();
+    if (modalDepth_ == 0 && layer && layer->translateAccelerator(msg))
         return true;
     if (mdiClient_ && IsWindow(mdiClient_) && TranslateMDISysAccel(mdiClient_, &msg))
         return true;
     if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST)
         return false;
     // Dialog keys of the framework form window (or dialog-keyed window) holding the message.
-    QarvoWindow* holder = dialogKeyHolder(windowMap_, msg.hwnd);
-    if (!holder || !holder->hwnd())
-        return false;
-    return holder->translateDialogKeys(&msg);
+    return layer && layer->translateDialogKeys(windowMap_, msg);
 }
 
 bool QarvoApp::dispatchOne(MSG& msg) {

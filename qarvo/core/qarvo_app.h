@@ -57,7 +57,8 @@ public:
     int modalDepth() const { return modalDepth_; }
 
     // The accelerator table of the application (resource 501 in both programs); the keys and
-    // their scope are qarvoAccelerators() (qarvo/menus/qarvo_accelerators.h).
+    // their scope are qarvoAccelerators() (qarvo/menus/qarvo_accelerators.h), reached through
+    // the window layer's hooks (qarvo_window_layer.h).
     bool loadAccelerators(const QarvoResId& id);
 
     // The MDI client window of the MDI frame, for the MDI system keys (set by the frame).

@@ -4,7 +4,7 @@
 
 #include "qarvo/core/qarvo_app.h"
 #include "qarvo/core/qarvo_debug.h"
-#include "qarvo/windows/qarvo_window.h"
+#include "qarvo/core/qarvo_window_layer.h"
 
 namespace {
 
@@ -167,6 +167,6 @@ void qarvoForgetReceiver(const void* receiver) {
         return;
     qarvoApp->timerList().forgetReceiver(receiver);
     // Registrations of the receiver on any window go too, so no message reaches it.
-    qarvoApp->windowMap().forEach(
-        [](QarvoWindow* window, const void* r) { window->removeHandlersOf(r); }, receiver);
+    if (QarvoWindowLayer* layer = QarvoWindowLayer::installed())
+        layer->receiverGone(qarvoApp->windowMap(), receiver);
 }

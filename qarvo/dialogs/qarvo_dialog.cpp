@@ -95,7 +95,9 @@ void QarvoDialog::finish(int result) {
 }
 
 int QarvoDialog::onCommand(QarvoEvent& e) {
-    if (e.message != WM_COMMAND || e.lParam == 0 && HIWORD(e.wParam) > 1)
+    // A menu or accelerator command (no control), or a button's click; any other notification
+    // of a control whose id happens to be IDOK or IDCANCEL is not a command.
+    if (e.message != WM_COMMAND || (e.lParam != 0 && HIWORD(e.wParam) != BN_CLICKED))
         return 0;
     switch (LOWORD(e.wParam)) {
     case IDOK:

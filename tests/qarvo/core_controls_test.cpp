@@ -3,6 +3,7 @@
 #include "qarvo/controls/qarvo_buttons.h"
 #include "qarvo/controls/qarvo_edits.h"
 #include "qarvo/controls/qarvo_list_controls.h"
+#include "qarvo/controls/qarvo_text_format.h"
 #include "qarvo/layout/qarvo_sizer.h"
 #include "tests/qarvo/core_fixture.h"
 
@@ -55,9 +56,10 @@ TEST_F(ControlTest, CreatedControlsAreSubclassedWithTheirSystemClass) {
         {new QarvoGroupBox(host_, at(150, 0), WS_VISIBLE, "group", 14), "Button"},
         {new qEditLine(host_, at(150, 30), WS_VISIBLE, "line", 15), "Edit"},
         {new qEditBox(host_, at(150, 60, 120, 60), WS_VISIBLE, "box", 16), "Edit"},
-        {new QarvoListBox(host_, at(280, 0, 100, 80), WS_VISIBLE, 17), "ListBox"},
+        {new QarvoListBox(host_, at(280, 0, 100, 80), WS_VISIBLE, nullptr, 17), "ListBox"},
         {new QarvoComboBox(host_, at(280, 90, 100, 80), WS_VISIBLE, "combo", 18), "ComboBox"},
-        {new QarvoScrollBarControl(host_, at(150, 130, 120, 16), WS_VISIBLE | SBS_HORZ, 19), "ScrollBar"},
+        {new QarvoScrollBarControl(host_, at(150, 130, 120, 16), WS_VISIBLE | SBS_HORZ, nullptr, 19),
+         "ScrollBar"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.systemClass);
@@ -81,13 +83,26 @@ TEST_F(ControlTest, CreatedControlsAreSubclassedWithTheirSystemClass) {
     EXPECT_TRUE(static_cast<qEditBox*>(cases[6].control)->style() & ES_MULTILINE);
 }
 
+TEST_F(ControlTest, TheListBoxSortsAndItsUnsortedFormKeepsTheOrder) {
+    auto* sorted = new QarvoListBox(host_, at(0, 0, 100, 80), WS_VISIBLE, nullptr, 20);
+    auto* unsorted = new QarvoUnsortedListBox(host_, at(110, 0, 100, 80), WS_VISIBLE | LBS_SORT, nullptr, 21);
+    for (const char* t : {"pear", "apple", "fig"}) {
+        sorted->addString(t);
+        unsorted->addString(t);
+    }
+    EXPECT_STREQ(sorted->textAt(0).c_str(), "apple");
+    EXPECT_STREQ(unsorted->textAt(0).c_str(), "pear");
+    EXPECT_STREQ(unsorted->textAt(2).c_str(), "fig");
+    EXPECT_STREQ(unsorted->textAt(3).c_str(), "");  // no such entry
+}
+
 TEST_F(ControlTest, MainNotificationsReachTheirHandlers) {
     Receiver clicked, changed, selected, chosen;
     auto* button = new QarvoButton(host_, at(0, 0), WS_VISIBLE, "push", 40);
     button->setClickHandler(&clicked, &Receiver::take);
     auto* edit = new qEditLine(host_, at(0, 30), WS_VISIBLE, "", 41);
     edit->setClickHandler(&changed, &Receiver::take);  // an edit's click is its text change
-    auto* list = new QarvoListBox(host_, at(0, 60, 100, 80), WS_VISIBLE, 42);
+    auto* list = new QarvoListBox(host_, at(0, 60, 100, 80), WS_VISIBLE, nullptr, 42);
     list->setSelectHandler(&selected, &Receiver::take);
     list->setChooseHandler(&chosen, &Receiver::take);
 
@@ -138,6 +153,38 @@ TEST_F(ControlTest, FieldEditGivesOnCharTheCharactersAndTheExtendedNavigationKey
     field->take = 1;
     SendMessageA(field->hwnd(), WM_CHAR, 'y', 0);
     EXPECT_STREQ(field->text().c_str(), "xabc");
+}
+
+// A format that shows digits grouped as "ddd-ddd" and fits only texts of that shape.
+class GroupedDigits : public QarvoTextFormat {
+public:
+    QarvoString format(const char* text) const override {
+        std::string t(text);
+        return t.size() == 6 ? QarvoString((t.substr(0, 3) + "-" + t.substr(3)).c_str()) : QarvoString(text);
+    }
+    bool fits(const char* text) const override {
+        std::string t(text);
+        return t.size() == 7 && t[3] == '-';
+    }
+};
+
+TEST_F(ControlTest, FormattedEditShowsTheBufferThroughItsFormatAndStoresOnlyWhatFits) {
+    GroupedDigits format;
+    QarvoString buffer = "123456";
+    auto* edit = new QarvoFormattedEdit(host_, at(0, 0), WS_VISIBLE, 70, &buffer, &format, 0x200000);
+    EXPECT_STREQ(edit->text().c_str(), "123-456");
+    EXPECT_EQ(edit->fieldFlags(), 0x200000u);
+    struct Case {
+        const char* typed;
+        int valid;
+    };
+    for (const Case& c : {Case{"654-321", 1}, Case{"65432", 0}, Case{"", 0}}) {
+        edit->setText(c.typed);
+        EXPECT_EQ(edit->validate(), c.valid) << c.typed;
+    }
+    edit->setText("654-321");
+    edit->storeData();
+    EXPECT_STREQ(buffer.c_str(), "654-321");
 }
 
 // A combo that records the mouse presses its own operations receive.

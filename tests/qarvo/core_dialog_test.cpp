@@ -123,6 +123,7 @@ TEST_F(DialogTest, EveryControlKindIsAttachedLoadedValidatedAndStored) {
         EXPECT_EQ(static_cast<QarvoControl*>(k)->creationKind(), qarvoAttachedControl);
     }
     EXPECT_EQ(windowText(d.label), "Name");
+    EXPECT_EQ(d.itemControl(999), nullptr);  // no such item
     EXPECT_NE(d.scroll->bar(), nullptr);
 
     d.loadControls();
@@ -230,6 +231,32 @@ TEST_F(DialogTest, CancelCloseAndNestedRunsEndTheLoopAndReenableTheOwner) {
     EXPECT_FALSE(outer.ownerEnabledAtEnd);   // and the outer run disabled the owner window
     EXPECT_TRUE(IsWindowEnabled(outer.hwnd()));
     EXPECT_TRUE(IsWindowEnabled(owner_->hwnd()));
+}
+
+TEST_F(DialogTest, OnlyAClickOrAPlainCommandEndsTheDialog) {
+    Values v;
+    EveryControlDialog d(owner_, v);
+    HWND edit = d.name->hwnd();  // any control window: only the notification code matters
+    struct Case {
+        WORD id;
+        WORD code;
+        HWND control;
+        int result;
+    };
+    const Case cases[] = {
+        {IDCANCEL, EN_CHANGE, edit, 0},     {IDCANCEL, LBN_SELCHANGE, edit, 0},
+        {IDCANCEL, BN_CLICKED, edit, 2},    {IDCANCEL, 1, nullptr, 2},  // an accelerator
+        {IDOK, 0, nullptr, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EveryControlDialog one(owner_, v);
+        one.loadControls();
+        SendMessageA(one.hwnd(), WM_COMMAND, MAKEWPARAM(c.id, c.code), reinterpret_cast<LPARAM>(c.control));
+        EXPECT_EQ(one.result(), c.result);
+        // Ended outside a modal run, the dialog's window goes.
+        EXPECT_EQ(IsWindow(one.hwnd()) != FALSE, c.result == 0);
+    }
 }
 
 TEST_F(DialogTest, QuitInsideADialogEndsItsLoopAndTheApplicationRun) {
