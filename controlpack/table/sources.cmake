@@ -10,7 +10,9 @@ set(qlumo_table_portable_sources
   ${CMAKE_CURRENT_LIST_DIR}/dense_cell_store.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grow_array.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paged_cell_store.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/table_cell.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/size_table.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/table_cell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/table_geometry.cpp)
 set(qlumo_table_win32_sources
   ${CMAKE_CURRENT_LIST_DIR}/cell_display_attributes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cell_drawing.cpp)
