@@ -13,6 +13,7 @@ class CellStore;
 class QarvoDisplay;
 class QarvoDList;
 class QarvoString;
+class Table;
 
 enum CellAttributeKind {
     attributeTextColour = 1,
@@ -116,6 +117,8 @@ public:
     enum { slotCount = 10 };
 
     explicit CellAttributeSet(const CellStore& store);
+    // The table's store (defined with the table window, in qlumo32).
+    explicit CellAttributeSet(const Table& table);
 
     // Empties the slots, then fills each kind's slot with the last attribute of that kind in the
     // store's list whose range holds the position.

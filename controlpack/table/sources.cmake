@@ -15,4 +15,9 @@ set(qlumo_table_portable_sources
   ${CMAKE_CURRENT_LIST_DIR}/table_geometry.cpp)
 set(qlumo_table_win32_sources
   ${CMAKE_CURRENT_LIST_DIR}/cell_display_attributes.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cell_drawing.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/cell_drawing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cell_editors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/table_input.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/table_paint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/table_scroller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/table_window.cpp)
