@@ -268,4 +268,52 @@ TEST_F(TableWindowTest, AShrinkingStoreClampsTheCurrentCellAndHostileLabelsAreIg
     delete store;
 }
 
+TEST_F(TableWindowTest, TheFirstTypedCharacterReplacesTheWholeTextOfAFixedCell) {
+    auto* store = new DenseCellStore(10, 10);
+    auto* fixed = new FixedTextCell(store, "abcdef", CellPosition(1, 1));
+    Table* table = makeTable(store);
+    auto* editor = new FloatingCellEditor(table, 0, nullptr);
+    EXPECT_STREQ(editor->text().c_str(), "abcdef");
+    SendMessageA(table->hwnd(), WM_CHAR, 'x', 1);
+    EXPECT_STREQ(editor->text().c_str(), "x");
+    SendMessageA(editor->hwnd(), WM_CHAR, 13, 1);
+    EXPECT_EQ(store->cellAt(CellPosition(1, 1)), fixed);  // a fixed cell takes the text itself
+    EXPECT_STREQ(fixed->text(), "x");
+    delete editor;
+    delete table;
+    delete store;
+}
+
+TEST_F(TableWindowTest, ClicksOnLabelsAndCellsChooseTheSelection) {
+    auto* store = new DenseCellStore(3, 4);
+    Table* table = makeTable(store);
+    const QarvoSize labels = table->labelSize();
+    struct Case {
+        int labelSelect;
+        int x, y;  // -1: the middle of column 2's label; -2: right of the last column
+        CellRange selection;
+        int labelKind;
+    };
+    const int column2 = table->columnLeft(2) + table->columnWidth(2) / 2;
+    const int farRight = table->columnLeft(3) + table->columnWidth(3) + 20;
+    const int row1 = table->rowTop(1) + 3;
+    const Case cases[] = {
+        {1, 2, 2, CellRange(1, 1, 3, 4), 2},                  // the corner: the whole table
+        {1, 2, 2, CellRange(1, 1, 3, 4), 2},                  // again: nothing changes
+        {1, column2, labels.cy / 2, CellRange(2, 1, 2, 4), 1},  // column 2's label
+        {1, farRight, row1, CellRange(3, 1, 3, 1), 2},        // right of the last column
+        {0, column2, labels.cy / 2, CellRange(3, 1, 3, 1), 2},  // labels not selectable
+    };
+    for (const Case& c : cases) {
+        table->setLabelSelect(c.labelSelect);
+        clickAt(table->hwnd(), c.x, c.y);
+        CellRange selection;
+        table->selectionRange(selection);
+        EXPECT_EQ(selection, c.selection) << c.x << "," << c.y;
+        EXPECT_EQ(table->labelSelectionKind(), c.labelKind);
+    }
+    delete table;
+    delete store;
+}
+
 }  // namespace
