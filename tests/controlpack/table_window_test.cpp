@@ -10,6 +10,7 @@
 #include "controlpack/table/table.h"
 #include "controlpack/table/table_cell.h"
 #include "pack_fixture.h"
+#include "qarvo/dialogs/qarvo_dialog.h"
 #include "qarvo/layout/qarvo_scroll_bar.h"
 
 namespace {
@@ -314,6 +315,63 @@ TEST_F(TableWindowTest, ClicksOnLabelsAndCellsChooseTheSelection) {
     }
     delete table;
     delete store;
+}
+
+// The dialog of template 4600 (attach_dialogs.rc) inside the host.
+class TableDialog : public QarvoDialog {
+public:
+    explicit TableDialog(QarvoWindow* host) : QarvoDialog(host, 4600) { createWindow(); }
+    LRESULT handleMessage(QarvoEvent& e) override {
+        if (e.message == WM_NEXTDLGCTL)
+            nextControl.push_back(static_cast<int>(e.wParam));
+        return QarvoDialog::handleMessage(e);
+    }
+    std::vector<int> nextControl;
+};
+
+TEST_F(TableWindowTest, InADialogATableEditsMovesTheFocusOnAndRepaintsWhollyOnLineScrolls) {
+    auto* dialog = new TableDialog(host_);
+    ASSERT_NE(dialog->hwnd(), nullptr);
+    EXPECT_STREQ(dialog->frameworkClassName(), "DialogFrameCL");
+    Table* table = makeTable(nullptr, dialog);
+    auto* editor = new FloatingCellEditor(table, 0, nullptr);
+    SendMessageA(table->hwnd(), WM_CHAR, '7', 1);
+    SendMessageA(editor->hwnd(), WM_CHAR, 13, 1);
+    ASSERT_NE(table->store()->cellAt(CellPosition(1, 1)), nullptr);
+    EXPECT_STREQ(table->store()->cellAt(CellPosition(1, 1))->text(), "7");
+    EXPECT_EQ(current(table), CellPosition(1, 2));
+
+    SendMessageA(table->hwnd(), WM_CHAR, 9, 1);
+    EXPECT_EQ(dialog->nextControl, (std::vector<int>{0}));
+
+    paint(table->hwnd());
+    ValidateRect(table->hwnd(), nullptr);
+    SendMessageA(table->hwnd(), WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(table->firstRow(), 2u);
+    RECT dirty = {0, 0, 0, 0}, client = {0, 0, 0, 0};
+    GetUpdateRect(table->hwnd(), &dirty, FALSE);
+    GetClientRect(table->hwnd(), &client);
+    // All of it that shows (the dialog may cut the table's right edge off).
+    EXPECT_EQ(dirty.left, 0);
+    EXPECT_EQ(dirty.top, 0);
+    EXPECT_EQ(dirty.bottom, client.bottom);
+    EXPECT_GT(dirty.right, client.right / 2);
+    delete editor;
+    delete table;
+    delete dialog;
+}
+
+TEST_F(TableWindowTest, OutsideADialogALineScrollRepaintsOnlyTheUncoveredRow) {
+    Table* table = makeTable();
+    ValidateRect(table->hwnd(), nullptr);
+    SendMessageA(table->hwnd(), WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(table->firstRow(), 2u);
+    RECT dirty = {0, 0, 0, 0}, client = {0, 0, 0, 0};
+    GetUpdateRect(table->hwnd(), &dirty, FALSE);
+    GetClientRect(table->hwnd(), &client);
+    EXPECT_FALSE(EqualRect(&dirty, &client));
+    EXPECT_LE(dirty.bottom - dirty.top, table->rowHeight(2) + 1);
+    delete table;
 }
 
 }  // namespace
