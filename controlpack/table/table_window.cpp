@@ -131,8 +131,6 @@ int Table::labelStyle(int axis) const { return axis >= 0 && axis < 3 ? labelStyl
 void Table::setLabelText(int axis, std::uint32_t index, const char* text) {
     if (axis != 0 && axis != 1)
         return;
-    if (index > (axis == 0 ? rows_ : columns_))
-        return;  // no label beyond the table
     GrowArray& labels = axis == 0 ? rowLabels_ : columnLabels_;
     void*& entry = labels.at(index);
     auto* copy = new (std::nothrow) QarvoString(text);
