@@ -374,4 +374,30 @@ TEST_F(TableWindowTest, OutsideADialogALineScrollRepaintsOnlyTheUncoveredRow) {
     delete table;
 }
 
+TEST_F(TableWindowTest, PagesAndMovesPastTheViewScrollIt) {
+    Table* table = makeTable();
+    CellRange view;
+    table->visibleRange(view);
+    SendMessageA(table->hwnd(), WM_VSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_EQ(table->firstRow(), view.to.row);  // the last row in view comes first
+    SendMessageA(table->hwnd(), WM_VSCROLL, SB_PAGEUP, 0);
+    EXPECT_EQ(table->firstRow(), 1u);
+
+    SendMessageA(table->hwnd(), WM_HSCROLL, SB_LINEDOWN, 0);
+    ASSERT_EQ(table->firstColumn(), 2u);
+    table->setCurrentCell(CellPosition(2, 1));
+    key(table, VK_LEFT);  // the target is out of view: one column back first
+    EXPECT_EQ(current(table), CellPosition(1, 1));
+    EXPECT_EQ(table->firstColumn(), 1u);
+    key(table, VK_LEFT);  // the table's edge
+    EXPECT_EQ(current(table), CellPosition(1, 1));
+
+    table->visibleRange(view);
+    table->setCurrentCell(CellPosition(1, view.to.row));
+    key(table, VK_DOWN);
+    EXPECT_EQ(current(table), CellPosition(1, view.to.row + 1));
+    EXPECT_EQ(table->firstRow(), 2u);
+    delete table;
+}
+
 }  // namespace
