@@ -29,6 +29,8 @@ public:
     void setValueAt(const YxCString& text, unsigned index);
     // Appends one value at the end.
     void appendValue(const YxCString& text) { values_.push_back(text); }
+    // Removes every value.
+    void clearValues() { values_.clear(); }
 
     // The property record: name, value count, every value.
     void saveOn(YxWriter& writer) const;

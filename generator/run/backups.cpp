@@ -66,20 +66,13 @@ bool holdsBytes(const std::string& path, const std::string& bytes) {
     return readWholeFile(path, present, bytes.size()) == FileRead::Read && present == bytes;
 }
 
-const ProtectedBlock* protectedBlockOf(const GeneratedFile& file, const std::string& tag) {
-    for (const ProtectedBlock& block : file.blocks) {
-        if (namesEqual(block.tag, tag)) {
-            return &block;
-        }
-    }
-    return nullptr;
-}
 
 }  // namespace
 
 std::string beginMarkerTag(const std::string& line) {
     const size_t at = findUnderMode(line, kBeginMarker);
-    if (at == std::string::npos) {
+    // A line that names both markers (a comment about them) opens no block.
+    if (at == std::string::npos || containsUnderMode(line, kEndMarker)) {
         return std::string();
     }
     size_t start = at + sizeof kBeginMarker - 1;
@@ -99,30 +92,15 @@ bool isEndMarkerLine(const std::string& line) {
 
 namespace {
 
-// The protect tags and blocks of a previous version: a tag counts when the line after its begin
-// line is no end line; a block holds the lines after the first begin line of its tag up to the
-// next end line (or the end of the file), begin lines of other blocks inside it included.
-void collectProtectBlocks(const std::vector<std::string>& lines, GeneratedFile& file) {
-    std::vector<size_t> open;
+// The protect tags of a previous version: a tag counts when the line after its begin line is no
+// end line.
+void collectProtectTags(const std::vector<std::string>& lines, GeneratedFile& file) {
     std::string pendingTag;
     for (const std::string& line : lines) {
-        const bool endLine = isEndMarkerLine(line);
-        if (!pendingTag.empty() && !endLine) {
+        if (!pendingTag.empty() && !isEndMarkerLine(line)) {
             file.protectTags.push_back(pendingTag);
         }
-        for (size_t i = 0; i < open.size();) {
-            if (endLine) {
-                open.erase(open.begin() + static_cast<std::ptrdiff_t>(i));
-                continue;
-            }
-            file.blocks[open[i]].lines.push_back(line);
-            ++i;
-        }
         pendingTag = beginMarkerTag(line);
-        if (!pendingTag.empty() && !protectedBlockOf(file, pendingTag)) {
-            open.push_back(file.blocks.size());
-            file.blocks.push_back(ProtectedBlock{pendingTag, {}});
-        }
     }
 }
 
@@ -144,7 +122,8 @@ bool copyFileCollectingTags(const std::string& destination, const std::string& s
         return false;
     }
     if (file) {
-        collectProtectBlocks(splitFileLines(bytes), *file);
+        file->previousLines = splitFileLines(bytes);
+        collectProtectTags(file->previousLines, *file);
     }
     return writeFileSafely(destination, bytes);
 }
@@ -167,8 +146,8 @@ bool backUpBeforeOutput(RunContext& run, const std::string& path) {
         run.cancel();
         return false;
     }
-    GeneratedFile file{path, identity, std::string(), false, {}, {}};
-    collectProtectBlocks(splitFileLines(bytes), file);
+    GeneratedFile file{path, identity, std::string(), false, {}, splitFileLines(bytes), {}};
+    collectProtectTags(file.previousLines, file);
     if (systemOptions) {
         file.backupPath = backupPathFor(files, path);
         file.backedUp = holdsBytes(file.backupPath, bytes) || writeFileSafely(file.backupPath, bytes);
@@ -195,10 +174,11 @@ const GeneratedFile* backupOf(const RunFiles& files, const std::string& outputPa
     return findGenerated(files, identityOf(outputPath));
 }
 
-const ProtectedBlock* protectedBlock(const RunFiles& files, const std::string& outputPath,
-                                     const std::string& tag) {
-    const GeneratedFile* file = backupOf(files, outputPath);
-    return file ? protectedBlockOf(*file, tag) : nullptr;
+void noteCarriedTag(RunFiles& files, const std::string& outputPath, const std::string& tag) {
+    const auto it = files.generatedByIdentity.find(keyUnderMode(identityOf(outputPath)));
+    if (it != files.generatedByIdentity.end()) {
+        files.generatedFiles[it->second].carriedTags.push_back(tag);
+    }
 }
 
 bool backupHasTag(const RunFiles& files, const std::string& outputPath, const std::string& tag) {

@@ -16,19 +16,14 @@
 class OutputFile;
 class RunContext;
 
-// The user's lines of one protect block of a previous version.
-struct ProtectedBlock {
-    std::string tag;
-    std::vector<std::string> lines;
-};
-
 struct GeneratedFile {
     std::string path;        // as OUTPUT named it
     std::string identity;    // absolute, normalised: what makes two paths the same file
     std::string backupPath;
     bool backedUp = false;   // the backup holds the previous version (restore uses it)
-    std::vector<std::string> protectTags;  // tags of the non-empty blocks of the previous version
-    std::vector<ProtectedBlock> blocks;    // the first block of each tag
+    std::vector<std::string> protectTags;    // tags of the non-empty blocks of the previous version
+    std::vector<std::string> previousLines;  // the previous version, read before it was replaced
+    std::vector<std::string> carriedTags;    // tags whose lines the run carried into the new file
 };
 
 // The run's files. Runs write thousands of files: every lookup goes by the key of a file's
@@ -56,17 +51,16 @@ const GeneratedFile* backupOf(const RunFiles& files, const std::string& outputPa
 // True when the output file's previous version holds a non-empty block with the tag.
 bool backupHasTag(const RunFiles& files, const std::string& outputPath, const std::string& tag);
 
-// The user's lines of the first block with the tag in the output file's previous version, or
-// null.
-const ProtectedBlock* protectedBlock(const RunFiles& files, const std::string& outputPath,
-                                     const std::string& tag);
+// Notes that the block with the tag was carried from the previous version into the new file.
+void noteCarriedTag(RunFiles& files, const std::string& outputPath, const std::string& tag);
 // Copies the source file to the destination byte for byte through the safe writer; with a file,
 // collects the protect tags and blocks of the source into it. False when the source cannot be
 // read or the destination cannot be written (the destination is then as it was).
 bool copyFileCollectingTags(const std::string& destination, const std::string& source,
                             GeneratedFile* file);
 
-// The first word after "qpb_begin" in the line, or empty when the line is no begin line.
+// The first word after "qpb_begin" in the line, or empty when the line is no begin line (also
+// when it holds "qpb_end" too, as a comment that names the markers does).
 std::string beginMarkerTag(const std::string& line);
 bool isEndMarkerLine(const std::string& line);
 

@@ -5,6 +5,7 @@
 #include "generator/run/generator_ui.h"
 #include "generator/run/run_context.h"
 #include "generator/run/run_loop.h"
+#include "generator/statements/orphan_blocks.h"
 
 int runSourceDriver(void* owner, const std::string& driverName, const std::string& libraryPath) {
     generatorUi().enableWindows(owner, false);
@@ -21,6 +22,9 @@ int runSourceDriver(void* owner, const std::string& driverName, const std::strin
             interpretDriver(run, library, run.output);
         }
         closeOutput(run);
+        if (found && !run.cancelled()) {
+            keepOrphanedBlocks(run);
+        }
         cancelled = run.cancelled();
     }
     generatorUi().enableWindows(owner, true);

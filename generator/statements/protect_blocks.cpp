@@ -11,17 +11,19 @@
 #include "generator/run/output_file.h"
 #include "generator/run/run_loop.h"
 #include "generator/run/run_settings.h"
+#include "generator/statements/orphan_blocks.h"
 #include "generator/statements/statement_handlers.h"
 
 namespace {
 
 // The user's lines of the block with the tag, from the backup of the current output file.
 void copyProtectedLines(RunContext& run, OutputFile& output, const std::string& tag) {
-    const ProtectedBlock* block = protectedBlock(run.files, run.progress.outputFile, tag);
-    if (!block) {
+    const GeneratedFile* file = backupOf(run.files, run.progress.outputFile);
+    if (!file) {
         return;
     }
-    for (const std::string& line : block->lines) {
+    noteCarriedTag(run.files, run.progress.outputFile, tag);
+    for (const std::string& line : protectedBlockLines(file->previousLines, tag)) {
         output.write(line);
         output.write('\n');
     }
