@@ -210,13 +210,15 @@ void PropertyValueAccessor::storeAccelerator(const std::string& text) {
 
 StoreResult PropertyValueAccessor::storeEvent(const std::string& text, bool& notify) {
     PropertySheet* sheet = host_.sheet();
+    // The row's button shows only where a dialog answers it.
+    const int button = host_.ellipsisLauncher(PropertyDefinition::kEventKind) != nullptr ? 1 : 0;
     int code = host_.eventActionCode(text);
     if (!eventCodeHasTarget(code)) {
         if (sheet != nullptr) sheet->showEllipsis(0);
         setValue(0, text);
         return std::nullopt;
     }
-    if (sheet != nullptr) sheet->showEllipsis(1);
+    if (sheet != nullptr) sheet->showEllipsis(button);
     const std::vector<YxCString> oldValues = property_->values();
     const std::string oldDisplay = format();
     setValue(0, text);
@@ -237,7 +239,7 @@ StoreResult PropertyValueAccessor::storeEvent(const std::string& text, bool& not
         property_->appendValue(YxCString());
     }
     if (sheet != nullptr) {
-        sheet->showEllipsis(eventCodeShowsEllipsis(host_.eventActionCode(value(0))) ? 1 : 0);
+        sheet->showEllipsis(eventCodeShowsEllipsis(host_.eventActionCode(value(0))) ? button : 0);
         sheet->refreshRow(*this);
     }
     notify = false;
