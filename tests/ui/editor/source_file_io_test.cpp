@@ -6,7 +6,7 @@
 
 #include "foundation/file_io.h"
 #include "foundation/file_write_seam.h"
-#include "tests/ui/editor/scratch_directory.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 

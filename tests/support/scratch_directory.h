@@ -11,7 +11,7 @@
 class ScratchDirectoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::path("editor_scratch") /
+        dir_ = std::filesystem::path("scratch") /
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
