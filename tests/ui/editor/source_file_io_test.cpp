@@ -43,7 +43,7 @@ TEST_F(SourceFileIoTest, KeepsLineEndsAndRefusesNulBytesAndMissingFiles) {
     std::string text;
     EXPECT_EQ(readSourceFile(put("crlf", bytes), kEditorLimit, text), SourceFileLoad::Loaded);
     EXPECT_EQ(text, bytes);
-    EXPECT_EQ(readSourceFile(put("nul", std::string("ab\0cd", 5)), kEditorLimit, text),
+    EXPECT_EQ(readSourceFile(put("zero.java", std::string("ab\0cd", 5)), kEditorLimit, text),
               SourceFileLoad::HoldsNul);
     EXPECT_EQ(text, "");
     EXPECT_EQ(readSourceFile(path("missing"), kEditorLimit, text), SourceFileLoad::Unreadable);
