@@ -1,12 +1,17 @@
-// Win32 build: the generator's windows, until the progress window, the options dialog and the
-// prompt window exist; questions are message boxes over the application's main window.
+// Win32 build: the generator's windows. A run (and the runs nested in it) shows the progress
+// window from the moment it disables its owner until it enables it again; GenOptions opens the
+// Generation Options dialog over it. The prompt is still a message box over the main window.
 #include <windows.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "generator/generator_ui.h"
+#include "generator/windows/generation_options_dialog.h"
+#include "generator/windows/generation_progress_window.h"
+#include "objects/object_instance.h"
 #include "ui/messages/message_box.h"
 
 namespace {
@@ -29,9 +34,12 @@ public:
         }
     }
 
-    // No progress window yet: the file line and the spinner are not shown.
-    void showProgressFile(const std::string&) override {}
-    void showSpinner(const std::string&) override {}
+    void showProgressFile(const std::string& text) override {
+        if (progress_) progress_->showFileLine(text);
+    }
+    void showSpinner(const std::string& step) override {
+        if (progress_) progress_->showSpinnerStep(step);
+    }
 
     // No prompt window yet: the prompt text with OK and Cancel; OK keeps the initial value.
     bool prompt(const std::string& caption, const std::string& text, std::string&) override {
@@ -39,8 +47,12 @@ public:
                                MessageStyleOkCancel | MessageStyleQuestion) == MessageButtonOk;
     }
 
-    // No options dialog yet: answered as cancelled.
-    bool generationOptions(ObjectInstance*, std::vector<std::string>&) override { return false; }
+    bool generationOptions(ObjectInstance* object, std::vector<std::string>& files) override {
+        if (!object) return false;
+        GenerationOptionsDialog dialog(progress_.get(), *object, files);
+        dialog.run();
+        return dialog.accepted() == 1;
+    }
 
     void runProgram(const std::string& commandLine) override {
         if (commandLine.compare(0, 5, "/OS2 ") == 0) {
@@ -60,6 +72,10 @@ public:
         if (owner) {
             EnableWindow(static_cast<HWND>(owner), enable ? TRUE : FALSE);
         }
+        if (!enable && runDepth_++ == 0)
+            progress_.reset(new GenerationProgressWindow(QarvoWindow::fromHandle(static_cast<HWND>(owner))));
+        else if (enable && runDepth_ > 0 && --runDepth_ == 0)
+            progress_.reset();
     }
 
     // No source editor yet.
@@ -69,6 +85,8 @@ public:
 
 private:
     HWND mainWindow_;
+    std::unique_ptr<GenerationProgressWindow> progress_;
+    int runDepth_ = 0;
 };
 
 }  // namespace
