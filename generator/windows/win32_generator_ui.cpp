@@ -1,6 +1,7 @@
 // Win32 build: the generator's windows. A run (and the runs nested in it) shows the progress
 // window from the moment it disables its owner until it enables it again; GenOptions opens the
-// Generation Options dialog over it. The prompt is still a message box over the main window.
+// Generation Options dialog over it; the source editor is the shell's editor window. The prompt
+// is still a message box over the main window.
 #include <windows.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "generator/windows/generation_options_dialog.h"
 #include "generator/windows/generation_progress_window.h"
 #include "objects/object_instance.h"
+#include "ui/editor/source_editor_window.h"
 #include "ui/messages/message_box.h"
 
 namespace {
@@ -78,10 +80,18 @@ public:
             progress_.reset();
     }
 
-    // No source editor yet.
-    bool sourceEditorOpen(std::string&) override { return false; }
-    bool sourceEditorNewFile() override { return true; }
-    void sourceEditorLoad(const std::string&) override {}
+    // The shell's source editor window, when it is open.
+    bool sourceEditorOpen(std::string& fileName) override {
+        if (!sourceEditorWindow) return false;
+        fileName = sourceEditorWindow->fileName();
+        return true;
+    }
+    bool sourceEditorNewFile() override {
+        return !sourceEditorWindow || sourceEditorWindow->newFile() == 1;
+    }
+    void sourceEditorLoad(const std::string& fileName) override {
+        if (sourceEditorWindow) sourceEditorWindow->loadFile(fileName.c_str());
+    }
 
 private:
     HWND mainWindow_;

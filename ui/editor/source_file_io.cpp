@@ -1,5 +1,7 @@
 #include "ui/editor/source_file_io.h"
 
+#include <sys/stat.h>
+
 #include <new>
 
 #include "foundation/file_io.h"
@@ -28,5 +30,9 @@ SourceFileLoad readSourceFile(const std::string& path, size_t maxLength, std::st
 
 bool writeSourceFile(const std::string& path, std::string_view text) {
     if (path.empty()) return false;
+    // The safe writer renames its new file over the target, which a read-only file would not
+    // stop everywhere: a read-only file is refused here.
+    struct stat status;
+    if (stat(path.c_str(), &status) == 0 && (status.st_mode & S_IWUSR) == 0) return false;
     return writeFileSafely(path, text);
 }

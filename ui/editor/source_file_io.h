@@ -18,5 +18,6 @@ enum class SourceFileLoad {
 SourceFileLoad readSourceFile(const std::string& path, size_t maxLength, std::string& text);
 
 // Writes the text as the whole file, byte for byte; the previous file stays as it was unless
-// every byte and the close succeeded. False for an empty path and for any failure.
+// every byte and the close succeeded. False for an empty path, a read-only file and for any
+// failure.
 bool writeSourceFile(const std::string& path, std::string_view text);

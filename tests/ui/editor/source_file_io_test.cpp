@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "foundation/file_io.h"
 #include "foundation/file_write_seam.h"
 #include "tests/support/scratch_directory.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -63,6 +66,10 @@ TEST_F(SourceFileIoTest, SaveWritesBytesOrKeepsTheOldFile) {
     ASSERT_EQ(readWholeFile(file, read), FileRead::Read);
     EXPECT_EQ(read, "new\r\ntext");
     EXPECT_FALSE(writeSourceFile("", "x"));
+
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_FALSE(writeSourceFile(file, "read-only"));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
 
     WriteFailurePlan closeFails;
     closeFails.failClose = true;
