@@ -10,8 +10,7 @@
 #include "foundation/file_io.h"
 #include "qarvo/dialogs/qarvo_dialog_script.h"
 #include "qarvo/system/qarvo_clipboard.h"
-#include "tests/qarvo/core_fixture.h"
-#include "tests/support/scratch_directory.h"
+#include "tests/support/scratch_window_test.h"
 #include "ui/editor/editor_message_ids.h"
 #include "ui/editor/editor_resource_ids.h"
 #include "ui/editor/find_dialogs.h"
@@ -21,25 +20,15 @@
 
 namespace {
 
-class SourceEditorTest : public ScratchDirectoryTest,
-                         public MessagePump,
+class SourceEditorTest : public ScratchWindowTest,
                          public ::testing::WithParamInterface<EditorControlKind> {
 protected:
-    void SetUp() override {
-        ScratchDirectoryTest::SetUp();
-        static char empty[] = "";
-        app_ = new QarvoApp(GetModuleHandleA(nullptr), nullptr, empty, SW_SHOWNORMAL);
-        qarvoApp = app_;
-    }
     void TearDown() override {
         if (editor_ && IsWindow(editor_->hwnd())) {
             editor_->editControl().setModified(false);
             DestroyWindow(editor_->hwnd());
         }
-        drain();
-        delete app_;
-        qarvoApp = nullptr;
-        ScratchDirectoryTest::TearDown();
+        ScratchWindowTest::TearDown();
     }
     SourceEditorWindow& open(const char* path, const char* textToFind = nullptr) {
         editor_ = new SourceEditorWindow(nullptr, "", path, textToFind, GetParam());
@@ -57,7 +46,6 @@ protected:
     }
     void command(HWND window, int id) { SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
-    QarvoApp* app_ = nullptr;
     SourceEditorWindow* editor_ = nullptr;
     MessageBoxRecorder messages_;
 };
