@@ -18,7 +18,9 @@ add_subdirectory(${VELSANT_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_
 
 # velsant_add_test(<target> [GUI])
 # Registers one CTest test for a whole GoogleTest executable (each Wine process start costs time).
-# GUI tests need the harness's X display; the label lets them be selected or skipped.
+# GUI tests need the harness's X display; the label lets them be selected or skipped. They share
+# that one display, so they run one at a time: a window another test program shows takes the
+# activation and the focus, which tool tips, focus looks and dialog keys depend on.
 function(velsant_add_test target)
   cmake_parse_arguments(ARG "GUI" "" "" ${ARGN})
   # Under Wine a path needs its drive letter to count as absolute; Z: is the Unix root.
@@ -34,6 +36,7 @@ function(velsant_add_test target)
   endif()
   if(ARG_GUI)
     list(APPEND labels gui)
+    set_tests_properties(${target} PROPERTIES RESOURCE_LOCK velsant_display)
   endif()
   set_tests_properties(${target} PROPERTIES LABELS "${labels}" TIMEOUT 600
                        ENVIRONMENT "VELSANT_TEST_HOME=${VELSANT_HOME_DIR}")

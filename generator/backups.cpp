@@ -91,7 +91,8 @@ bool readTextLines(const std::string& path, std::vector<std::string>& lines) {
 
 std::string beginMarkerTag(const std::string& line) {
     const size_t at = findUnderMode(line, kBeginMarker);
-    if (at == std::string::npos) {
+    // A line that names both markers (a comment about them) opens no block.
+    if (at == std::string::npos || containsUnderMode(line, kEndMarker)) {
         return std::string();
     }
     size_t start = at + sizeof kBeginMarker - 1;
@@ -193,6 +194,12 @@ bool backupHasTag(const std::string& outputPath, const std::string& tag) {
         }
     }
     return false;
+}
+
+void noteCarriedTag(const std::string& outputPath, const std::string& tag) {
+    if (GeneratedFile* file = findGenerated(identityOf(outputPath))) {
+        file->carriedTags.push_back(tag);
+    }
 }
 
 void offerRestoreAfterCancel(OutputFile& output) {

@@ -18,6 +18,7 @@ struct GeneratedFile {
     std::string identity;    // absolute, normalised: what makes two paths the same file
     std::string backupPath;
     std::vector<std::string> protectTags;  // tags of the non-empty blocks of the backup
+    std::vector<std::string> carriedTags;  // tags whose lines the run carried into the new file
 };
 
 // The files backed up during the run, in order; emptied at the end of the run.
@@ -34,6 +35,8 @@ void noteWrittenFile(const std::string& path);
 const GeneratedFile* backupOf(const std::string& outputPath);
 // True when the output file's backup holds a non-empty block with the tag.
 bool backupHasTag(const std::string& outputPath, const std::string& tag);
+// Notes that the block with the tag was carried from the backup into the new file.
+void noteCarriedTag(const std::string& outputPath, const std::string& tag);
 
 // Copies the source file to the destination byte for byte; with tags, collects the tags of the
 // non-empty protect blocks in it. False when a file cannot be opened or a write fails (a partial
@@ -41,7 +44,8 @@ bool backupHasTag(const std::string& outputPath, const std::string& tag);
 bool copyFileCollectingTags(const std::string& destination, const std::string& source,
                             std::vector<std::string>* tags);
 
-// The first word after "qpb_begin" in the line, or empty when the line is no begin line.
+// The first word after "qpb_begin" in the line, or empty when the line is no begin line (also
+// when it holds "qpb_end" too, as a comment that names the markers does).
 std::string beginMarkerTag(const std::string& line);
 bool isEndMarkerLine(const std::string& line);
 

@@ -52,6 +52,8 @@ const FunctionEntry functionTable[] = {
     {fnParentName, "ParentName"},
     {fnGParentName, "GParentName"},
     {fnProtectTag, "ProtectTag"},
+    {fnUnescape, "Unescape"},
+    {fnJavaText, "JavaText"},
     {notAFunction, ""},
 };
 
@@ -321,6 +323,8 @@ std::string evaluateStringFunction(int code, const std::string& arguments)
     case fnParentName: return ancestorName(arguments, 1);
     case fnGParentName: return ancestorName(arguments, 2);
     case fnProtectTag: return protectTag(arguments);
+    case fnUnescape: return unescapeText(evaluated(arguments));
+    case fnJavaText: return javaStringBody(evaluated(arguments));
     default: return std::string();
     }
 }

@@ -13,7 +13,7 @@ enum FunctionCode {
     fnCurrentSystem = 18, fnCurrentObject = 19, fnStrip = 20, fnDate = 22, fnTime = 23,
     fnOutFile = 24, fnODDIR = 25, fnHasEvents = 26, fnGenOptions = 27, fnTimeStamp = 28,
     fnParentObject = 29, fnParentName = 30, fnGParentName = 31, fnProtectTag = 32,
-    notAFunction = 33,
+    fnUnescape = 33, fnJavaText = 34, notAFunction = 35,
 };
 
 struct FunctionEntry {

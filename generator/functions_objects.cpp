@@ -21,7 +21,7 @@ void loadObject(ObjectVariable& target, const std::string& arguments)
     }
     std::unique_ptr<ObjectInstance> loaded;
     switch (readObjectFile(nativePath(path), loaded)) {
-    case ObjectFileRead::cannotOpen: showGeneratorError(msgCannotOpenProjectFile); return;
+    case ObjectFileRead::cannotOpen: showGeneratorError(msgCannotOpenProjectFile, path.c_str()); return;
     case ObjectFileRead::invalid: showGeneratorError(msgInvalidObjectFile); return;
     case ObjectFileRead::read: target.own(std::move(loaded)); return;
     }

@@ -5,6 +5,7 @@
 #include "generator/generation_progress.h"
 #include "generator/generator_ui.h"
 #include "generator/name_compare.h"
+#include "generator/orphan_blocks.h"
 #include "generator/output_file.h"
 #include "generator/run_loop.h"
 #include "generator/run_settings.h"
@@ -30,6 +31,10 @@ int runSourceDriver(void* owner, const std::string& driverName, const std::strin
         driverLibrary = nullptr;
     }
     clearVariableTable();
+    output.close();
+    if (found && !progress.cancelled) {
+        keepOrphanedBlocks();
+    }
     clearRunFiles();
     const int result = found && !progress.cancelled ? 1 : 0;
     generationProgress = nullptr;

@@ -41,5 +41,7 @@
 #define msgDivisionByZero 264
 #define msgNestedTooDeeply 266
 #define msgBackupFailed 268
+// Ids the system adds beside those of the generator's statements, from 280 on.
+#define msgOrphanedBlocksKept 280
 
 #endif

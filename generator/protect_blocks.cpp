@@ -8,6 +8,7 @@
 #include "generator/generation_progress.h"
 #include "generator/generator_messages.h"
 #include "generator/name_compare.h"
+#include "generator/orphan_blocks.h"
 #include "generator/output_file.h"
 #include "generator/run_loop.h"
 #include "generator/run_settings.h"
@@ -29,15 +30,8 @@ void copyProtectedLines(OutputFile& output, const std::string& tag) {
     if (!file || !readTextLines(file->backupPath, lines)) {
         return;
     }
-    bool inside = false;
-    for (const std::string& line : lines) {
-        if (!inside) {
-            inside = namesEqual(beginMarkerTag(line), tag) && !beginMarkerTag(line).empty();
-            continue;
-        }
-        if (isEndMarkerLine(line)) {
-            return;
-        }
+    noteCarriedTag(generationProgress->outputFile, tag);
+    for (const std::string& line : protectedBlockLines(lines, tag)) {
         output.write(line);
         output.write('\n');
     }

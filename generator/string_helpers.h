@@ -34,3 +34,14 @@ std::string literalText(const std::string& text);
 
 // Trailing blanks trimmed, "|" written as " or " and "&" as " and ".
 std::string pascalOperators(const std::string& text);
+
+// The text with the system's escapes resolved, as the designer and the test-run program show
+// stored texts: "\\" a backslash, "\n" a line feed, "\r" a carriage return, "\t" a tab, a
+// backslash before any other character that character alone; a backslash that ends the text stays.
+std::string unescapeText(const std::string& text);
+
+// The text as it stands between the quotes of a Java string literal: backslash, quote, line feed,
+// carriage return and tab escaped; every other control character and every character beyond
+// ASCII (the bytes read in the Windows Western code page) written as a Unicode escape of four hex
+// digits, so that the source is plain ASCII whatever encoding the compiler assumes.
+std::string javaStringBody(const std::string& text);

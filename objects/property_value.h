@@ -29,10 +29,8 @@ public:
     void setValueAt(const YxCString& text, unsigned index);
     // Appends one value at the end.
     void appendValue(const YxCString& text) { values_.push_back(text); }
-    // Drops the values from index count on (a property keeps at least one value).
-    void truncateValues(unsigned count) {
-        if (count > 0 && count < values_.size()) values_.resize(count);
-    }
+    // Removes every value.
+    void clearValues() { values_.clear(); }
 
     // The property record: name, value count, every value.
     void saveOn(YxWriter& writer) const;

@@ -7,7 +7,7 @@ set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:?usage: fuzz.sh <build-dir>}"
 seconds_each="${VELSANT_FUZZ_SECONDS:-15}"
-targets=(objects_file_fuzz objdefs_fuzz help_archive_fuzz gif_reader_fuzz)
+targets=(objects_file_fuzz objdefs_fuzz help_archive_fuzz gif_reader_fuzz picture_format_fuzz)
 
 # Coverage over every library.
 flags="-fsanitize=fuzzer-no-link"

@@ -53,9 +53,9 @@ int DriverRecordDialog::onCommand(QarvoEvent& event) {
                 if (end == std::string::npos) break;
                 start = end + 2;
             }
+            if (PropertyValue* old = record_.findProperty("Comment")) old->clearValues();
             for (unsigned i = 0; i < lines.size(); ++i)
                 record_.setProperty("Comment", toYxCString(lines[i]), i);
-            record_.findProperty("Comment")->truncateValues(unsigned(lines.size()));
             finish(1);
             return 1;
         }

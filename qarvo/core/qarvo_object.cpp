@@ -1,6 +1,6 @@
 #include "qarvo/core/qarvo_object.h"
 
-#include "qarvo/core/qarvo_timer.h"
+#include "qarvo/core/qarvo_receivers.h"
 
 QarvoObject::Watch::Watch(const QarvoObject* object) : object_(object), outer_(nullptr) {
     if (object_) {

@@ -16,6 +16,7 @@
 #include "qarvo/core/qarvo_api.h"
 #include "qarvo/core/qarvo_callback.h"
 #include "qarvo/core/qarvo_object.h"
+#include "qarvo/core/qarvo_receivers.h"
 
 class QARVO_API QarvoTimer : public QarvoObject {
 public:
@@ -87,5 +88,3 @@ void qarvoDelayedCall(unsigned ms, T* receiver, R (T::*fn)()) {
     qarvoScheduleCall(ms, QarvoCallback(receiver, fn), receiver);
 }
 
-// Called by ~QarvoObject.
-QARVO_API void qarvoForgetReceiver(const void* receiver);

@@ -27,6 +27,8 @@
 #include "objects/object_definition.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
+#include "tests/data/hostile_project.h"
+#include "tests/data/scripted_generator_ui.h"
 #include "tools/starter_project.h"
 #include "ui/messages/message_box_recorder.h"
 
@@ -48,30 +50,6 @@ std::string readFile(const fs::path& path) {
 bool haveProgram(const char* name) {
     return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
 }
-
-// The generator's windows: the Generation Options dialog answers with the options the test chose,
-// or Cancel. Its messages reach the fixture's recorder, which answers OK (No for questions).
-class ScriptedGeneratorUi : public GeneratorUi {
-public:
-    std::vector<std::string> options{"0YYYYYY"};
-    bool acceptOptions = true;
-
-    void pumpMessages() override {}
-    void showProgressFile(const std::string&) override {}
-    void showSpinner(const std::string&) override {}
-    bool prompt(const std::string&, const std::string&, std::string&) override { return false; }
-    bool generationOptions(ObjectInstance*, std::vector<std::string>& files) override {
-        if (acceptOptions) {
-            files = options;
-        }
-        return acceptOptions;
-    }
-    void runProgram(const std::string&) override {}
-    void enableWindows(void*, bool) override {}
-    bool sourceEditorOpen(std::string&) override { return false; }
-    bool sourceEditorNewFile() override { return true; }
-    void sourceEditorLoad(const std::string&) override {}
-};
 
 // An X display for the Java harness: the one the tests run under, else a private Xvfb that
 // chooses a free display number itself.
@@ -187,15 +165,30 @@ protected:
         return status;
     }
 
-    // The lines that the harness prints for the program's first window.
-    std::vector<std::string> componentTree(const std::string& program, bool applet) {
+    // javac exactly as the README tells a user to run it, in the working directory, on a system
+    // whose encoding is UTF-8.
+    int compileAsTheReadmeSays() {
+        const std::string command =
+            "cd '" + work_.string() + "' && LC_ALL=C.UTF-8 javac *.java > javac.log 2>&1";
+        const int status = std::system(command.c_str());
+        compilerOutput_ = readFile(work_ / "javac.log");
+        return status;
+    }
+
+    // The lines that the harness prints for the program's first window (its classes in the
+    // directory classes, or beside the sources), and after the actions (see ComponentTree.java).
+    std::vector<std::string> componentTree(const std::string& program, bool applet,
+                                           const std::string& actions = "",
+                                           const std::string& classes = "classes") {
         const std::string harness = VELSANT_JAVA_HARNESS_DIR "/ComponentTree.java";
         const std::string display = display_.name();
         EXPECT_FALSE(display.empty()) << "no X display for the Java harness";
         const std::string command =
-            "cd '" + work_.string() + "' && javac -d classes '" + harness + "' && DISPLAY=" +
-            display + " timeout 60 java -Djava.awt.headless=false -cp classes ComponentTree " +
-            program + (applet ? " applet" : "") + " > tree.txt 2> tree.log";
+            "cd '" + work_.string() + "' && mkdir -p harness && javac -d harness '" + harness +
+            "' && DISPLAY=" + display +
+            " timeout 60 java -Djava.awt.headless=false -Dfile.encoding=UTF-8"
+            " -Dsun.stdout.encoding=UTF-8 -cp " + classes + ":harness ComponentTree " + program +
+            (applet ? " applet" : "") + " " + actions + " > tree.txt 2> tree.log";
         EXPECT_EQ(0, std::system(command.c_str())) << readFile(work_ / "tree.log");
         std::vector<std::string> lines;
         std::istringstream tree(readFile(work_ / "tree.txt"));
@@ -215,15 +208,50 @@ protected:
     ScriptedGeneratorUi ui_;
     MessageBoxRecorder messages_;
     std::string compilerOutput_;
+    Display display_;
 
 private:
     GeneratorUi* previousUi_ = nullptr;
     std::unique_ptr<ObjectInstance> options_;
     std::unique_ptr<ObjectInstance> project_;
-    Display display_;
     fs::path previousDirectory_;
     int previousMode_ = 1;
 };
+
+// A stored text as the designer and the test-run program show it: "\\" a backslash, "\n", "\r"
+// and "\t" a line feed, carriage return and tab, a backslash before any other character that
+// character; a backslash at the end stays.
+std::string unescaped(const std::string& stored) {
+    std::string shown;
+    for (size_t i = 0; i < stored.size(); ++i) {
+        char c = stored[i];
+        if (c == '\\' && i + 1 < stored.size()) {
+            c = stored[++i];
+            c = c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c;
+        }
+        shown += c;
+    }
+    return shown;
+}
+
+// The text as the harness prints it: the Windows Western bytes beyond ASCII in UTF-8, a line
+// break as \n.
+std::string printed(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == 0x80) {
+            out += "\xe2\x82\xac";  // the euro sign
+        } else if (c >= 0x80) {
+            out += char(0xc0 | (c >> 6));
+            out += char(0x80 | (c & 0x3f));
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
 
 std::string withoutMnemonics(const std::string& caption) {
     std::string plain;
@@ -241,9 +269,10 @@ struct AwtKind {
     const char* type;
     const char* awtClass;
     bool labelled;
+    bool mnemonics = true;  // the label shows the text without its "&" marks
 };
 const AwtKind kAwtKinds[] = {
-    {"Edit", "java.awt.TextField", true},       {"Static", "java.awt.Label", true},
+    {"Edit", "java.awt.TextField", true, false}, {"Static", "java.awt.Label", true},
     {"Button", "java.awt.Button", true},        {"RadioButton", "java.awt.Checkbox", true},
     {"CheckBox", "java.awt.Checkbox", true},    {"ListBox", "java.awt.List", false},
     {"ComboBox", "java.awt.Choice", false},     {"GroupBox", "VelsantShape", true},
@@ -252,7 +281,7 @@ const AwtKind kAwtKinds[] = {
     {"StaticIcon", "VelsantShape", true},       {"qCheckBox3d", "java.awt.Checkbox", true},
     {"qRadioButton3d", "java.awt.Checkbox", true}, {"qGroupBox3d", "VelsantShape", true},
     {"qPanel3d", "VelsantShape", true},         {"qStaticText3d", "java.awt.Label", true},
-    {"qBitmapButton", "java.awt.Button", true},
+    {"qBitmapButton", "VelsantButton", true},   {"UserControl", "VelsantShape", true},
 };
 
 const AwtKind* awtKind(const std::string& type) {
@@ -277,33 +306,55 @@ std::vector<std::string> split(const std::string& line) {
     return fields;
 }
 
-// Every control of the window appears with its kind, bounds (value 0, pixels) and label.
-void expectControls(ObjectInstance* window, const std::vector<std::string>& tree) {
-    std::map<std::string, std::vector<std::string>> byName;
+// The component lines of the tree, with their fields.
+std::vector<std::vector<std::string>> components(const std::vector<std::string>& tree) {
+    std::vector<std::vector<std::string>> found;
     for (const std::string& line : tree) {
         std::vector<std::string> fields = split(line);
         if (fields.size() >= 6 && fields[0] == "component") {
-            byName[fields[2]] = fields;
+            fields.resize(8);
+            found.push_back(fields);
         }
     }
+    return found;
+}
+
+// The first component line of the name and class (any class when empty); empty when none.
+std::vector<std::string> component(const std::vector<std::string>& tree, const std::string& name,
+                                   const std::string& awtClass = "") {
+    for (const std::vector<std::string>& fields : components(tree)) {
+        if (fields[2] == name && (awtClass.empty() || fields[1] == awtClass)) {
+            return fields;
+        }
+    }
+    return {};
+}
+
+// Every control of the window appears with its kind, bounds (value 0, pixels) and label. (A
+// multi-line edit field is a text area; an object of another container may share its Name.)
+void expectControls(ObjectInstance* window, const std::vector<std::string>& tree) {
     ObjectContainer* controls = window->findContainer("Controls", 0);
     ASSERT_NE(nullptr, controls);
     for (ObjectInstance* control : *controls) {
         const std::string name = text(control->getProperty("Name"));
         const std::string type = text(control->getProperty("isA"));
-        auto found = byName.find(name);
-        ASSERT_NE(byName.end(), found) << name;
-        const std::vector<std::string>& fields = found->second;
         const AwtKind* kind = awtKind(type);
         ASSERT_NE(nullptr, kind) << type;
-        EXPECT_EQ(kind->awtClass, fields[1]) << name;
+        std::string awtClass = kind->awtClass;
+        if (type == "Edit" && text(control->getProperty("MultiLine")) == "Y" &&
+            text(control->getProperty("FormatType")) != "qEditLine") {
+            awtClass = "java.awt.TextArea";
+        }
+        const std::vector<std::string> fields = component(tree, name, awtClass);
+        ASSERT_FALSE(fields.empty()) << name << " as " << awtClass;
         const std::string bounds = text(control->getProperty("X")) + "," +
                                    text(control->getProperty("Y")) + "," +
                                    text(control->getProperty("W")) + "," +
                                    text(control->getProperty("H"));
         EXPECT_EQ(bounds, fields[3]) << name;
         if (kind->labelled) {
-            EXPECT_EQ(withoutMnemonics(text(control->getProperty("Text"))), fields[4]) << name;
+            const std::string shown = unescaped(text(control->getProperty("Text")));
+            EXPECT_EQ(printed(kind->mnemonics ? withoutMnemonics(shown) : shown), fields[4]) << name;
         }
         if (std::string(kind->awtClass) == "VelsantShape") {
             EXPECT_EQ(type, fields[5]) << name;
@@ -391,9 +442,9 @@ TEST_F(GenerationTest, AppletProjectGivesAnAppletAndItsPage) {
     expectControls(currentProject->findByPath("Windows[\"AppletWin\"]", 0), tree);
 }
 
-// Texts with double quotes and backslashes (digits around them too, where the driver language
-// would add numbers) reach the running program exactly as the project holds them.
-TEST_F(GenerationTest, QuotesAndBackslashesInTextsStayExact) {
+// Texts with double quotes, backslashes and escapes (digits around them too, where the driver
+// language would add numbers) reach the running program as the designer shows them.
+TEST_F(GenerationTest, QuotesBackslashesAndEscapesShowAsTheDesignerShowsThem) {
     std::unique_ptr<ObjectInstance> made(makeStarterProject());
     ObjectInstance* madeWindow = made->findByPath("Windows[\"MainWin\"]", 0);
     ASSERT_NE(nullptr, madeWindow);
@@ -404,7 +455,7 @@ TEST_F(GenerationTest, QuotesAndBackslashesInTextsStayExact) {
         const char* text;
     } texts[] = {
         {"Controls[\"HelloButton\"]", "Say \"hi\" to C:\\temp"},
-        {"Controls[\"NameField\"]", "\"C:\\temp\\new\""},
+        {"Controls[\"NameField\"]", "\"C:\\\\temp\\\\new\""},
         {"Controls[\"NameLabel\"]", "12\"34\\56 &x"},
         {"Controls[\"OptionsGroup\"]", "\\\"\\"},
         {"Menus[\"MainMenu\"].MenuItems[\"FileOpen\"]", "&Open \"C:\\temp\"..."},
@@ -423,16 +474,17 @@ TEST_F(GenerationTest, QuotesAndBackslashesInTextsStayExact) {
     ASSERT_EQ(0, compile()) << compilerOutput_;
     const std::vector<std::string> tree = componentTree("Starter", false);
     ASSERT_FALSE(tree.empty());
-    EXPECT_EQ("window|MainWin|" + caption, tree[0]);
+    EXPECT_EQ("window|MainWin|Velsant \"Starter\" in C:work\\", tree[0]);
     ObjectInstance* window = project->findByPath("Windows[\"MainWin\"]", 0);
     expectControls(window, tree);
-    for (const char* line : {"menu|Help \\ \"me\"", "item|File|Open \"C:\\temp\"...|79"}) {
+    for (const char* line : {"menu|Help  \"me\"", "item|File|Open \"C:\temp\"...|79"}) {
         EXPECT_NE(tree.end(), std::find(tree.begin(), tree.end(), line)) << line;
     }
     // The tool button of the Open item carries the item's text; so does a list's line its own.
     const std::string source = readFile(work_ / "Starter.java");
-    EXPECT_NE(std::string::npos, source.find("new Button(\"Open \\\"C:\\\\temp\\\"...\")"));
-    EXPECT_NE(std::string::npos, source.find("ColourList.add(\"Dark \\\"red\\\\\");"));
+    EXPECT_NE(std::string::npos,
+              source.find("new VelsantButton(VelsantSupport.label(\"&Open \\\"C:\\temp\\\"...\")"));
+    EXPECT_NE(std::string::npos, source.find("\"Dark \\\"red\\\\\","));
 }
 
 // A response that opens a window of another object file generates that window's class, read
@@ -464,7 +516,7 @@ TEST_F(GenerationTest, ExternalObjectResponseGeneratesTheWindowOfTheFile) {
     const size_t local = source.find("class ToolsWin extends Frame", handler);
     ASSERT_NE(std::string::npos, handler);
     ASSERT_NE(std::string::npos, local);
-    EXPECT_NE(std::string::npos, source.find("VelsantSupport.show(new ToolsWin(), \"0\");", local));
+    EXPECT_NE(std::string::npos, source.find("VelsantSupport.show(new ToolsWin(), \"0\", this);", local));
     // The window read from the file opens no further file of its own.
     EXPECT_EQ(1u, [&] {
         unsigned count = 0;
@@ -513,6 +565,222 @@ TEST_F(GenerationTest, GenerationOptionsChooseModesAndModules) {
               readFile(work_ / "Dialogs.java").find("class AboutDlg extends Dialog"));
     EXPECT_EQ(0, compile()) << compilerOutput_;
     EXPECT_TRUE(messages_.messages().empty()) << firstMessage();
+}
+
+
+std::vector<int> numbers(const std::string& text) {
+    std::vector<int> values;
+    std::istringstream input(text);
+    for (std::string part; std::getline(input, part, ',');) {
+        values.push_back(std::atoi(part.c_str()));
+    }
+    return values;
+}
+
+// The screen bounds of the shown window of the class, from the lines after the actions.
+std::vector<int> shownBounds(const std::vector<std::string>& tree, const std::string& awtClass) {
+    for (const std::string& line : tree) {
+        const std::vector<std::string> fields = split(line);
+        if (fields.size() == 4 && fields[0] == "shown" && fields[1] == awtClass) {
+            return numbers(fields[3]);
+        }
+    }
+    return {};
+}
+
+bool hasLine(const std::vector<std::string>& tree, const std::string& line) {
+    return std::find(tree.begin(), tree.end(), line) != tree.end();
+}
+
+size_t lineIndex(const std::vector<std::string>& tree, const std::string& line) {
+    return size_t(std::find(tree.begin(), tree.end(), line) - tree.begin());
+}
+
+// Every object type and response kind, with hostile texts and names: the source is plain ASCII
+// and compiles as the README says; the running program shows every object as designed, and a
+// button, a menu command and a tool button carry out their responses; MDI children open, are
+// listed in the Window menu and Tile places them side by side.
+TEST_F(GenerationTest, HostileProjectCompilesAndRunsAsDesigned) {
+    writeHostileFiles(work_.string());
+    ObjectInstance* project = openProject(makeHostileProject());
+    ASSERT_EQ(1, generate());
+    // The response whose object file is missing names the file; nothing else is reported.
+    ASSERT_EQ(1u, messages_.messages().size());
+    EXPECT_EQ(232u, messages_.messages()[0].stringId) << firstMessage();
+    const std::string source = readFile(work_ / "Hostile.java");
+    EXPECT_EQ(source.end(), std::find_if(source.begin(), source.end(),
+                                         [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        << "the source is plain ASCII";
+    ASSERT_EQ(0, compileAsTheReadmeSays()) << compilerOutput_;
+    EXPECT_NE(std::string::npos, source.find("class Dialog_ extends Dialog"));
+    EXPECT_NE(std::string::npos, source.find("class Hostile_ extends Dialog")) << "an MDI child";
+    EXPECT_NE(std::string::npos, source.find("class Child1_dialog extends Dialog"));
+
+    const std::string press = kHostilePressButton;
+    const std::vector<std::string> tree = componentTree(
+        "Hostile", false,
+        "press:" + press + " menu:" + kHostileDialogItem + " press:Tools/" + kHostileChildTool +
+            " menu:" + kHostileSecondChildItem + " menulabel:Tile press:Button press:Tools/tool-2",
+        ".");
+    ASSERT_FALSE(tree.empty());
+    const std::string log = readFile(work_ / "tree.log");
+    EXPECT_EQ(std::string::npos, log.find("Exception")) << log;
+    for (const std::string& line : tree) {
+        EXPECT_NE(0u, line.find("error|")) << line;
+    }
+    EXPECT_EQ(printed("window|MainWin|Hostile \"main\" caf\xe9 \\ \n"), tree[0]);
+    const size_t after = lineIndex(tree, "after");
+    ASSERT_LT(after, tree.size());
+    const std::vector<std::string> before(tree.begin(), tree.begin() + after);
+    const std::vector<std::string> later(tree.begin() + after, tree.end());
+    ObjectInstance* window = project->findByPath("Windows[\"MainWin\"]", 0);
+    expectControls(window, before);
+    expectControls(window->findByPath("ToolBars[\"Tools\"]", 0), before);
+
+    // The menu bar: texts resolved, Control accelerators as shortcuts (F5 too, Shift has none),
+    // and the Window menu before Help.
+    for (const std::string& line :
+         {std::string("menu|File \"x\""), std::string("item|File \"x\"|Open child\\1|79"),
+          std::string("item|File \"x\"|Dialog & more|116"), printed("item|File \"x\"|Second \xe9|0"),
+          std::string("item|File \"x\"|Checked|0"), std::string("item|Window|Cascade|0"),
+          std::string("item|Window|Tile|0")}) {
+        EXPECT_TRUE(hasLine(before, line)) << line;
+    }
+    EXPECT_LT(lineIndex(before, "menu|Window"), lineIndex(before, "menu|Help"));
+
+    // Panes, pictures, the table and the animation.
+    const struct {
+        const char* name;
+        const char* awtClass;
+        const char* bounds;
+        const char* kind;
+        const char* picture;
+    } panes[] = {
+        {"Framed pane", "VelsantPanel", "8,180,60,40", "Pane", ""},
+        {"Picture", "VelsantPicture", "80,180,40,40", "Bitmap", "true"},
+        {"Missing picture", "VelsantPicture", "130,180,40,40", "Bitmap", "false"},
+        {"Table", "VelsantTable", "180,180,200,100", "Table", ""},
+        {"Loop", "VelsantLoop", "390,180,40,40", "ImageLoop", nullptr},
+        {"Open", "VelsantButton", "4,2,24,22", "", "true"},
+        {"tool-2", "VelsantButton", "34,2,24,22", "", "true"},
+        {"missing", "VelsantButton", "64,2,24,22", "", "false"},
+        {"picture", "VelsantButton", "", "", "true"},
+    };
+    for (const auto& pane : panes) {
+        const std::vector<std::string> fields = component(before, pane.name, pane.awtClass);
+        ASSERT_FALSE(fields.empty()) << pane.name;
+        if (*pane.bounds) {
+            EXPECT_EQ(pane.bounds, fields[3]) << pane.name;
+        }
+        EXPECT_EQ(pane.kind, fields[5]) << pane.name;
+        if (pane.picture) {
+            EXPECT_EQ(pane.picture, fields[6]) << pane.name;
+        }
+    }
+    EXPECT_EQ(printed("Second \xe9"), component(before, "missing", "VelsantButton")[4])
+        << "a tool button without its picture shows its menu item's text";
+    EXPECT_NE("0", component(later, "Loop", "VelsantLoop")[7]) << "the animation plays";
+    // A list box whose style sorts shows its entries sorted without regard to case; the combo
+    // box keeps their order.
+    EXPECT_EQ("\"quoted\";Apple;pear", component(before, "List", "java.awt.List")[4]);
+    EXPECT_EQ("pear;Apple;\"quoted\"", component(before, "statusText", "java.awt.Choice")[4]);
+    EXPECT_EQ("false", component(before, "tool-2", "VelsantButton")[7]);
+    EXPECT_EQ("true", component(later, "tool-2", "VelsantButton")[7]) << "a check tool button stays down";
+    EXPECT_EQ("false", component(later, "Open", "VelsantButton")[7]) << "a push button comes up";
+    // The status line: its pane at its width, and the key and clock panes.
+    EXPECT_EQ("Ready \"now\"", component(before, "statusBar", "VelsantPane")[4]);
+    EXPECT_EQ(90, numbers(component(before, "statusBar", "VelsantPane")[3])[2]);
+    for (const char* pane : {"CAP", "NUM", "Clock"}) {
+        EXPECT_FALSE(component(before, pane, "VelsantPane").empty()) << pane;
+    }
+    EXPECT_NE("", component(before, "Clock", "VelsantPane")[4]) << "the clock shows the time";
+    bool welcomed = false;
+    bool pressed = false;
+    for (const std::vector<std::string>& fields : components(before)) {
+        welcomed = welcomed || fields[4] == printed("Welcome \xe9");
+    }
+    for (const std::vector<std::string>& fields : components(later)) {
+        pressed = pressed || fields[4] == kHostilePressedText;
+    }
+    EXPECT_TRUE(welcomed) << "the Constructor response ran";
+    EXPECT_TRUE(pressed) << "the button's UserCode ran";
+
+    // The menu command opened the dialog at its X and Y in the main window's client area.
+    const std::vector<int> main = shownBounds(later, "MainWin");
+    const std::vector<int> dialog = shownBounds(later, "Dialog_");
+    const std::vector<std::string> client = component(later, "client", "java.awt.Panel");
+    ASSERT_EQ(4u, main.size());
+    ASSERT_EQ(4u, dialog.size()) << "the menu command opened the dialog";
+    ASSERT_FALSE(client.empty());
+    EXPECT_EQ(main[0] + numbers(client[3])[0] + 30, dialog[0]);
+    EXPECT_EQ(main[1] + numbers(client[3])[1] + 20, dialog[1]);
+    // The tool button and the menu command opened the two children; Tile put them side by side
+    // in the client area, and the Window menu lists them.
+    const std::vector<int> first = shownBounds(later, "Child1");
+    const std::vector<int> second = shownBounds(later, "Hostile_");
+    ASSERT_EQ(4u, first.size()) << "the tool button opened the first child";
+    ASSERT_EQ(4u, second.size()) << "the menu command opened the second child";
+    EXPECT_EQ(first[1], second[1]);
+    EXPECT_EQ(first[2], second[2]);
+    EXPECT_EQ(first[0] + first[2], second[0]);
+    EXPECT_EQ(main[0] + numbers(client[3])[0], first[0]);
+    EXPECT_TRUE(hasLine(later, "item|Window|1 First child|0"));
+    EXPECT_TRUE(hasLine(later, "item|Window|2 Second child|0"));
+}
+
+// A renamed control and a control whose type changed lose their handlers; the user's lines of
+// those handlers are kept in the file's commented section, and the source still compiles.
+TEST_F(GenerationTest, RegenerationAfterARenameAndATypeChangeKeepsTheUserLines) {
+    ObjectInstance* project = openProject(makeStarterProject());
+    ASSERT_EQ(1, generate());
+    const fs::path source = work_ / "Starter.java";
+    std::string code = readFile(source);
+    const struct {
+        const char* marker;
+        const char* line;
+    } blocks[] = {{"// qpb_begin MainWin_HelloButton_clicked", "int renamedHandlerLine = 1;"},
+                  {"// qpb_begin MainWin_PictureButton_clicked", "int retypedHandlerLine = 2;"},
+                  {"// qpb_begin MainWin_members", "int memberLine = 3;"}};
+    for (const auto& block : blocks) {
+        const size_t at = code.find(block.marker);
+        ASSERT_NE(std::string::npos, at) << block.marker;
+        code.insert(code.find('\n', at) + 1, std::string("        ") + block.line + "\r\n");
+    }
+    std::ofstream(source, std::ios::binary | std::ios::trunc) << code;
+    ObjectInstance* window = project->findByPath("Windows[\"MainWin\"]", 0);
+    window->findByPath("Controls[\"HelloButton\"]", 0)->setProperty("Name", YxCString("GreetButton"));
+    window->findByPath("Controls[\"PictureButton\"]", 0)->setProperty("isA", YxCString("Static"));
+    ASSERT_EQ(1, generate());
+    ASSERT_EQ(1u, messages_.messages().size());
+    EXPECT_EQ(280u, messages_.messages()[0].stringId) << firstMessage();
+    const std::string regenerated = readFile(source);
+    const size_t section = regenerated.find("// qpb_orphans");
+    ASSERT_NE(std::string::npos, section);
+    for (const auto& block : blocks) {
+        EXPECT_NE(std::string::npos, regenerated.find(block.line)) << block.line;
+    }
+    EXPECT_GT(regenerated.find("int renamedHandlerLine"), section);
+    EXPECT_GT(regenerated.find("int retypedHandlerLine"), section);
+    EXPECT_LT(regenerated.find("int memberLine"), section) << "a kept tag keeps its place";
+    EXPECT_EQ(0, compile()) << compilerOutput_;
+}
+
+
+// The support classes behave as the live program does (SupportTest.java checks them in the
+// directory of a generated program that holds the animation's pictures).
+TEST_F(GenerationTest, SupportClassesBehaveAsTheLiveProgram) {
+    writeHostileFiles(work_.string());
+    openProject(makeStarterProject());
+    ASSERT_EQ(1, generate());
+    ASSERT_EQ(0, compileAsTheReadmeSays()) << compilerOutput_;
+    const std::string check = VELSANT_JAVA_HARNESS_DIR "/SupportTest.java";
+    const std::string command = "cd '" + work_.string() + "' && mkdir -p harness && javac -cp . -d harness '" +
+                                check + "' && DISPLAY=" + display_.name() +
+                                " timeout 60 java -Djava.awt.headless=false -cp .:harness SupportTest"
+                                " > support.txt 2> support.log";
+    EXPECT_EQ(0, std::system(command.c_str())) << readFile(work_ / "support.txt")
+                                               << readFile(work_ / "support.log");
+    EXPECT_EQ("ok\n", readFile(work_ / "support.txt"));
 }
 
 }  // namespace

@@ -338,7 +338,9 @@ TEST_F(HomeTest, DriverLibraryHoldsEveryDriver) {
     ASSERT_TRUE(library.isOpen());
     const char* const drivers[] = {"javaapp.sdv", "javaforms.sdv", "javaform.sdv", "javakind.sdv",
                                    "javactl.sdv", "javaresp.sdv", "javaext.sdv", "javamod.sdv",
-                                   "javasupp.sdv", "javastr.sdv", "javaesc.sdv"};
+                                   "javasupp.sdv", "javastr.sdv", "javaname.sdv",
+                                   "javaentries.sdv", "javamenus.sdv", "javabars.sdv",
+                                   "javapanes.sdv"};
     EXPECT_EQ(sizeof drivers / sizeof drivers[0], library.index().size());
     for (const char* name : drivers) {
         EXPECT_NE(0u, library.seekToMember(name)) << name;

@@ -232,6 +232,9 @@ TEST_F(ObjectValues, LoadObjectReadsAnOwnedObject)
 
     // A file that cannot be opened, or is no object file, leaves the loaded object in place.
     run("o = LoadObject(missing)");
+    ASSERT_EQ(1u, ui.messages().size());
+    EXPECT_NE(std::string::npos, ui.messages()[0].text.find(files.file("missing.obj")))
+        << "the message names the file: " << ui.messages()[0].text;
     EXPECT_EQ(takeMessages(), std::vector<unsigned>{msgCannotOpenProjectFile});
     // The object model's header check speaks first (the wrong version, then the damaged file),
     // then the function.

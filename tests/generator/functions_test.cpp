@@ -33,6 +33,8 @@ TEST_F(Functions, StringFunctionTable)
         {{}, "LenStr(Tab(300))", "255", {}},
         {{}, "Literal(\"work\\dir\\f.txt  \")", "work\\\\dir\\\\f.txt", {}},
         {{}, "Pascal(\"WS_CHILD|WS_VISIBLE\")", "WS_CHILD or WS_VISIBLE", {}},
+        {{}, "Unescape(\"a\\nb\\\\c\\q\")", "a\nb\\cq", {}},
+        {{}, "JavaText(Unescape(\"x\\ny\\\\\"))", "x\\ny\\\\", {}},
         {{}, "Pascal(\"a&b\")", "a and b", {}},
         {{}, "CH(, )", ", ", {}},
         {{}, "CH()", "", {}},
@@ -240,7 +242,7 @@ TEST_F(Functions, ObjectFunctionsAreNoTerms)
 TEST(FunctionTable, NamesAndCodes)
 {
     int rows = 0;
-    bool seen[34] = {};
+    bool seen[notAFunction] = {};
     for (const FunctionEntry* entry = functionTable; entry->code != notAFunction; ++entry) {
         ++rows;
         ASSERT_GE(entry->code, 0);
@@ -251,7 +253,7 @@ TEST(FunctionTable, NamesAndCodes)
         unsigned consumed = 0;
         EXPECT_EQ(lookupFunction(std::string(entry->name) + "()", arguments, consumed), entry->code);
     }
-    EXPECT_EQ(rows, 32);
+    EXPECT_EQ(rows, 34);
     EXPECT_FALSE(seen[21]);
     EXPECT_STREQ(functionTable[0].name, "Count");
     EXPECT_STREQ(functionTable[31].name, "ProtectTag");

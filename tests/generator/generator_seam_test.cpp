@@ -85,7 +85,7 @@ TEST(GeneratorSeamTest, StringTableHoldsTheGeneratorMessages) {
     ScriptedUi ui;
     const unsigned ids[] = {116, 124, 125, 200, 201, 212, 213, 217, 219, 220, 223, 224, 225, 227,
                             229, 232, 233, 234, 235, 239, 240, 242, 243, 244, 245, 249, 251, 252,
-                            254, 258, 261, 262, 263, 264, 268};
+                            254, 258, 261, 262, 263, 264, 268, 280};
     for (unsigned id : ids) {
         EXPECT_FALSE(stringById(id).empty()) << id;
     }

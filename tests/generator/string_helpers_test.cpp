@@ -38,6 +38,41 @@ TEST(StringHelpers, Transformations)
     EXPECT_EQ(pascalOperators("a||b"), "a or  or b");
 }
 
+TEST(StringHelpers, UnescapeResolvesTheStoredEscapes)
+{
+    const TransformCase cases[] = {
+        {"a\\qb", "aqb"},          {"a\\\\b", "a\\b"},      {"one\\ntwo", "one\ntwo"},
+        {"\\r\\t", "\r\t"},        {"end\\", "end\\"},      {"\\\\\\", "\\\\"},
+        {"say \\\"hi\\\"", "say \"hi\""}, {"", ""},         {"C:\\\\temp", "C:\\temp"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(unescapeText(c.input), c.expected) << '"' << c.input << '"';
+}
+
+TEST(StringHelpers, JavaStringBodyIsPlainAscii)
+{
+    const TransformCase cases[] = {
+        {"plain & text", "plain & text"},
+        {"say \"hi\" C:\\t", "say \\\"hi\\\" C:\\\\t"},
+        {"one\ntwo\r\tend", "one\\ntwo\\r\\tend"},
+        {"caf\xe9 \xff", "caf\\u00e9 \\u00ff"},
+        {"\x80 \x9f \x81", "\\u20ac \\u0178 \\u0081"},
+        {"\x01\x7f", "\\u0001\\u007f"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(javaStringBody(c.input), c.expected) << '"' << c.input << '"';
+    // Every byte comes out as printable ASCII that cannot end the literal.
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string body = javaStringBody(std::string(1, char(byte)));
+        for (size_t i = 0; i < body.size(); ++i) {
+            EXPECT_TRUE(body[i] >= 0x20 && body[i] < 0x7f) << byte;
+            if (body[i] == '"')
+                EXPECT_TRUE(i > 0 && body[i - 1] == '\\') << byte;
+        }
+    }
+}
+
 TEST(StringHelpers, LongTextsAreNotCut)
 {
     const std::string path(400, '\\');

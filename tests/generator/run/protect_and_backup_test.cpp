@@ -61,6 +61,44 @@ TEST_F(ProtectTest, TagsAreMatchedIgnoringCaseAndLongLinesStayWhole) {
               crlf("qpb_begin TAG \n" + longLine + "\nqpb_end \n"));
 }
 
+// A block whose tag the new file no longer has (a renamed control) is kept in a commented
+// section at the end, and stays there run after run until its tag comes back.
+TEST_F(ProtectTest, BlocksWhoseTagVanishedAreKeptAtTheEnd) {
+    // (The first line names both markers and opens no block.)
+    writeFile(work("a.java"), "// code goes between qpb_begin and qpb_end\n"
+                              "class A {\n    // qpb_begin Old_clicked\n    user line\n"
+                              "    // qpb_end\n    // qpb_begin Kept\n    kept line\n    // qpb_end\n}\n");
+    const std::string renamed = "$OUTPUT \"a.java\"$\nclass A {\n    // $PROTECTBLOCK \"Kept\"$\n"
+                                "    // $PROTECTBLOCK \"New_clicked\"$\n}\n";
+    const std::string kept =
+        "class A {\n    // qpb_begin Kept \n    kept line\n    // qpb_end \n"
+        "    // qpb_begin New_clicked \n    // qpb_end \n}\n"
+        "// qpb_orphans: blocks whose tag no longer occurs in this file. Move the lines you want to"
+        " keep into their new block, then delete this section.\n"
+        "// qpb_begin Old_clicked\n//     user line\n// qpb_end\n";
+    run({{"main.sdv", renamed}});
+    EXPECT_EQ(lastResult, 1);
+    EXPECT_EQ(outputText("a.java"), crlf(kept));
+    ASSERT_EQ(ui.ids(), std::vector<unsigned>{280});
+    EXPECT_NE(ui.messages()[0].text.find("a.java"), std::string::npos) << ui.messages()[0].text;
+    EXPECT_NE(ui.messages()[0].text.find("commented section at the end"), std::string::npos);
+
+    // The next run carries the section once more, not twice.
+    ui.messages().clear();
+    run({{"main.sdv", renamed}});
+    EXPECT_EQ(outputText("a.java"), crlf(kept));
+    EXPECT_EQ(ui.ids(), std::vector<unsigned>{280});
+
+    // When the tag comes back, its lines return to their block without the comment leader.
+    ui.messages().clear();
+    run({{"main.sdv", "$OUTPUT \"a.java\"$\nclass A {\n    // $PROTECTBLOCK \"Kept\"$\n"
+                      "    // $PROTECTBLOCK \"Old_clicked\"$\n}\n"}});
+    EXPECT_EQ(outputText("a.java"),
+              crlf("class A {\n    // qpb_begin Kept \n    kept line\n    // qpb_end \n"
+                   "    // qpb_begin Old_clicked \n    user line\n    // qpb_end \n}\n"));
+    EXPECT_TRUE(ui.messages().empty());
+}
+
 TEST_F(ProtectTest, WritingAFileTwiceKeepsItsOriginalBackup) {
     writeFile(work("a.txt"), "qpb_begin T\nuser code\nqpb_end\n");
     run({{"main.sdv",

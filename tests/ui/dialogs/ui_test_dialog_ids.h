@@ -1,0 +1,19 @@
+// Ids of the toolkit tests' dialog template (included by the .rc and the C++).
+#ifndef VELSANT_TESTS_UI_DIALOGS_UI_TEST_DIALOG_IDS_H
+#define VELSANT_TESTS_UI_DIALOGS_UI_TEST_DIALOG_IDS_H
+
+#define TEST_BOUND_DIALOG 900
+#define TEST_TEXT_FIELD 901
+#define TEST_EDIT_LINE 902
+#define TEST_MULTI_LINE 903
+#define TEST_SORTED_LIST 904
+#define TEST_UNSORTED_LIST 905
+#define TEST_CHOICE_COMBO 906
+#define TEST_EDIT_COMBO 907
+#define TEST_CHECK_BOX 908
+#define TEST_MULTI_LIST 909
+#define TEST_NEST_BUTTON 910
+#define TEST_OTHER_BUTTON 911
+#define TEST_FREE_COMBO 912
+
+#endif
