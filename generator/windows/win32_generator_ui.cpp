@@ -1,7 +1,7 @@
 // Win32 build: the generator's windows. A run (and the runs nested in it) shows the progress
 // window from the moment it disables its owner until it enables it again; GenOptions opens the
-// Generation Options dialog over it; the source editor is the shell's editor window. The prompt
-// is still a message box over the main window.
+// Generation Options dialog and the "User Input" prompt over it; the source editor is the
+// shell's editor window.
 #include <windows.h>
 
 #include <cstdio>
@@ -13,6 +13,8 @@
 #include "generator/windows/generation_options_dialog.h"
 #include "generator/windows/generation_progress_window.h"
 #include "objects/object_instance.h"
+#include "ui/dialogs/prompt_window.h"
+#include "ui/dialogs/ui_dialog_ids.h"
 #include "ui/editor/source_editor_window.h"
 #include "ui/messages/message_box.h"
 
@@ -43,15 +45,19 @@ public:
         if (progress_) progress_->showSpinnerStep(step);
     }
 
-    // No prompt window yet: the prompt text with OK and Cancel; OK keeps the initial value.
-    bool prompt(const std::string& caption, const std::string& text, std::string&) override {
-        return showMessageText(mainWindow_, 0, text, caption.c_str(),
-                               MessageStyleOkCancel | MessageStyleQuestion) == MessageButtonOk;
+    // The "User Input" prompt over the progress window; OK gives the edited value.
+    bool prompt(const std::string& caption, const std::string& text, std::string& value) override {
+        QarvoString result(value.c_str());
+        PromptWindow window(owner(), IDD_USER_INPUT, caption.c_str(), text.c_str(), &result,
+                            1);
+        if (!window.accepted()) return false;
+        value = result.c_str();
+        return true;
     }
 
     bool generationOptions(ObjectInstance* object, std::vector<std::string>& files) override {
         if (!object) return false;
-        GenerationOptionsDialog dialog(progress_.get(), *object, files);
+        GenerationOptionsDialog dialog(owner(), *object, files);
         dialog.run();
         return dialog.accepted() == 1;
     }
@@ -94,6 +100,11 @@ public:
     }
 
 private:
+    // The progress window during a run, else the main window.
+    QarvoWindow* owner() const {
+        return progress_ ? progress_.get() : QarvoWindow::fromHandle(mainWindow_);
+    }
+
     HWND mainWindow_;
     std::unique_ptr<GenerationProgressWindow> progress_;
     int runDepth_ = 0;

@@ -17,6 +17,7 @@
 #include "objects/object_container.h"
 #include "objects/object_instance.h"
 #include "tests/qarvo/core_fixture.h"
+#include "ui/dialogs/ui_dialog_ids.h"
 
 namespace {
 
@@ -168,6 +169,36 @@ TEST_F(GeneratorWindowsTest, GenOptionsThroughTheSeamOpensTheDialogOverTheProgre
     EXPECT_EQ(options, (std::vector<std::string>{"0YYYYYY"}));
     EXPECT_FALSE(generatorUi().generationOptions(nullptr, options));
     generatorUi().enableWindows(nullptr, true);
+}
+
+// Answers the prompt once it is open: a new text and OK.
+void CALLBACK answerPrompt(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (HWND prompt = FindWindowA(nullptr, "Generation Prompt")) {
+        KillTimer(nullptr, timer);
+        SetDlgItemTextA(prompt, IDC_PROMPT_EDIT, "typed");
+        PostMessageA(prompt, WM_COMMAND, IDOK, 0);
+    }
+}
+
+// Cancels the prompt once it is open.
+void CALLBACK cancelPrompt(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (HWND prompt = FindWindowA(nullptr, "Generation Prompt")) {
+        KillTimer(nullptr, timer);
+        SetDlgItemTextA(prompt, IDC_PROMPT_EDIT, "dropped");
+        PostMessageA(prompt, WM_COMMAND, IDCANCEL, 0);
+    }
+}
+
+TEST_F(GeneratorWindowsTest, ThePromptShowsTheValueAndGivesTheEditedOneOnOkOnly) {
+    std::string value = "initial";
+    UINT_PTR timer = SetTimer(nullptr, 0, 20, answerPrompt);
+    EXPECT_TRUE(generatorUi().prompt("Generation Prompt", "Enter a name:", value));
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(value, "typed");
+    timer = SetTimer(nullptr, 0, 20, cancelPrompt);
+    EXPECT_FALSE(generatorUi().prompt("Generation Prompt", "Enter a name:", value));
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(value, "typed");
 }
 
 }  // namespace
