@@ -46,7 +46,7 @@ GeneratorUi* setGeneratorUi(GeneratorUi* ui);
 // The default seam: shows nothing, and the prompt and the options dialog count as cancelled.
 GeneratorUi& defaultGeneratorUi();
 
-// Win32 build only: installs the windows of the Win32 build (until the progress window, the
-// options dialog and the prompt window exist, message boxes over the main window); the program
-// calls it once at start, with its main window (or null).
+// Win32 build only (generator/windows/): installs the windows of the Win32 build, the progress
+// window and the Generation Options dialog (the prompt is a message box over the main window);
+// the program calls it once at start, with its main window (or null).
 void installWin32GeneratorUi(void* mainWindow);
