@@ -7,6 +7,7 @@
 #include "designer/canvas/design_item.h"
 #include "designer/canvas/paste_placement.h"
 #include "designer/canvas/position_bounds.h"
+#include "designer/canvas/position_readout.h"
 #include "objects/object_container.h"
 #include "objects/object_instance.h"
 #include "ui/common/screen_metrics.h"
@@ -153,4 +154,19 @@ TEST(ControlIds, IdTextsGiveWindowIds) {
     for (const Case& c : cases) EXPECT_EQ(controlIdFromText(c.text), c.id) << c.text;
     EXPECT_EQ(controlIdFromText(nullptr), -1);
     stringCompareExact = savedExact;
+}
+
+TEST(PositionReadout, ShowsCornerAndSizeInDialogUnitsWithTheName) {
+    struct Case {
+        QarvoRect bounds;
+        QarvoSize base;
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {{12, 16, 42, 42}, {6, 13}, "Button1", "x,y: (8, 10)  w,h: (20, 16)  Button1"},
+        {{0, 0, 0, 0}, {8, 16}, "", "x,y: (0, 0)  w,h: (0, 0)  "},
+        {{-4, -2, 4, 2}, {8, 16}, nullptr, "x,y: (-2, -1)  w,h: (4, 2)  "},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(positionReadout(c.bounds, c.name, c.base).data(), c.expected);
 }
