@@ -23,10 +23,6 @@ int64_t leadingNumber(const char* text) {
     return std::clamp<long long>(std::strtoll(text, nullptr, 10), INT32_MIN, INT32_MAX);
 }
 
-int readLimited(ObjectInstance& object, const char* name, unsigned index) {
-    return limited(leadingNumber(object.getProperty(name, index).data()));
-}
-
 QarvoPoint toPixels(QarvoPoint p, QarvoSize base) {
     dialogToPixels(p, base);
     return QarvoPoint(limited(p.x), limited(p.y));
@@ -42,6 +38,10 @@ QarvoRect limitedRect(int64_t l, int64_t t, int64_t r, int64_t b) {
 }
 
 }  // namespace
+
+int readLimited(ObjectInstance& object, const char* name, unsigned index) {
+    return limited(leadingNumber(object.getProperty(name, index).data()));
+}
 
 QarvoRect boundsFromDialogUnits(ObjectInstance& object, QarvoSize base) {
     const int x = readLimited(object, "X", 1), y = readLimited(object, "Y", 1);

@@ -12,6 +12,9 @@ struct ScreenMetrics;
 // that widths, sums and offsets of any selection stay within 32 bits.
 constexpr int kDesignCoordinateLimit = 1 << 20;
 
+// Value index of a position property as a number within the coordinate limit; an empty or
+// damaged value reads as its leading number or 0.
+int readLimited(ObjectInstance& object, const char* name, unsigned index);
 // A control's rectangle: its dialog-unit corner and size, both corners converted; with
 // "DefaultUnitsType" 1 the corner converted and the pixel size kept.
 QarvoRect controlBoundsFromProperties(ObjectInstance& object, QarvoSize baseUnits);

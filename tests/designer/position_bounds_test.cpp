@@ -8,6 +8,7 @@
 #include "designer/canvas/paste_placement.h"
 #include "designer/canvas/position_bounds.h"
 #include "designer/canvas/position_readout.h"
+#include "designer/canvas/status_item_layout.h"
 #include "objects/object_container.h"
 #include "objects/object_instance.h"
 #include "ui/common/screen_metrics.h"
@@ -169,4 +170,27 @@ TEST(PositionReadout, ShowsCornerAndSizeInDialogUnitsWithTheName) {
     };
     for (const Case& c : cases)
         EXPECT_STREQ(positionReadout(c.bounds, c.name, c.base).data(), c.expected);
+}
+
+TEST(StatusItemLayout, ItemsRunFromTheRightEdgeAndTheFillerTakesTheRest) {
+    RecordingOwner owner;
+    ObjectInstance objects[3];
+    const char* widths[] = {"40", "60", "20"};
+    DesignItems items;
+    for (int i = 0; i < 3; ++i) {
+        objects[i].setProperty("W", widths[i]);
+        items.push_back(&owner.add(QarvoRect(), 0x188, kCategoryStatusItem, &objects[i]));
+    }
+    TestItem filler{QarvoRect()};
+    layoutStatusItems(items, filler, QarvoSize(300, 20));
+    EXPECT_EQ(items[2]->bounds, QarvoRect(276, 0, 298, 20));
+    EXPECT_EQ(items[1]->bounds, QarvoRect(214, 0, 276, 20));
+    EXPECT_EQ(items[0]->bounds, QarvoRect(172, 0, 214, 20));
+    EXPECT_EQ(filler.bounds, QarvoRect(2, 0, 172, 20));
+    // A damaged or huge width stays within the coordinate limit.
+    objects[1].setProperty("W", "99999999999");
+    layoutStatusItems(items, filler, QarvoSize(300, 20));
+    EXPECT_EQ(items[1]->bounds.width(), kDesignCoordinateLimit + 2);
+    EXPECT_EQ(items[0]->bounds.left(), 300 - (kDesignCoordinateLimit + 68));
+    EXPECT_EQ(filler.bounds.right(), items[0]->bounds.left());
 }
