@@ -12,10 +12,7 @@
 
 namespace {
 
-int limited(int64_t v) {
-    return static_cast<int>(
-        std::clamp<int64_t>(v, -int64_t(kDesignCoordinateLimit), kDesignCoordinateLimit));
-}
+int limited(int64_t v) { return limitCoordinate(v); }
 
 // The leading number of the value, as atoi reads it, but without its undefined result for
 // numbers beyond the int range that a damaged file may hold.
@@ -38,6 +35,11 @@ QarvoRect limitedRect(int64_t l, int64_t t, int64_t r, int64_t b) {
 }
 
 }  // namespace
+
+int limitCoordinate(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, -kDesignCoordinateLimit,
+                                                  kDesignCoordinateLimit));
+}
 
 int readLimited(ObjectInstance& object, const char* name, unsigned index) {
     return limited(leadingNumber(object.getProperty(name, index).data()));

@@ -12,6 +12,8 @@ struct ScreenMetrics;
 // that widths, sums and offsets of any selection stay within 32 bits.
 constexpr int kDesignCoordinateLimit = 1 << 20;
 
+// The value cut to the coordinate limit.
+int limitCoordinate(long long value);
 // Value index of a position property as a number within the coordinate limit; an empty or
 // damaged value reads as its leading number or 0.
 int readLimited(ObjectInstance& object, const char* name, unsigned index);
