@@ -1,0 +1,378 @@
+#include "testrun/test_window.h"
+
+#include <direct.h>
+
+#include <string>
+
+#include "foundation/yxcompare.h"
+#include "foundation/yxconvert.h"
+#include "objects/object_container.h"
+#include "objects/object_instance.h"
+#include "objects/object_file.h"
+#include "objects/property_value.h"
+#include "properties/event_responses.h"
+#include "qarvo/core/qarvo_app.h"
+#include "qarvo/layout/qarvo_sizer.h"
+#include "qarvo/system/qarvo_screen.h"
+#include "qarvo/windows/qarvo_window.h"
+#include "controlpack/bars/radio_group.h"
+#include "testrun/control_ids.h"
+#include "testrun/live_project.h"
+#include "testrun/live_windows.h"
+#include "testrun/testrun_message_ids.h"
+#include "testrun/text_escapes.h"
+#include "ui/messages/message_box.h"
+
+namespace {
+
+constexpr COLORREF kDialogGrey = 0xC0C0C0;
+
+std::string textOf(ObjectInstance* object, const char* name, unsigned index = 0) {
+    return toStdString(object->getProperty(name, index));
+}
+
+bool isYes(ObjectInstance* object, const char* name) {
+    return object->getProperty(name) == "Y";
+}
+
+bool isNo(ObjectInstance* object, const char* name) {
+    return object->getProperty(name) == "N";
+}
+
+QarvoPoint toPixels(int x, int y, QarvoSize base) {
+    const QarvoSize pixels = QarvoDialogUnits::toPixels(x, y, base);
+    return QarvoPoint(pixels.cx, pixels.cy);
+}
+
+}  // namespace
+
+TestWindow::TestWindow(LiveProject& run, TestWindow* parent, ObjectInstance* object,
+                       uint32_t styleBits, const WindowModeDecision& decision)
+    : run_(run), parent_(parent), object_(object), mode_(decision.mode), gone_(run.pendingGone) {
+    run_.pendingGone = nullptr;
+    for (const char* name : {"ToolBars", "StatusLines", "Controls", "Bars", "Menus", "Panes"}) {
+        object_->container(name);
+    }
+    _chdir(run_.workingDirectory.c_str());
+    isDialog_ = object_->getProperty("isA") == "Dialog";
+    isChild_ = decision.isChild;
+    baseUnits_ = QarvoDialogUnits::baseUnits(parent_ ? parent_->window() : nullptr);
+
+    QarvoRect rect = designedRect(object_);
+    if (decision.shiftByParent && parent_ && parent_->window()) {
+        POINT origin = {0, 0};
+        ClientToScreen(parent_->window()->hwnd(), &origin);
+        rect = QarvoRect(rect.left() + origin.x, rect.top() + origin.y, rect.right() + origin.x,
+                         rect.bottom() + origin.y);
+    }
+    const uint32_t style =
+        liveWindowStyle(styleBits, isDialog_, isYes(object_, "Resizable"), isNo(object_, "Resizable"));
+    createWindow(rect, style);
+    if (!parent_ && !isChild_) {
+        // The main window is measured again with the units of its own font.
+        baseUnits_ = QarvoDialogUnits::baseUnits(window_);
+        const QarvoRect measured = designedRect(object_);
+        MoveWindow(window_->hwnd(), measured.left(), measured.top(), measured.width(),
+                   measured.height(), TRUE);
+    }
+    buildClientPane();
+    if (clientPane_) {
+        QarvoWindow* focus = buildLiveControls(object_->container("Controls"), clientPane_);
+        if (focus && focus->hwnd()) {
+            SetFocus(focus->hwnd());
+        }
+        if (clientPane_ != window_) {
+            clientPane_->show(SW_SHOWNORMAL);
+        }
+    }
+    showByDisplayMode();
+    runResponse(object_->findProperty("Constructor"));
+}
+
+TestWindow::~TestWindow() {
+    radioGroups_.clear();
+    if (gone_) {
+        *gone_ = true;
+    }
+}
+
+QarvoRect TestWindow::designedRect(ObjectInstance* object) const {
+    const int x = object->getIntProperty("X", 1);
+    const int y = object->getIntProperty("Y", 1);
+    const int w = object->getIntProperty("W", 1);
+    const int h = object->getIntProperty("H", 1);
+    const QarvoPoint topLeft = toPixels(x, y, baseUnits_);
+    const QarvoPoint bottomRight = toPixels(x + w, y + h, baseUnits_);
+    return QarvoRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+}
+
+void TestWindow::createWindow(const QarvoRect& rect, uint32_t style) {
+    const std::string caption = unescapeText(textOf(object_, "Caption"));
+    const bool defaultPlace = !isDialog_ && isYes(object_, "DefaultSize");
+    auto placement = [&]() -> QarvoSizer* {
+        return defaultPlace ? nullptr : new QarvoSizer(rect);
+    };
+    QarvoWindow* mainWindow = qarvoApp ? qarvoApp->mainWindow() : nullptr;
+    if (isChild_ && (mode_ == modeMdiChildWindow || mode_ == modeMdiChildDialog)) {
+        QarvoMdiFrame* frame = dynamic_cast<QarvoMdiFrame*>(mainWindow);
+        QarvoRect outer = rect;
+        if (isDialog_) {
+            RECT frameRect = {outer.left(), outer.top(), outer.right(), outer.bottom()};
+            AdjustWindowRect(&frameRect, style, FALSE);
+            outer = QarvoRect(frameRect.left, frameRect.top, frameRect.right, frameRect.bottom);
+        }
+        if (mode_ == modeMdiChildWindow) {
+            window_ = new LiveMdiChild(frame, defaultPlace ? nullptr : new QarvoSizer(outer), style,
+                                       caption.c_str(), this);
+        } else {
+            window_ = new LiveMdiDialog(frame, new QarvoSizer(outer), style, caption.c_str(), this);
+        }
+        return;
+    }
+    if (isChild_) {
+        window_ = new LiveChildWindow(parent_->clientPane() ? parent_->clientPane()
+                                                            : parent_->window(),
+                                      placement(), style | WS_CHILD, caption.c_str(), this);
+        return;
+    }
+    switch (mode_) {
+    case modeSdiFrame:
+        run_.mdiFrameOpen = false;
+        window_ = new LiveFrame(placement(), caption.c_str(), this);
+        break;
+    case modeMdiFrame:
+        run_.mdiFrameOpen = true;
+        window_ = new LiveMdiFrame(placement(), caption.c_str(), this);
+        break;
+    default:
+        window_ = new LiveDialogWindow(parent_ ? parent_->window() : nullptr, placement(),
+                                       style | WS_POPUP, caption.c_str(), this);
+        break;
+    }
+}
+
+void TestWindow::buildClientPane() {
+    if (mode_ == modeMdiFrame) {
+        return;
+    }
+    ObjectContainer* panes = object_->container("Panes");
+    for (unsigned i = 0; i < panes->count(); ++i) {
+        ObjectInstance* pane = panes->at(i);
+        if (pane->getProperty("isA") == "Pane" && isYes(pane, "SizeWithParent")) {
+            const uint32_t bits = styleBitsFromText(textOf(pane, "Style").c_str(), run_.styles);
+            clientPane_ = new LivePane(window_, this,
+                                       new QarvoRelativeSizer(qarvoPlaceFill, 0, window_->sizer()),
+                                       bits | WS_CHILD | WS_VISIBLE);
+            break;
+        }
+    }
+    if (!clientPane_) {
+        if (isDialog_) {
+            clientPane_ = window_;
+            if (!isChild_) {
+                window_->setStyle(window_->style() & ~DWORD(WS_CLIPSIBLINGS | WS_CLIPCHILDREN));
+                window_->applyStyle();
+            }
+        } else {
+            clientPane_ = new LivePane(window_, this,
+                                       new QarvoRelativeSizer(qarvoPlaceFill, 0, window_->sizer()),
+                                       WS_CHILD | WS_VISIBLE);
+        }
+    }
+    clientPane_->setBackColour(QarvoColour(isDialog_ ? kDialogGrey : GetSysColor(COLOR_WINDOW)));
+    window_->sizer()->rearrange();
+}
+
+void TestWindow::showByDisplayMode() {
+    HWND hwnd = window_->hwnd();
+    switch (object_->getIntProperty("DisplayMode")) {
+    case 0:
+        window_->show(SW_SHOWNORMAL);
+        break;
+    case 1:
+    case 2: {
+        RECT own;
+        GetWindowRect(hwnd, &own);
+        RECT around = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        if (object_->getIntProperty("DisplayMode") == 1 && parent_ && parent_->window()) {
+            GetWindowRect(parent_->window()->hwnd(), &around);
+        }
+        const int w = own.right - own.left;
+        const int h = own.bottom - own.top;
+        int x = around.left + (around.right - around.left - w) / 2;
+        int y = around.top + (around.bottom - around.top - h) / 2;
+        if (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) {
+            POINT p = {x, y};
+            ScreenToClient(GetParent(hwnd), &p);
+            x = p.x;
+            y = p.y;
+        }
+        SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        window_->show(SW_SHOWNORMAL);
+        break;
+    }
+    case 3:
+        window_->show(SW_SHOWMINIMIZED);
+        break;
+    case 4:
+        window_->show(SW_SHOWMAXIMIZED);
+        break;
+    default:
+        break;
+    }
+}
+
+bool TestWindow::wantsModalLoop() const {
+    return !isChild_ && mode_ == modePopup && isYes(object_, "IsModal");
+}
+
+int TestWindow::onCommand(QarvoEvent& event) {
+    const int id = LOWORD(event.wParam);
+    if (id >= qarvoCmdCascade && id <= qarvoCmdArrangeIcons &&
+        (mode_ == modeMdiFrame || mode_ == modeMdiChildWindow || mode_ == modeMdiChildDialog)) {
+        QarvoWindow* frame = mode_ == modeMdiFrame ? window_ : qarvoApp->mainWindow();
+        if (frame && frame != window_) {
+            SendMessageA(frame->hwnd(), WM_COMMAND, id, 0);
+        } else if (QarvoMdiFrame* mdi = dynamic_cast<QarvoMdiFrame*>(frame)) {
+            return mdi->QarvoMdiFrame::onCommand(event);
+        }
+        return 1;
+    }
+    // Only a click (or a menu choice) fires an event; edits and lists notify with other codes.
+    bool handled = false;
+    const auto target = commands_.find(id);
+    if (target != commands_.end() && HIWORD(event.wParam) == 0) {
+        const bool dialogEnd = (id == IDOK || id == IDCANCEL) && isDialog_;
+        bool gone = false;
+        bool* const outerGone = gone_;
+        gone_ = &gone;
+        runResponse(target->second.object->findProperty(target->second.eventName));
+        if (gone) {
+            if (outerGone) {
+                *outerGone = true;
+            }
+            return 1;
+        }
+        gone_ = outerGone;
+        handled = true;
+        if (!dialogEnd) {
+            return 1;
+        }
+    }
+    if ((id == IDOK || id == IDCANCEL) && isDialog_) {
+        closeDialog();
+        return 1;
+    }
+    if (handled || id >= kFirstControlId) {
+        return 1;
+    }
+    return 0;
+}
+
+void TestWindow::closeDialog() {
+    LiveDialogWindow* form = dynamic_cast<LiveDialogWindow*>(window_);
+    if (form && form->isModal()) {
+        form->endModal(IDOK);
+        return;
+    }
+    // Deleting the window deletes this object too.
+    QarvoWindow* window = window_;
+    window->setAutoDelete(false);
+    delete window;
+}
+
+int TestWindow::onMenuSelect(QarvoEvent&) { return 1; }
+
+void TestWindow::runResponse(PropertyValue* event) {
+    if (!event || event->valueCount() == 0) {
+        return;
+    }
+    const std::string keyword = toStdString(event->values()[0]);
+    auto value = [&](unsigned index) {
+        return index < event->valueCount() ? toStdString(event->values()[index]) : std::string();
+    };
+    switch (eventActionCode(keyword)) {
+    case responseInternalObject:
+    case responseWindow:
+    case responseDialog: {
+        const std::string target = value(1);
+        if (target.empty()) {
+            return;
+        }
+        if (ObjectInstance* found = run_.project->findByPath(target.c_str(), 1)) {
+            openLiveWindow(run_, this, found);
+        }
+        return;
+    }
+    case responseExternalObject: {
+        const std::string file = value(2);
+        if (file.empty()) {
+            return;
+        }
+        // The tree stays alive while windows opened from it may exist: until the program ends.
+        ObjectInstance* root = loadObjectFile(file.c_str(), kTextObjectFile);
+        if (!root) {
+            return;
+        }
+        run_.externalTrees.emplace_back(root);
+        if (ObjectInstance* found = root->findByPath(value(1).c_str(), 1)) {
+            openLiveWindow(run_, this, found);
+        }
+        return;
+    }
+    case responseCustom:
+        if (yxNamesEqual(keyword, "AppExit", YxCString::foldCase) && qarvoApp) {
+            qarvoApp->quit();
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+TestWindow* openLiveWindow(LiveProject& run, TestWindow* parent, ObjectInstance* object) {
+    if (run.opening.count(object)) {
+        return nullptr;
+    }
+    WindowModeInput input;
+    input.hasParent = parent != nullptr;
+    input.isDialog = object->getProperty("isA") == "Dialog";
+    input.applicationMdi = run.project->getProperty("Type") == "MDI";
+    input.styleHasChild = textOf(object, "Style").find("WS_CHILD") != std::string::npos;
+    input.mdiFrameOpen = run.mdiFrameOpen;
+    const WindowModeDecision decision = decideWindowMode(input);
+    if (decision.applicationBecomesSdi) {
+        run.project->setProperty("Type", "SDI");
+    }
+    const uint32_t bits = styleBitsFromText(textOf(object, "Style").c_str(), run.styles);
+    run.opening.insert(object);
+    bool gone = false;
+    run.pendingGone = &gone;
+    TestWindow* live = new TestWindow(run, parent, object, bits, decision);
+    run.opening.erase(object);
+    if (!gone && live->wantsModalLoop()) {
+        QarvoFormWindow* form = dynamic_cast<QarvoFormWindow*>(live->window());
+        form->runModal();
+        if (!gone) {
+            QarvoWindow* window = live->window();
+            window->setAutoDelete(false);
+            delete window;
+        }
+        return nullptr;
+    }
+    if (gone) {
+        return nullptr;
+    }
+    live->watchGone(nullptr);
+    return live;
+}
+
+TestWindow* openMainWindow(LiveProject& run) {
+    ObjectInstance* main = run.project->findByPath(textOf(run.project, "MainWindow").c_str(), 0);
+    if (!main) {
+        messageBoxById(applicationMainWindow(), msgNoValidMainWindow, kMessageCaption,
+                       MessageStyleExclamation);
+        return nullptr;
+    }
+    return openLiveWindow(run, nullptr, main);
+}
