@@ -18,15 +18,12 @@
 #include "qarvo/system/qarvo_screen.h"
 #include "testrun/control_ids.h"
 #include "testrun/live_project.h"
+#include "testrun/object_text.h"
 #include "testrun/live_vocabulary.h"
 #include "testrun/test_window.h"
 #include "testrun/text_escapes.h"
 
 namespace {
-
-std::string textOf(ObjectInstance* object, const char* name, unsigned index = 0) {
-    return toStdString(object->getProperty(name, index));
-}
 
 bool has(const std::string& text, const char* name) { return text.find(name) != std::string::npos; }
 

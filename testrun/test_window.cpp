@@ -18,6 +18,7 @@
 #include "controlpack/bars/radio_group.h"
 #include "testrun/control_ids.h"
 #include "testrun/live_project.h"
+#include "testrun/object_text.h"
 #include "testrun/live_windows.h"
 #include "testrun/testrun_message_ids.h"
 #include "testrun/text_escapes.h"
@@ -26,10 +27,6 @@
 namespace {
 
 constexpr COLORREF kDialogGrey = 0xC0C0C0;
-
-std::string textOf(ObjectInstance* object, const char* name, unsigned index = 0) {
-    return toStdString(object->getProperty(name, index));
-}
 
 bool isYes(ObjectInstance* object, const char* name) {
     return object->getProperty(name) == "Y";
