@@ -13,6 +13,7 @@
 #include "properties/event_responses.h"
 #include "qarvo/core/qarvo_app.h"
 #include "qarvo/layout/qarvo_sizer.h"
+#include "qarvo/menus/qarvo_menu.h"
 #include "qarvo/system/qarvo_screen.h"
 #include "qarvo/windows/qarvo_window.h"
 #include "controlpack/bars/radio_group.h"
@@ -20,6 +21,7 @@
 #include "testrun/live_project.h"
 #include "testrun/object_text.h"
 #include "testrun/live_windows.h"
+#include "testrun/menu_tree.h"
 #include "testrun/testrun_message_ids.h"
 #include "testrun/text_escapes.h"
 #include "ui/messages/message_box.h"
@@ -72,6 +74,7 @@ TestWindow::TestWindow(LiveProject& run, TestWindow* parent, ObjectInstance* obj
         MoveWindow(window_->hwnd(), measured.left(), measured.top(), measured.width(),
                    measured.height(), TRUE);
     }
+    buildMenuBar();
     buildClientPane();
     if (clientPane_) {
         QarvoWindow* focus = buildLiveControls(object_->container("Controls"), clientPane_);
@@ -146,6 +149,80 @@ void TestWindow::createWindow(const QarvoRect& rect, uint32_t style) {
                                        style | WS_POPUP, caption.c_str(), this);
         break;
     }
+}
+
+namespace {
+
+// Appends the nodes to the menu; a popup's own object is released once the menu holds it.
+void appendMenuNodes(QarvoMenu* menu, const std::vector<MenuNode>& nodes) {
+    for (const MenuNode& node : nodes) {
+        switch (node.kind) {
+        case MenuNode::popup: {
+            QarvoMenu* popup = new QarvoMenu();
+            appendMenuNodes(popup, node.children);
+            menu->appendPopup(popup, node.text.c_str());
+            delete popup;
+            break;
+        }
+        case MenuNode::command:
+            menu->appendItem(node.id, node.text.c_str(),
+                             (node.checked ? MF_CHECKED : 0) | (node.grayed ? MF_GRAYED : 0));
+            break;
+        case MenuNode::separator:
+            menu->appendItem(node.id, nullptr, MF_SEPARATOR);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void TestWindow::buildMenuBar() {
+    const std::string name = textOf(object_, "MenuName");
+    ObjectInstance* menu =
+        name.empty() ? nullptr : object_->container("Menus")->findByName(name.c_str());
+    if (!menu) {
+        return;
+    }
+    ObjectContainer* items = menu->container("MenuItems");
+    std::vector<MenuEntry> entries;
+    for (unsigned i = 0; i < items->count(); ++i) {
+        ObjectInstance* item = items->at(i);
+        MenuEntry entry;
+        entry.type = item->getIntProperty("MenuItemType");
+        entry.text = unescapeText(textOf(item, "Text"));
+        entry.accelText = textOf(item, "AccelText");
+        entry.checked = isYes(item, "IsChecked") || isYes(item, "Checkbox");
+        entry.grayed = isYes(item, "IsGrayed");
+        entries.push_back(std::move(entry));
+    }
+    // Menu ids stop before the controls' range: a menu that no longer fits is left out.
+    const int base = run_.menuIds.allocate(int(entries.size()));
+    if (base < 0) {
+        return;
+    }
+    menuObject_ = menu;
+    menuIdBase_ = base;
+    const MenuTree tree = buildMenuTree(entries, base);
+    for (unsigned i = 0; i < items->count(); ++i) {
+        commands_[base + int(i)] = CommandTarget{items->at(i), "selection"};
+    }
+    QarvoMenu* bar = new QarvoMenu(window_);
+    appendMenuNodes(bar, tree.bar);
+    const int last = base + tree.idCount;
+    bar->setCommandHandler(this, &TestWindow::onCommand, base, last);
+    bar->setMenuSelectHandler(this, &TestWindow::onMenuSelect, 0, last);
+    window_->setMenu(bar);
+    if (mode_ == modeMdiFrame) {
+        QarvoMenu* windowMenu = new QarvoMenu(QarvoResId(kMdiWindowMenu));
+        bar->insertPopup(tree.windowMenuPosition, windowMenu, "&Window");
+        if (LiveMdiFrame* frame = dynamic_cast<LiveMdiFrame*>(window_)) {
+            SendMessageA(frame->clientHwnd(), WM_MDISETMENU, WPARAM(bar->handle()),
+                         LPARAM(windowMenu->handle()));
+        }
+        delete windowMenu;
+    }
+    bar->redraw();
 }
 
 void TestWindow::buildClientPane() {

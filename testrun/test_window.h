@@ -52,6 +52,7 @@ private:
 
     QarvoRect designedRect(ObjectInstance* object) const;
     void createWindow(const QarvoRect& rect, uint32_t style);
+    void buildMenuBar();
     void buildClientPane();
     QarvoWindow* buildLiveControls(ObjectContainer* controls, QarvoWindow* parent);
     void showByDisplayMode();
@@ -67,6 +68,8 @@ private:
     QarvoSize baseUnits_{};
     QarvoWindow* window_ = nullptr;
     QarvoWindow* clientPane_ = nullptr;
+    ObjectInstance* menuObject_ = nullptr;
+    int menuIdBase_ = 0;
     // Commands of the window's controls by id: ids of 3000 and above and the explicit ones alike.
     std::map<int, CommandTarget> commands_;
     std::vector<std::unique_ptr<RadioGroup>> radioGroups_;

@@ -210,6 +210,25 @@ TEST_F(Qtryout, ShowsTheStarterWindowWithEveryControlAndOpensTheDialogOfAButton)
     EXPECT_TRUE(run.waitForExit());
 }
 
+TEST_F(Qtryout, MenuItemsRunTheirSelectionByTheirIndexFromTheFirstMenuId) {
+    std::unique_ptr<ObjectInstance> project(makeStarterProject());
+    const std::string file = write(*project, "menu_outside.apd");
+    QtryoutProcess run(file);
+    ASSERT_TRUE(run.started());
+    HWND frame = run.waitForWindow("Velsant Starter");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NE(GetMenu(frame), nullptr);
+    // The starter menu: &File, Open, Save As, separator, Exit, end, &Help, About, end.
+    PostMessageA(frame, WM_COMMAND, 2007, 0);
+    HWND about = run.waitForWindow("About Starter");
+    ASSERT_NE(about, nullptr);
+    PostMessageA(about, WM_COMMAND, IDCANCEL, 0);
+    for (int i = 0; i < 100 && IsWindow(about); ++i) Sleep(50);
+    EXPECT_FALSE(IsWindow(about));
+    PostMessageA(frame, WM_COMMAND, 2004, 0);
+    EXPECT_TRUE(run.waitForExit());
+}
+
 TEST_F(Qtryout, ReportsAMissingFileAndAProjectWithoutMainWindow) {
     std::unique_ptr<ObjectInstance> project(makeStarterProject());
     project->setProperty("MainWindow", "Windows[\"Nothing\"]");
