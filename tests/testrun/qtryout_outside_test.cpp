@@ -296,6 +296,42 @@ TEST_F(Qtryout, OpensNamedWindowsAndDialogsOverTheMainOneAndSurvivesHostileProje
     }
 }
 
+TEST_F(Qtryout, AnMdiProjectOpensAChildWindowNumberedFromTheFirstChildId) {
+    std::unique_ptr<ObjectInstance> project(makeStarterProject());
+    project->setProperty("Type", "MDI");
+    ObjectInstance* child = project->container("Windows")->addNew("Window", "Child");
+    child->setProperty("Caption", "Child Window");
+    child->setProperty("Style", "WS_CHILD|WS_VISIBLE|WS_CAPTION|WS_SYSMENU|WS_THICKFRAME");
+    child->setIntProperty("W", 120, 1);
+    child->setIntProperty("H", 80, 1);
+    const std::string file = write(*project, "mdi_outside.apd");
+    QtryoutProcess run(file + " -wChild");
+    ASSERT_TRUE(run.started());
+    HWND frame = run.waitForWindow("Velsant Starter");
+    ASSERT_NE(frame, nullptr);
+    HWND client = nullptr;
+    for (HWND hwnd : descendants(frame)) {
+        if (className(hwnd) == "MDIClient") client = hwnd;
+    }
+    ASSERT_NE(client, nullptr);
+    HWND mdiChild = nullptr;
+    for (int i = 0; i < 100 && !mdiChild; ++i) {
+        for (HWND hwnd : descendants(client)) {
+            if (GetParent(hwnd) == client && windowText(hwnd) == "Child Window") mdiChild = hwnd;
+        }
+        if (!mdiChild) Sleep(50);
+    }
+    ASSERT_NE(mdiChild, nullptr);
+    EXPECT_EQ(GetDlgCtrlID(mdiChild), 1000);
+    // Cascade and Tile from the child's own commands reach the frame.
+    for (WPARAM command : {584, 585}) {
+        SendMessageA(mdiChild, WM_COMMAND, command, 0);
+    }
+    EXPECT_TRUE(IsWindow(mdiChild));
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(run.waitForExit());
+}
+
 TEST_F(Qtryout, AModalDialogAsMainWindowOfAnMdiProjectEndsTheRunWhenClosed) {
     std::unique_ptr<ObjectInstance> project(makeStarterProject());
     project->setProperty("Type", "MDI");
