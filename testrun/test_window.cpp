@@ -17,6 +17,9 @@
 #include "qarvo/system/qarvo_screen.h"
 #include "qarvo/windows/qarvo_window.h"
 #include "controlpack/bars/radio_group.h"
+#include "controlpack/bars/standard_status_line.h"
+#include "controlpack/bars/status_pane.h"
+#include "qarvo/windows/qarvo_docked_area.h"
 #include "testrun/control_ids.h"
 #include "testrun/live_project.h"
 #include "testrun/object_text.h"
@@ -29,6 +32,9 @@
 namespace {
 
 constexpr COLORREF kDialogGrey = 0xC0C0C0;
+// Pane ids of a live status line: the main text (menu help goes there) and the status items.
+constexpr int kMainTextPane = 0;
+constexpr int kStatusItemPane = 10;
 
 bool isYes(ObjectInstance* object, const char* name) {
     return object->getProperty(name) == "Y";
@@ -76,11 +82,19 @@ TestWindow::TestWindow(LiveProject& run, TestWindow* parent, ObjectInstance* obj
     }
     buildMenuBar();
     buildClientPane();
+    const std::string statusName = textOf(object_, "StatusLineName");
+    if (ObjectInstance* line = statusName.empty()
+                                   ? nullptr
+                                   : object_->container("StatusLines")->findByName(statusName.c_str())) {
+        buildStatusLine(line);
+    }
+    window_->sizer()->rearrange();
     if (clientPane_) {
         QarvoWindow* focus = buildLiveControls(object_->container("Controls"), clientPane_);
         if (focus && focus->hwnd()) {
             SetFocus(focus->hwnd());
         }
+        clientPane_->sizer()->rearrange();
         if (clientPane_ != window_) {
             clientPane_->show(SW_SHOWNORMAL);
         }
@@ -355,7 +369,64 @@ void TestWindow::closeDialog() {
     delete window;
 }
 
-int TestWindow::onMenuSelect(QarvoEvent&) { return 1; }
+void TestWindow::buildStatusLine(ObjectInstance* line) {
+    DWORD flags = 0;
+    if (isYes(line, "HasCapsLock")) flags |= 0x4000;
+    if (isYes(line, "HasClock")) flags |= 0x1000;
+    if (isYes(line, "HasNumLock")) flags |= 0x800;
+    if (mode_ == modeMdiFrame) {
+        LiveMdiFrame* frame = dynamic_cast<LiveMdiFrame*>(window_);
+        if (!frame) {
+            return;
+        }
+        QarvoDockedArea* area = frame->addDockedArea(3);
+        statusLine_ = new StandardStatusLine(
+            NestedForm{}, area, new QarvoRelativeSizer(qarvoPlaceBottom, 0, area->sizer()), flags,
+            WS_CHILD | WS_VISIBLE, nullptr);
+        area->show(SW_SHOWNORMAL);
+    } else if (clientPane_) {
+        statusLine_ = new StandardStatusLine(
+            clientPane_, new QarvoRelativeSizer(qarvoPlaceBottom, 0, clientPane_->sizer()), flags,
+            WS_CHILD | WS_VISIBLE, nullptr);
+    } else {
+        return;
+    }
+    // Built from the last item to the first, so that the first item ends up leftmost.
+    ObjectContainer* items = line->container("StatusItems");
+    for (unsigned i = items->count(); i-- > 0;) {
+        ObjectInstance* item = items->at(i);
+        const int alignment = item->getIntProperty("TextAlignment");
+        const int paneFlags = alignment == 1 ? 4 : alignment == 2 ? 2 : 1;
+        new TextPane(statusLine_,
+                     new QarvoRelativeSizer(qarvoPlaceRight, item->getIntProperty("W", 0),
+                                            statusLine_->sizer()),
+                     kStatusItemPane, paneFlags);
+    }
+    new TextPane(statusLine_, new QarvoRelativeSizer(qarvoPlaceFill, 0, statusLine_->sizer()),
+                 kMainTextPane, 0);
+    statusLine_->show(SW_SHOWNORMAL);
+}
+
+int TestWindow::onMenuSelect(QarvoEvent& event) {
+    TestWindow* owner =
+        (mode_ == modeMdiChildWindow || mode_ == modeMdiChildDialog) && parent_ ? parent_ : this;
+    StandardStatusLine* line = owner->statusLine_;
+    if (!line || !menuObject_) {
+        return 1;
+    }
+    const int index = int(LOWORD(event.wParam)) - menuIdBase_;
+    const unsigned flags = HIWORD(event.wParam);
+    if ((flags & (MF_POPUP | MF_SEPARATOR | MF_SYSMENU)) || (flags == 0xFFFF && !event.lParam) ||
+        index < 0) {
+        line->setPaneText(kMainTextPane, "");
+        return 1;
+    }
+    ObjectContainer* items = menuObject_->container("MenuItems");
+    if (unsigned(index) < items->count()) {
+        line->setPaneText(kMainTextPane, unescapeText(textOf(items->at(index), "StatusLine")).c_str());
+    }
+    return 1;
+}
 
 void TestWindow::runResponse(PropertyValue* event) {
     if (!event || event->valueCount() == 0) {

@@ -21,6 +21,7 @@ class ObjectInstance;
 class PropertyValue;
 class QarvoWindow;
 class RadioGroup;
+class StandardStatusLine;
 struct LiveProject;
 
 class TestWindow : public QarvoObject {
@@ -53,6 +54,7 @@ private:
     QarvoRect designedRect(ObjectInstance* object) const;
     void createWindow(const QarvoRect& rect, uint32_t style);
     void buildMenuBar();
+    void buildStatusLine(ObjectInstance* line);
     void buildClientPane();
     QarvoWindow* buildLiveControls(ObjectContainer* controls, QarvoWindow* parent);
     void showByDisplayMode();
@@ -70,6 +72,7 @@ private:
     QarvoWindow* clientPane_ = nullptr;
     ObjectInstance* menuObject_ = nullptr;
     int menuIdBase_ = 0;
+    StandardStatusLine* statusLine_ = nullptr;  // a child of the window, gone with it
     // Commands of the window's controls by id: ids of 3000 and above and the explicit ones alike.
     std::map<int, CommandTarget> commands_;
     std::vector<std::unique_ptr<RadioGroup>> radioGroups_;

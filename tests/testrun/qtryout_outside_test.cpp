@@ -218,6 +218,21 @@ TEST_F(Qtryout, MenuItemsRunTheirSelectionByTheirIndexFromTheFirstMenuId) {
     HWND frame = run.waitForWindow("Velsant Starter");
     ASSERT_NE(frame, nullptr);
     EXPECT_NE(GetMenu(frame), nullptr);
+    // The status line runs along the bottom of the client pane, across its whole width.
+    HWND pane = GetWindow(frame, GW_CHILD);
+    ASSERT_NE(pane, nullptr);
+    RECT paneRect;
+    GetClientRect(pane, &paneRect);
+    bool statusLine = false;
+    for (HWND child : descendants(pane)) {
+        RECT r;
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, pane, reinterpret_cast<POINT*>(&r), 2);
+        statusLine |= GetParent(child) == pane && r.left == 0 && r.right == paneRect.right &&
+                      r.bottom == paneRect.bottom && r.bottom - r.top > 8 &&
+                      r.bottom - r.top < 60;
+    }
+    EXPECT_TRUE(statusLine);
     // The starter menu: &File, Open, Save As, separator, Exit, end, &Help, About, end.
     PostMessageA(frame, WM_COMMAND, 2007, 0);
     HWND about = run.waitForWindow("About Starter");
