@@ -19,10 +19,13 @@
 #include "controlpack/bars/radio_group.h"
 #include "controlpack/bars/standard_status_line.h"
 #include "controlpack/bars/status_pane.h"
+#include "controlpack/controls/bitmap_button.h"
+#include "qarvo/draw/qarvo_bitmap.h"
 #include "qarvo/windows/qarvo_docked_area.h"
 #include "testrun/control_ids.h"
 #include "testrun/live_project.h"
 #include "testrun/object_text.h"
+#include "testrun/live_tool_bar.h"
 #include "testrun/live_windows.h"
 #include "testrun/menu_tree.h"
 #include "testrun/testrun_message_ids.h"
@@ -87,6 +90,12 @@ TestWindow::TestWindow(LiveProject& run, TestWindow* parent, ObjectInstance* obj
                                    ? nullptr
                                    : object_->container("StatusLines")->findByName(statusName.c_str())) {
         buildStatusLine(line);
+    }
+    const std::string barName = textOf(object_, "ToolBarName");
+    if (ObjectInstance* bar = barName.empty()
+                                  ? nullptr
+                                  : object_->container("ToolBars")->findByName(barName.c_str())) {
+        buildToolBar(bar);
     }
     window_->sizer()->rearrange();
     if (clientPane_) {
@@ -405,6 +414,94 @@ void TestWindow::buildStatusLine(ObjectInstance* line) {
     new TextPane(statusLine_, new QarvoRelativeSizer(qarvoPlaceFill, 0, statusLine_->sizer()),
                  kMainTextPane, 0);
     statusLine_->show(SW_SHOWNORMAL);
+}
+
+void TestWindow::buildToolBar(ObjectInstance* bar) {
+    const std::string bitmapFile = textOf(bar, "BitmapFile");
+    // The menu whose items the buttons send: looked up in the window that owns the bar.
+    ObjectContainer* linkedItems = nullptr;
+    if (ObjectInstance* owner = bar->parentObject()) {
+        if (ObjectContainer* menus = owner->findContainer("Menus", kExistingContainer)) {
+            if (ObjectInstance* menu = menus->findByName(textOf(bar, "MenuName").c_str())) {
+                linkedItems = menu->container("MenuItems");
+            }
+        }
+    }
+    QarvoBitmap* strip = bitmapFile.empty() ? nullptr
+                                            : new QarvoBitmap(window_->display(), bitmapFile.c_str());
+    const DWORD barStyle = isYes(bar, "Use3dBorder") ? 0x201 : 1;
+    const int thickness = bar->getIntProperty("Size", 0);
+    static const int kSides[] = {qarvoPlaceTop, qarvoPlaceLeft, qarvoPlaceRight, qarvoPlaceBottom};
+    const int barType = bar->getIntProperty("BarType");
+    LiveToolBar* live = nullptr;
+    if (mode_ == modeMdiFrame) {
+        LiveMdiFrame* frame = dynamic_cast<LiveMdiFrame*>(window_);
+        if (!frame || barType < 0 || barType > 3) {
+            delete strip;
+            return;
+        }
+        QarvoDockedArea* area = frame->addDockedArea(kSides[barType]);
+        live = new LiveToolBar(NestedForm{}, area,
+                               new QarvoRelativeSizer(kSides[barType], thickness, area->sizer()),
+                               strip, this, barStyle);
+        area->show(SW_SHOWNORMAL);
+    } else if (clientPane_) {
+        const bool edge = barType >= 0 && barType <= 3;
+        live = new LiveToolBar(clientPane_,
+                               new QarvoRelativeSizer(edge ? kSides[barType] : qarvoPlaceFill,
+                                                      edge ? thickness : 0, clientPane_->sizer()),
+                               strip, this, barStyle);
+    } else {
+        delete strip;
+        return;
+    }
+    const int itemWidth = bar->getIntProperty("ItemWidth");
+    const int itemHeight = bar->getIntProperty("ItemHeight");
+    std::vector<RadioButtonEntry> radios;
+    ObjectContainer* tools = bar->container("ToolItems");
+    for (unsigned i = 0; i < tools->count(); ++i) {
+        ObjectInstance* tool = tools->at(i);
+        std::string styleText = tool->findProperty("Type") ? textOf(tool, "Type") : textOf(tool, "Style");
+        if (tool->findProperty("Type") && isYes(tool, "IsGroup")) {
+            styleText += "|WS_GROUP";
+        }
+        const bool radio = yxFindName(styleText, "RadioButton") != std::string::npos;
+        const bool toggles = radio || yxFindName(styleText, "CheckBox") != std::string::npos;
+        int id = menuIdBase_ - 1;
+        const std::string linked = textOf(tool, "MenuItem");
+        if (linkedItems && !linked.empty()) {
+            for (unsigned m = 0; m < linkedItems->count(); ++m) {
+                if (linkedItems->at(m)->getProperty("Name") == linked.c_str()) {
+                    id = menuIdBase_ + int(m);
+                    break;
+                }
+            }
+        }
+        const int x = tool->getIntProperty("X", 0);
+        const int y = tool->getIntProperty("Y", 0);
+        QarvoWindow* button = nullptr;
+        if (tool->getIntProperty("BitmapType") != 0) {
+            const std::string own = textOf(tool, "BitmapFile");
+            QarvoBitmap* image = own.empty() ? nullptr : new QarvoBitmap(window_->display(), own.c_str());
+            button = new ToolBarButton(live, new QarvoSizer(x, y, tool->getIntProperty("ItemWidth") + 8,
+                                                            tool->getIntProperty("ItemHeight") + 7),
+                                       toggles ? 0x200 : 0, id, image);
+        } else {
+            const int index = tool->getIntProperty("ItemIndex");
+            button = new ToolBarButton(live, new QarvoSizer(x, y, itemWidth + 8, itemHeight + 7),
+                                       toggles ? 0x200 : 0, id, strip,
+                                       QarvoRect(index * itemWidth, 0, (index + 1) * itemWidth,
+                                                 itemHeight));
+        }
+        button->show(SW_SHOWNORMAL);
+        if (radio) {
+            radios.push_back({id, yxFindName(styleText, "GROUP") != std::string::npos});
+        }
+    }
+    for (const RadioGroupRange& range : radioGroupsOf(radios)) {
+        live->adoptRadioGroup(new RadioGroup(AdoptedByBar{}, live, range.firstId, range.lastId));
+    }
+    live->show(SW_SHOWNORMAL);
 }
 
 int TestWindow::onMenuSelect(QarvoEvent& event) {

@@ -55,6 +55,7 @@ private:
     void createWindow(const QarvoRect& rect, uint32_t style);
     void buildMenuBar();
     void buildStatusLine(ObjectInstance* line);
+    void buildToolBar(ObjectInstance* bar);
     void buildClientPane();
     QarvoWindow* buildLiveControls(ObjectContainer* controls, QarvoWindow* parent);
     void showByDisplayMode();

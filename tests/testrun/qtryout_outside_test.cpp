@@ -210,7 +210,7 @@ TEST_F(Qtryout, ShowsTheStarterWindowWithEveryControlAndOpensTheDialogOfAButton)
     EXPECT_TRUE(run.waitForExit());
 }
 
-TEST_F(Qtryout, MenuItemsRunTheirSelectionByTheirIndexFromTheFirstMenuId) {
+TEST_F(Qtryout, MenuItemsAndTheirToolButtonsRunTheSelectionByTheItemsIndexFromTheFirstMenuId) {
     std::unique_ptr<ObjectInstance> project(makeStarterProject());
     const std::string file = write(*project, "menu_outside.apd");
     QtryoutProcess run(file);
@@ -233,13 +233,28 @@ TEST_F(Qtryout, MenuItemsRunTheirSelectionByTheirIndexFromTheFirstMenuId) {
                       r.bottom - r.top < 60;
     }
     EXPECT_TRUE(statusLine);
-    // The starter menu: &File, Open, Save As, separator, Exit, end, &Help, About, end.
-    PostMessageA(frame, WM_COMMAND, 2007, 0);
+    // The starter menu: &File, Open, Save As, separator, Exit, end, &Help, About, end. The tool
+    // buttons send the ids of the items they are linked to, through their bar.
+    HWND openTool = nullptr;
+    HWND aboutTool = nullptr;
+    for (HWND child : descendants(frame)) {
+        if (GetDlgCtrlID(child) == 2001 && !openTool) openTool = child;
+        if (GetDlgCtrlID(child) == 2007 && !aboutTool) aboutTool = child;
+    }
+    ASSERT_NE(openTool, nullptr);
+    ASSERT_NE(aboutTool, nullptr);
+    EXPECT_EQ(GetParent(openTool), GetParent(aboutTool));
+    PostMessageA(GetParent(aboutTool), WM_COMMAND, 2007, 0);
     HWND about = run.waitForWindow("About Starter");
     ASSERT_NE(about, nullptr);
     PostMessageA(about, WM_COMMAND, IDCANCEL, 0);
     for (int i = 0; i < 100 && IsWindow(about); ++i) Sleep(50);
     EXPECT_FALSE(IsWindow(about));
+    PostMessageA(frame, WM_COMMAND, 2007, 0);
+    about = run.waitForWindow("About Starter");
+    ASSERT_NE(about, nullptr);
+    PostMessageA(about, WM_COMMAND, IDCANCEL, 0);
+    for (int i = 0; i < 100 && IsWindow(about); ++i) Sleep(50);
     PostMessageA(frame, WM_COMMAND, 2004, 0);
     EXPECT_TRUE(run.waitForExit());
 }
