@@ -12,6 +12,8 @@
 #include "objects/property_value.h"
 #include "properties/event_responses.h"
 #include "qarvo/core/qarvo_app.h"
+#include "qarvo/dialogs/qarvo_common_dialog.h"
+#include "qarvo/draw/qarvo_font.h"
 #include "qarvo/layout/qarvo_sizer.h"
 #include "qarvo/menus/qarvo_menu.h"
 #include "qarvo/system/qarvo_screen.h"
@@ -560,6 +562,39 @@ void TestWindow::runResponse(PropertyValue* event) {
         if (ObjectInstance* found = root->findByPath(value(1).c_str(), 1)) {
             openLiveWindow(run_, this, found);
         }
+        return;
+    }
+    case responseOpenFileDialog:
+    case responseSaveFileDialog: {
+        char name[QarvoCommonDialog::nameSize] = {};
+        const char* const noFilters[] = {nullptr, nullptr};
+        if (eventActionCode(keyword) == responseOpenFileDialog) {
+            QarvoCommonDialog::openFile(window_, "Open File", nullptr, noFilters, name);
+        } else {
+            QarvoCommonDialog::saveFile(window_, "Save File As", nullptr, noFilters, name);
+        }
+        // The file dialogs may have moved the current directory.
+        _chdir(run_.workingDirectory.c_str());
+        return;
+    }
+    case responsePrintDialog: {
+        QarvoPrintDialog print;
+        if (!print.notReady()) {
+            HWND own = window_->hwnd();
+            EnableWindow(own, FALSE);
+            print.run();
+            EnableWindow(own, TRUE);
+            BringWindowToTop(own);
+        }
+        return;
+    }
+    case responseColorDialog:
+        QarvoCommonDialog::chooseColour(window_, QarvoColour(RGB(0, 0, 0)));
+        return;
+    case responseFontDialog: {
+        QarvoFontChoice choice =
+            QarvoCommonDialog::chooseFont(window_, QarvoColour(RGB(0, 0, 0)), nullptr);
+        delete choice.font;
         return;
     }
     case responseCustom:

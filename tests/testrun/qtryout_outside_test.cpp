@@ -255,6 +255,13 @@ TEST_F(Qtryout, MenuItemsAndTheirToolButtonsRunTheSelectionByTheItemsIndexFromTh
     ASSERT_NE(about, nullptr);
     PostMessageA(about, WM_COMMAND, IDCANCEL, 0);
     for (int i = 0; i < 100 && IsWindow(about); ++i) Sleep(50);
+    // Open (item 1) shows the file-open dialog; cancelling it leaves the window as it was.
+    PostMessageA(frame, WM_COMMAND, 2001, 0);
+    HWND open = run.waitForWindow("Open File");
+    ASSERT_NE(open, nullptr);
+    PostMessageA(open, WM_COMMAND, IDCANCEL, 0);
+    for (int i = 0; i < 100 && IsWindow(open); ++i) Sleep(50);
+    EXPECT_FALSE(IsWindow(open));
     PostMessageA(frame, WM_COMMAND, 2004, 0);
     EXPECT_TRUE(run.waitForExit());
 }
