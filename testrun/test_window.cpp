@@ -27,6 +27,7 @@
 #include "testrun/control_ids.h"
 #include "testrun/live_project.h"
 #include "testrun/object_text.h"
+#include "testrun/live_image_loop.h"
 #include "testrun/live_tool_bar.h"
 #include "testrun/live_windows.h"
 #include "testrun/menu_tree.h"
@@ -101,6 +102,7 @@ TestWindow::TestWindow(LiveProject& run, TestWindow* parent, ObjectInstance* obj
     }
     window_->sizer()->rearrange();
     if (clientPane_) {
+        buildPanes();
         QarvoWindow* focus = buildLiveControls(object_->container("Controls"), clientPane_);
         if (focus && focus->hwnd()) {
             SetFocus(focus->hwnd());
@@ -378,6 +380,39 @@ void TestWindow::closeDialog() {
     QarvoWindow* window = window_;
     window->setAutoDelete(false);
     delete window;
+}
+
+void TestWindow::buildPanes() {
+    ObjectContainer* panes = object_->container("Panes");
+    for (unsigned i = 0; i < panes->count(); ++i) {
+        ObjectInstance* pane = panes->at(i);
+        const QarvoRect rect = designedRect(pane);
+        const std::string kind = textOf(pane, "isA");
+        auto is = [&](const char* name) { return yxNamesEqual(kind, name); };
+        const int w0 = pane->getIntProperty("W", 0);
+        const int h0 = pane->getIntProperty("H", 0);
+        if (is("Bitmap") && !isNo(pane, "Visible")) {
+            PictureControl* picture =
+                new PictureControl(clientPane_, new QarvoSizer(rect.left(), rect.top(), w0, h0));
+            picture->loadPicture(textOf(pane, "BitmapFile").c_str(),
+                                 isYes(pane, "StretchToFit") ? 1 : 0, 1);
+            picture->show(SW_SHOWNORMAL);
+        } else if (is("ImageLoop") && !isNo(pane, "Visible")) {
+            LiveImageLoop* loop = new LiveImageLoop(
+                clientPane_, new QarvoSizer(rect.left(), rect.top(), w0, h0),
+                textOf(pane, "InitialImage").c_str(), pane->getIntProperty("NumImages"),
+                pane->getLongProperty("FPS"));
+            loop->show(SW_SHOWNORMAL);
+        } else if (is("Pane") && !isYes(pane, "SizeWithParent")) {
+            uint32_t bits = styleBitsFromText(textOf(pane, "Style").c_str(), run_.styles);
+            if (pane->findProperty("Border")) {
+                bits &= ~uint32_t(WS_BORDER);
+                if (isYes(pane, "Border")) bits |= WS_BORDER;
+            }
+            LivePane* live = new LivePane(clientPane_, this, new QarvoSizer(rect), bits | WS_CHILD);
+            live->show(isNo(pane, "Visible") ? SW_HIDE : SW_SHOWNORMAL);
+        }
+    }
 }
 
 void TestWindow::buildStatusLine(ObjectInstance* line) {

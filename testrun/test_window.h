@@ -56,6 +56,7 @@ private:
     void buildMenuBar();
     void buildStatusLine(ObjectInstance* line);
     void buildToolBar(ObjectInstance* bar);
+    void buildPanes();
     void buildClientPane();
     QarvoWindow* buildLiveControls(ObjectContainer* controls, QarvoWindow* parent);
     void showByDisplayMode();

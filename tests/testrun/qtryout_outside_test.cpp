@@ -384,6 +384,37 @@ TEST_F(Qtryout, AModalDialogAsMainWindowOfAnMdiProjectEndsTheRunWhenClosed) {
     EXPECT_TRUE(run.waitForExit());
 }
 
+TEST_F(Qtryout, AnImageLoopOverACorruptPictureAndAMissingBitmapNeitherCrashNorHang) {
+    std::unique_ptr<ObjectInstance> project(makeStarterProject());
+    ObjectInstance* main = window(project.get(), "MainWin");
+    ObjectInstance* loop = main->container("Panes")->addNew("ImageLoop", "Loop");
+    loop->setProperty("InitialImage", "loopframe1.gif");
+    loop->setProperty("NumImages", "3");
+    loop->setProperty("FPS", "5000");
+    for (const char* bound : {"X", "Y"}) loop->setIntProperty(bound, 4, 1);
+    for (const char* bound : {"W", "H"}) loop->setIntProperty(bound, 32, 0);
+    ObjectInstance* picture = main->container("Panes")->addNew("Bitmap", "Picture");
+    picture->setProperty("BitmapFile", "no_such_picture.bmp");
+    for (const char* bound : {"W", "H"}) picture->setIntProperty(bound, 16, 0);
+    writeBytes("GIF89a damaged beyond its header", "loopframe1.gif");
+    const std::string file = write(*project, "loop_outside.apd");
+    QtryoutProcess run(file);
+    ASSERT_TRUE(run.started());
+    HWND frame = run.waitForWindow("Velsant Starter");
+    ASSERT_NE(frame, nullptr);
+    // A message about the damaged picture may come; it is answered, and the window stays.
+    for (int tick = 0; tick < 20; ++tick) {
+        for (HWND hwnd : run.windows()) {
+            if (windowText(hwnd) == "Velsant") PostMessageA(hwnd, WM_COMMAND, IDOK, 0);
+        }
+        Sleep(50);
+    }
+    EXPECT_TRUE(IsWindow(frame));
+    EXPECT_TRUE(SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr) != 0);
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(run.waitForExit());
+}
+
 TEST_F(Qtryout, AnAppExitResponseEndsTheProgram) {
     std::unique_ptr<ObjectInstance> project(makeStarterProject());
     window(project.get(), "MainWin")->setProperty("Constructor", "appexit", 0);
