@@ -1,0 +1,25 @@
+// The tool bar of a live window: the pack's bar whose buttons send the commands of the menu items
+// they are linked to, which reach the window's TestWindow.
+#pragma once
+
+#include "controlpack/bars/tool_bar.h"
+
+class ObjectInstance;
+class QarvoBitmap;
+class TestWindow;
+
+class LiveToolBar : public ToolBar {
+public:
+    LiveToolBar(QarvoWindow* parent, QarvoSizer* sizer, QarvoBitmap* strip, TestWindow* test,
+                DWORD barStyle);
+    LiveToolBar(NestedForm, QarvoWindow* parent, QarvoSizer* sizer, QarvoBitmap* strip,
+                TestWindow* test, DWORD barStyle);
+    ~LiveToolBar() override;
+    int onCommand(QarvoEvent& event) override;
+
+    QarvoBitmap* strip() const { return strip_; }
+
+private:
+    QarvoBitmap* strip_;
+    TestWindow* test_;
+};

@@ -1,0 +1,427 @@
+// The real qtryout.exe, started on project files written through the object model; its windows
+// are found and read from outside, its message boxes read and closed.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/yxstring.h"
+#include "objects/object_container.h"
+#include "objects/object_definition.h"
+#include "objects/object_file.h"
+#include "objects/object_instance.h"
+#include "tools/starter_project.h"
+#include "ui/messages/message_box_recorder.h"
+
+namespace {
+
+std::string windowsPath(const std::string& unixPath) {
+    std::string path = "Z:" + unixPath;
+    for (char& c : path) {
+        if (c == '/') c = '\\';
+    }
+    return path;
+}
+
+std::string className(HWND hwnd) {
+    char name[128] = {};
+    GetClassNameA(hwnd, name, sizeof name);
+    return name;
+}
+
+std::string windowText(HWND hwnd) {
+    char text[512] = {};
+    GetWindowTextA(hwnd, text, sizeof text);
+    return text;
+}
+
+struct WindowSearch {
+    DWORD process;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectTopWindow(HWND hwnd, LPARAM data) {
+    WindowSearch* search = reinterpret_cast<WindowSearch*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(hwnd, &owner);
+    if (owner == search->process && IsWindowVisible(hwnd)) search->found.push_back(hwnd);
+    return TRUE;
+}
+
+BOOL CALLBACK collectChild(HWND hwnd, LPARAM data) {
+    reinterpret_cast<std::vector<HWND>*>(data)->push_back(hwnd);
+    return TRUE;
+}
+
+std::vector<HWND> topWindowsOf(DWORD process) {
+    WindowSearch search{process, {}};
+    EnumWindows(collectTopWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::vector<HWND> descendants(HWND parent) {
+    std::vector<HWND> found;
+    EnumChildWindows(parent, collectChild, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// The texts of a message box's static controls, joined.
+std::string messageBoxText(HWND box) {
+    std::string text;
+    for (HWND child : descendants(box)) {
+        if (className(child) == "Static") text += windowText(child);
+    }
+    return text;
+}
+
+class QtryoutProcess {
+public:
+    explicit QtryoutProcess(const std::string& arguments) {
+        std::string line = "\"" + windowsPath(QTRYOUT_EXE) + "\" " + arguments;
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        started_ = CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                  &startup, &info_) != 0;
+    }
+    ~QtryoutProcess() {
+        if (!started_) return;
+        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(info_.hProcess, 1);
+            WaitForSingleObject(info_.hProcess, 5000);
+        }
+        CloseHandle(info_.hThread);
+        CloseHandle(info_.hProcess);
+    }
+    bool started() const { return started_; }
+    // The first visible top-level window of the process whose caption is the text (any caption
+    // when empty) within the time, or null.
+    HWND waitForWindow(const std::string& caption, DWORD milliseconds = 15000) {
+        for (DWORD waited = 0; waited < milliseconds; waited += 50) {
+            for (HWND hwnd : topWindowsOf(info_.dwProcessId)) {
+                if (caption.empty() || windowText(hwnd) == caption) return hwnd;
+            }
+            if (WaitForSingleObject(info_.hProcess, 50) != WAIT_TIMEOUT) return nullptr;
+        }
+        return nullptr;
+    }
+    // The process ended within the time with exit code 0 (a crash ends it with another code).
+    bool waitForExit(DWORD milliseconds = 15000) {
+        if (WaitForSingleObject(info_.hProcess, milliseconds) != WAIT_OBJECT_0) return false;
+        DWORD code = 1;
+        GetExitCodeProcess(info_.hProcess, &code);
+        return code == 0;
+    }
+    std::vector<HWND> windows() const { return topWindowsOf(info_.dwProcessId); }
+
+private:
+    PROCESS_INFORMATION info_ = {};
+    bool started_ = false;
+};
+
+bool fileExists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+class Qtryout : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setStringCompareMode(0);
+        const char* home = std::getenv("VELSANT_TEST_HOME");
+        ASSERT_NE(home, nullptr);
+        ASSERT_EQ(1, loadObjectDefinitions((std::string(home) + "/objdefs.obd").c_str()));
+    }
+    void TearDown() override {
+        for (const std::string& file : written_) std::remove(file.c_str());
+    }
+    // Writes the project into the test's directory under the name and answers its path.
+    std::string write(const ObjectInstance& project, const std::string& name) {
+        EXPECT_EQ(1, saveObjectFile(name.c_str(), project));
+        written_.push_back(name);
+        return name;
+    }
+    std::string writeBytes(const std::string& bytes, const std::string& name) {
+        FILE* file = std::fopen(name.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+        written_.push_back(name);
+        return name;
+    }
+    static ObjectInstance* window(ObjectInstance* project, const char* name) {
+        return project->container("Windows")->findByName(name);
+    }
+
+    MessageBoxRecorder messages;
+    std::vector<std::string> written_;
+};
+
+TEST_F(Qtryout, ShowsTheStarterWindowWithEveryControlAndOpensTheDialogOfAButton) {
+    std::unique_ptr<ObjectInstance> project(makeStarterProject());
+    ObjectInstance* main = window(project.get(), "MainWin");
+    ObjectInstance* about = project->container("Dialogs")->findByName("AboutDlg");
+    ObjectInstance* opener = main->container("Controls")->addNew("Button", "AboutButton");
+    opener->setProperty("Text", "About");
+    for (const char* bound : {"X", "Y", "W", "H"}) opener->setIntProperty(bound, 0, 0);
+    opener->setIntProperty("X", 8, 1);
+    opener->setIntProperty("Y", 150, 1);
+    opener->setIntProperty("W", 50, 1);
+    opener->setIntProperty("H", 14, 1);
+    opener->setProperty("clicked", "Dialog", 0);
+    opener->setProperty("clicked", project->addLink(about->path().data()), 1);
+    const std::string file = write(*project, "starter_outside.apd");
+
+    QtryoutProcess run(file);
+    ASSERT_TRUE(run.started());
+    HWND frame = run.waitForWindow("Velsant Starter");
+    ASSERT_NE(frame, nullptr);
+    // Every control kind but the static icon (drawn by the window itself) has a window.
+    std::vector<HWND> controls;
+    HWND button = nullptr;
+    for (HWND child : descendants(frame)) {
+        const int id = GetDlgCtrlID(child);
+        if (id >= 3000 && id < 3000 + int(kStarterControlCount) + 1) controls.push_back(child);
+        if (windowText(child) == "About" && className(child) == "Button") button = child;
+    }
+    EXPECT_GE(controls.size(), size_t(kStarterControlCount - 1));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(GetDlgCtrlID(button), 3000 + int(kStarterControlCount));
+    // The button sits at its designed bounds in dialog units of the system font.
+    const LONG units = GetDialogBaseUnits();
+    RECT r;
+    GetWindowRect(button, &r);
+    MapWindowPoints(nullptr, GetParent(button), reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, MulDiv(8, LOWORD(units), 4));
+    EXPECT_EQ(r.top, MulDiv(150, HIWORD(units), 8));
+    EXPECT_EQ(r.right - r.left, MulDiv(58, LOWORD(units), 4) - MulDiv(8, LOWORD(units), 4));
+
+    PostMessageA(button, BM_CLICK, 0, 0);
+    HWND dialog = run.waitForWindow("About Starter");
+    ASSERT_NE(dialog, nullptr);
+    // The dialog's OK button (id 1) closes it; the main window stays.
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    for (int i = 0; i < 100 && IsWindow(dialog); ++i) Sleep(50);
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_TRUE(IsWindow(frame));
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(run.waitForExit());
+}
+
+TEST_F(Qtryout, MenuItemsAndTheirToolButtonsRunTheSelectionByTheItemsIndexFromTheFirstMenuId) {
+    std::unique_ptr<ObjectInstance> project(makeStarterProject());
+    const std::string file = write(*project, "menu_outside.apd");
+    QtryoutProcess run(file);
+    ASSERT_TRUE(run.started());
+    HWND frame = run.waitForWindow("Velsant Starter");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NE(GetMenu(frame), nullptr);
+    // The status line runs along the bottom of the client pane, across its whole width.
+    HWND pane = GetWindow(frame, GW_CHILD);
+    ASSERT_NE(pane, nullptr);
+    RECT paneRect;
+    GetClientRect(pane, &paneRect);
+    bool statusLine = false;
+    for (HWND child : descendants(pane)) {
+        RECT r;
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, pane, reinterpret_cast<POINT*>(&r), 2);
+        statusLine |= GetParent(child) == pane && r.left == 0 && r.right == paneRect.right &&
+                      r.bottom == paneRect.bottom && r.bottom - r.top > 8 &&
+                      r.bottom - r.top < 60;
+    }
+    EXPECT_TRUE(statusLine);
+    // The starter menu: &File, Open, Save As, separator, Exit, end, &Help, About, end. The tool
+    // buttons send the ids of the items they are linked to, through their bar.
+    HWND openTool = nullptr;
+    HWND aboutTool = nullptr;
+    for (HWND child : descendants(frame)) {
+        if (GetDlgCtrlID(child) == 2001 && !openTool) openTool = child;
+        if (GetDlgCtrlID(child) == 2007 && !aboutTool) aboutTool = child;
+    }
+    ASSERT_NE(openTool, nullptr);
+    ASSERT_NE(aboutTool, nullptr);
+    EXPECT_EQ(GetParent(openTool), GetParent(aboutTool));
+    PostMessageA(GetParent(aboutTool), WM_COMMAND, 2007, 0);
+    HWND about = run.waitForWindow("About Starter");
+    ASSERT_NE(about, nullptr);
+    PostMessageA(about, WM_COMMAND, IDCANCEL, 0);
+    for (int i = 0; i < 100 && IsWindow(about); ++i) Sleep(50);
+    EXPECT_FALSE(IsWindow(about));
+    PostMessageA(frame, WM_COMMAND, 2007, 0);
+    about = run.waitForWindow("About Starter");
+    ASSERT_NE(about, nullptr);
+    PostMessageA(about, WM_COMMAND, IDCANCEL, 0);
+    for (int i = 0; i < 100 && IsWindow(about); ++i) Sleep(50);
+    // Open (item 1) shows the file-open dialog; cancelling it leaves the window as it was.
+    PostMessageA(frame, WM_COMMAND, 2001, 0);
+    HWND open = run.waitForWindow("Open File");
+    ASSERT_NE(open, nullptr);
+    PostMessageA(open, WM_COMMAND, IDCANCEL, 0);
+    for (int i = 0; i < 100 && IsWindow(open); ++i) Sleep(50);
+    EXPECT_FALSE(IsWindow(open));
+    PostMessageA(frame, WM_COMMAND, 2004, 0);
+    EXPECT_TRUE(run.waitForExit());
+}
+
+TEST_F(Qtryout, ReportsAMissingFileAndAProjectWithoutMainWindow) {
+    std::unique_ptr<ObjectInstance> project(makeStarterProject());
+    project->setProperty("MainWindow", "Windows[\"Nothing\"]");
+    const std::string noMain = write(*project, "no_main_outside.apd");
+    struct Case {
+        std::string arguments;
+        const char* text;
+    } cases[] = {
+        {"no_such_project.apd", "Unable to open file"},
+        {noMain, "You must specify a valid window in the Application's 'MainWindow' property."},
+    };
+    for (const Case& c : cases) {
+        QtryoutProcess run(c.arguments);
+        ASSERT_TRUE(run.started());
+        HWND box = run.waitForWindow("Velsant");
+        ASSERT_NE(box, nullptr) << c.arguments;
+        EXPECT_EQ(messageBoxText(box), c.text);
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(run.waitForExit()) << c.arguments;
+    }
+}
+
+TEST_F(Qtryout, EndsQuietlyOnAWrongHeaderAndDeletesOnlyTheTemporaryCopy) {
+    struct Case {
+        const char* name;
+        bool kept;
+    } cases[] = {{"qtryout.tmp", false}, {"a.qtryout.tmp.apd", true}};
+    for (const Case& c : cases) {
+        writeBytes("XOBJ2.0P not an object file", c.name);
+        QtryoutProcess run(c.name);
+        ASSERT_TRUE(run.started());
+        EXPECT_TRUE(run.waitForExit()) << c.name;
+        EXPECT_EQ(fileExists(c.name), c.kept) << c.name;
+    }
+}
+
+TEST_F(Qtryout, OpensNamedWindowsAndDialogsOverTheMainOneAndSurvivesHostileProjects) {
+    std::unique_ptr<ObjectInstance> project(makeStarterProject());
+    ObjectInstance* main = window(project.get(), "MainWin");
+    // A second window whose Constructor opens the window itself again: refused while it is built.
+    ObjectInstance* second = project->container("Windows")->addNew("Window", "Second");
+    second->setProperty("Caption", "Second Window");
+    second->setIntProperty("W", 120, 1);
+    second->setIntProperty("H", 80, 1);
+    second->setProperty("Constructor", "InternalObject", 0);
+    second->setProperty("Constructor", project->addLink(second->path().data()), 1);
+    (void)main;
+    const std::string file = write(*project, "named_outside.apd");
+    struct Case {
+        const char* switchText;
+        const char* caption;
+    } cases[] = {{"-wSecond", "Second Window"}, {"-dAboutDlg", "About Starter"}};
+    for (const Case& c : cases) {
+        QtryoutProcess run("\"" + file + "\" " + c.switchText);
+        ASSERT_TRUE(run.started());
+        ASSERT_NE(run.waitForWindow("Velsant Starter"), nullptr) << c.switchText;
+        HWND named = run.waitForWindow(c.caption);
+        ASSERT_NE(named, nullptr) << c.switchText;
+        Sleep(200);
+        int count = 0;
+        for (HWND hwnd : run.windows()) count += windowText(hwnd) == c.caption;
+        EXPECT_EQ(count, 1) << c.switchText;
+        PostMessageA(run.waitForWindow("Velsant Starter"), WM_CLOSE, 0, 0);
+        EXPECT_TRUE(run.waitForExit()) << c.switchText;
+    }
+}
+
+TEST_F(Qtryout, AnMdiProjectOpensAChildWindowNumberedFromTheFirstChildId) {
+    std::unique_ptr<ObjectInstance> project(makeStarterProject());
+    project->setProperty("Type", "MDI");
+    ObjectInstance* child = project->container("Windows")->addNew("Window", "Child");
+    child->setProperty("Caption", "Child Window");
+    child->setProperty("Style", "WS_CHILD|WS_VISIBLE|WS_CAPTION|WS_SYSMENU|WS_THICKFRAME");
+    child->setIntProperty("W", 120, 1);
+    child->setIntProperty("H", 80, 1);
+    const std::string file = write(*project, "mdi_outside.apd");
+    QtryoutProcess run(file + " -wChild");
+    ASSERT_TRUE(run.started());
+    HWND frame = run.waitForWindow("Velsant Starter");
+    ASSERT_NE(frame, nullptr);
+    HWND client = nullptr;
+    for (HWND hwnd : descendants(frame)) {
+        if (className(hwnd) == "MDIClient") client = hwnd;
+    }
+    ASSERT_NE(client, nullptr);
+    HWND mdiChild = nullptr;
+    for (int i = 0; i < 100 && !mdiChild; ++i) {
+        for (HWND hwnd : descendants(client)) {
+            if (GetParent(hwnd) == client && windowText(hwnd) == "Child Window") mdiChild = hwnd;
+        }
+        if (!mdiChild) Sleep(50);
+    }
+    ASSERT_NE(mdiChild, nullptr);
+    EXPECT_EQ(GetDlgCtrlID(mdiChild), 1000);
+    // Cascade and Tile from the child's own commands reach the frame.
+    for (WPARAM command : {584, 585}) {
+        SendMessageA(mdiChild, WM_COMMAND, command, 0);
+    }
+    EXPECT_TRUE(IsWindow(mdiChild));
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(run.waitForExit());
+}
+
+TEST_F(Qtryout, AModalDialogAsMainWindowOfAnMdiProjectEndsTheRunWhenClosed) {
+    std::unique_ptr<ObjectInstance> project(makeStarterProject());
+    project->setProperty("Type", "MDI");
+    project->setProperty("MainWindow", "Dialogs[\"AboutDlg\"]");
+    ObjectInstance* about = project->container("Dialogs")->findByName("AboutDlg");
+    about->setProperty("IsModal", "Y");
+    const std::string file = write(*project, "modal_outside.apd");
+    QtryoutProcess run(file);
+    ASSERT_TRUE(run.started());
+    HWND dialog = run.waitForWindow("About Starter");
+    ASSERT_NE(dialog, nullptr);
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(run.waitForExit());
+}
+
+TEST_F(Qtryout, AnImageLoopOverACorruptPictureAndAMissingBitmapNeitherCrashNorHang) {
+    std::unique_ptr<ObjectInstance> project(makeStarterProject());
+    ObjectInstance* main = window(project.get(), "MainWin");
+    ObjectInstance* loop = main->container("Panes")->addNew("ImageLoop", "Loop");
+    loop->setProperty("InitialImage", "loopframe1.gif");
+    loop->setProperty("NumImages", "3");
+    loop->setProperty("FPS", "5000");
+    for (const char* bound : {"X", "Y"}) loop->setIntProperty(bound, 4, 1);
+    for (const char* bound : {"W", "H"}) loop->setIntProperty(bound, 32, 0);
+    ObjectInstance* picture = main->container("Panes")->addNew("Bitmap", "Picture");
+    picture->setProperty("BitmapFile", "no_such_picture.bmp");
+    for (const char* bound : {"W", "H"}) picture->setIntProperty(bound, 16, 0);
+    writeBytes("GIF89a damaged beyond its header", "loopframe1.gif");
+    const std::string file = write(*project, "loop_outside.apd");
+    QtryoutProcess run(file);
+    ASSERT_TRUE(run.started());
+    HWND frame = run.waitForWindow("Velsant Starter");
+    ASSERT_NE(frame, nullptr);
+    // A message about the damaged picture may come; it is answered, and the window stays.
+    for (int tick = 0; tick < 20; ++tick) {
+        for (HWND hwnd : run.windows()) {
+            if (windowText(hwnd) == "Velsant") PostMessageA(hwnd, WM_COMMAND, IDOK, 0);
+        }
+        Sleep(50);
+    }
+    EXPECT_TRUE(IsWindow(frame));
+    EXPECT_TRUE(SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr) != 0);
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(run.waitForExit());
+}
+
+TEST_F(Qtryout, AnAppExitResponseEndsTheProgram) {
+    std::unique_ptr<ObjectInstance> project(makeStarterProject());
+    window(project.get(), "MainWin")->setProperty("Constructor", "appexit", 0);
+    const std::string file = write(*project, "appexit_outside.apd");
+    QtryoutProcess run(file);
+    ASSERT_TRUE(run.started());
+    EXPECT_TRUE(run.waitForExit());
+}
+
+}  // namespace
