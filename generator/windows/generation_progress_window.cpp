@@ -1,5 +1,6 @@
 #include "generator/windows/generation_progress_window.h"
 
+#include "generator/run/run_context.h"
 #include "generator/run/generation_progress.h"
 #include "generator/windows/generator_window_ids.h"
 #include "generator/windows/window_placement.h"
@@ -46,7 +47,9 @@ void GenerationProgressWindow::showSpinnerStep(const std::string& step) {
 }
 
 int GenerationProgressWindow::onCommand(QarvoEvent& event) {
-    if (LOWORD(event.wParam) == IDCANCEL && generationProgress) generationProgress->cancel();
+    if (LOWORD(event.wParam) == IDCANCEL) {
+        if (RunContext* run = activeRun()) run->cancel();
+    }
     return 1;
 }
 

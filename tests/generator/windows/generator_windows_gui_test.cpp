@@ -10,6 +10,7 @@
 
 #include "foundation/yxconvert.h"
 #include "generator/run/generation_progress.h"
+#include "generator/run/run_context.h"
 #include "generator/run/generator_ui.h"
 #include "generator/language/name_compare.h"
 #include "generator/windows/generation_options_dialog.h"
@@ -41,7 +42,6 @@ protected:
     void TearDown() override {
         setNameCompareMode(previousMode_);
         setGeneratorUi(previousUi_);
-        generationProgress = nullptr;
         CoreTest::TearDown();
     }
     void addWindow(const char* module) {
@@ -58,8 +58,8 @@ protected:
 
 TEST_F(GeneratorWindowsTest, ARunShowsOneProgressWindowWithItsFileSpinnerAndCancel) {
     ASSERT_FALSE(progressWindow());
-    GenerationProgress progress;
-    generationProgress = &progress;
+    RunContext run;  // the active run, whose progress the window shows
+    GenerationProgress& progress = run.progress;
     generatorUi().enableWindows(nullptr, false);
     HWND window = progressWindow();
     ASSERT_TRUE(window);
@@ -159,8 +159,8 @@ void CALLBACK pressOptionsOk(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 TEST_F(GeneratorWindowsTest, GenOptionsThroughTheSeamOpensTheDialogOverTheProgressWindow) {
-    GenerationProgress progress;
-    generationProgress = &progress;
+    RunContext run;  // the active run, whose progress the window shows
+    GenerationProgress& progress = run.progress;
     generatorUi().enableWindows(nullptr, false);
     std::vector<std::string> options;
     const UINT_PTR timer = SetTimer(nullptr, 0, 20, pressOptionsOk);
