@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the Win32 tree and starts the designer under Wine on the user's display.
+# Builds the optimized Win32 tree (build/release) and starts the designer under Wine on the user's
+# display.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
-win32="$root/build/win32"
-cmake -S "$root" -B "$win32" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+win32="$root/build/release"
+cmake -S "$root" -B "$win32" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
 cmake --build "$win32" -j "$(nproc)"
 designer="$win32/shell/velsant.exe"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine lacks to build and test Velsant: the mingw-w64 i686 cross
 # compiler, Wine with its 32-bit part, Xvfb, CMake with Ninja, GoogleTest sources, Google Benchmark,
-# clang for the fuzz targets and a JDK for compiling generated Java. Checks first, so a second run is
+# clang for the fuzz targets, a JDK for compiling generated Java and Wine's fonts, without which
+# captions and dialog texts show placeholder glyphs. Checks first, so a second run is
 # quick. Runs as root, or through sudo otherwise.
 set -euo pipefail
 
@@ -10,7 +11,7 @@ as_root() {
 }
 
 packages=(g++-mingw-w64-i686 wine wine32:i386 xvfb xauth cmake ninja-build googletest
-          libbenchmark-dev clang libclang-rt-14-dev)
+          libbenchmark-dev clang libclang-rt-14-dev fonts-wine)
 # A JDK that is already on the machine serves as well as Debian's.
 command -v javac >/dev/null 2>&1 || packages+=(default-jdk-headless)
 
