@@ -19,7 +19,8 @@ uint32_t writesCounted = 0;
 // The seam's verdict on the next write.
 bool writeRefused() {
     ++writesCounted;
-    if (failurePlan.failingWrite == 0 || writesCounted < failurePlan.failingWrite) return false;
+    if (failurePlan.failingWrite == 0 || writesCounted < failurePlan.failingWrite)
+        return false;
     return writesCounted == failurePlan.failingWrite || failurePlan.everyWriteAfter;
 }
 
@@ -34,21 +35,30 @@ void setWriteFailurePlan(const WriteFailurePlan& plan) {
     writesCounted = 0;
 }
 
-void clearWriteFailurePlan() { setWriteFailurePlan(WriteFailurePlan()); }
+void clearWriteFailurePlan() {
+    setWriteFailurePlan(WriteFailurePlan());
+}
 
-uint32_t writesSinceFailurePlan() { return writesCounted; }
+uint32_t writesSinceFailurePlan() {
+    return writesCounted;
+}
 
 FileRead readWholeFile(const std::string& path, std::string& bytes, size_t limit) {
     bytes.clear();
     struct stat status;
-    if (stat(path.c_str(), &status) != 0) return FileRead::Missing;
-    if (S_ISDIR(status.st_mode)) return FileRead::Unreadable;
-    if (S_ISREG(status.st_mode) && uint64_t(status.st_size) > limit) return FileRead::TooLarge;
+    if (stat(path.c_str(), &status) != 0)
+        return FileRead::Missing;
+    if (S_ISDIR(status.st_mode))
+        return FileRead::Unreadable;
+    if (S_ISREG(status.st_mode) && uint64_t(status.st_size) > limit)
+        return FileRead::TooLarge;
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return FileRead::Unreadable;
+    if (!file)
+        return FileRead::Unreadable;
     // The size that stat gives only sizes the buffer; the limit is checked on what is read, since
     // the file may grow while it is read.
-    if (S_ISREG(status.st_mode)) bytes.reserve(size_t(status.st_size));
+    if (S_ISREG(status.st_mode))
+        bytes.reserve(size_t(status.st_size));
     char chunk[65536];
     FileRead result = FileRead::Read;
     for (;;) {
@@ -59,12 +69,14 @@ FileRead readWholeFile(const std::string& path, std::string& bytes, size_t limit
         }
         bytes.append(chunk, got);
         if (got < sizeof chunk) {
-            if (std::ferror(file)) result = FileRead::Unreadable;
+            if (std::ferror(file))
+                result = FileRead::Unreadable;
             break;
         }
     }
     std::fclose(file);
-    if (result != FileRead::Read) bytes.clear();
+    if (result != FileRead::Read)
+        bytes.clear();
     return result;
 }
 
@@ -74,8 +86,10 @@ std::vector<std::string> splitFileLines(std::string_view bytes) {
     while (start < bytes.size()) {
         size_t end = bytes.find('\n', start);
         const size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-        if (end == std::string_view::npos) end = bytes.size();
-        if (end > start && bytes[end - 1] == '\r') --end;
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        if (end > start && bytes[end - 1] == '\r')
+            --end;
         lines.emplace_back(bytes.substr(start, end - start));
         start = next;
     }
@@ -86,16 +100,21 @@ FileRead readFileLines(const std::string& path, std::vector<std::string>& lines,
     lines.clear();
     std::string bytes;
     const FileRead result = readWholeFile(path, bytes, limit);
-    if (result == FileRead::Read) lines = splitFileLines(bytes);
+    if (result == FileRead::Read)
+        lines = splitFileLines(bytes);
     return result;
 }
 
 const char* describeFileRead(FileRead result) {
     switch (result) {
-        case FileRead::Read: return "read";
-        case FileRead::Missing: return "no such file";
-        case FileRead::Unreadable: return "cannot be read";
-        case FileRead::TooLarge: return "too large";
+    case FileRead::Read:
+        return "read";
+    case FileRead::Missing:
+        return "no such file";
+    case FileRead::Unreadable:
+        return "cannot be read";
+    case FileRead::TooLarge:
+        return "too large";
     }
     return "cannot be read";
 }
@@ -113,8 +132,10 @@ public:
 
 protected:
     int_type overflow(int_type c) override {
-        if (!drain()) return traits_type::eof();
-        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        if (!drain())
+            return traits_type::eof();
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
         *pptr() = traits_type::to_char_type(c);
         pbump(1);
         return c;
@@ -128,7 +149,9 @@ private:
 
 SafeFileWriter::SafeFileWriter(std::string target) : target_(std::move(target)) {}
 
-SafeFileWriter::~SafeFileWriter() { abandon(); }
+SafeFileWriter::~SafeFileWriter() {
+    abandon();
+}
 
 bool SafeFileWriter::open() {
     abandon();
@@ -136,10 +159,12 @@ bool SafeFileWriter::open() {
     // A new name that no file holds yet, so that no other file is ever written over.
     for (int attempt = 0; attempt < kPartialNameTries; ++attempt) {
         std::string candidate = target_ + ".partial";
-        if (attempt > 0) candidate += std::to_string(attempt);
+        if (attempt > 0)
+            candidate += std::to_string(attempt);
         const int descriptor = createExclusive(candidate);
         if (descriptor < 0) {
-            if (errno == EEXIST) continue;
+            if (errno == EEXIST)
+                continue;
             break;
         }
         file_ = streamOfDescriptor(descriptor);
@@ -156,22 +181,28 @@ bool SafeFileWriter::open() {
 }
 
 bool SafeFileWriter::write(const char* data, size_t count) {
-    if (!file_ || failed_) return false;
-    if (writeRefused() || std::fwrite(data, 1, count, file_) != count) failed_ = true;
+    if (!file_ || failed_)
+        return false;
+    if (writeRefused() || std::fwrite(data, 1, count, file_) != count)
+        failed_ = true;
     return !failed_;
 }
 
-bool SafeFileWriter::flushBuffer() { return !buffer_ || buffer_->drain(); }
+bool SafeFileWriter::flushBuffer() {
+    return !buffer_ || buffer_->drain();
+}
 
 bool SafeFileWriter::commit() {
-    if (!file_) return false;
+    if (!file_)
+        return false;
     bool good = flushBuffer() && !failed_;
     good = std::fflush(file_) == 0 && good;
     good = flushToDisk(file_) && good;
     const bool closeRefused = failurePlan.failClose;
     good = std::fclose(file_) == 0 && !closeRefused && good;
     file_ = nullptr;
-    if (good) good = replaceFile(partial_, target_);
+    if (good)
+        good = replaceFile(partial_, target_);
     if (!good) {
         std::remove(partial_.c_str());
         failed_ = true;
@@ -187,11 +218,13 @@ void SafeFileWriter::abandon() {
         std::remove(partial_.c_str());
     }
     partial_.clear();
-    if (buffer_) buffer_->discard();
+    if (buffer_)
+        buffer_->discard();
 }
 
 std::streambuf* SafeFileWriter::buffer() {
-    if (!buffer_) buffer_ = std::make_unique<Buffer>(*this);
+    if (!buffer_)
+        buffer_ = std::make_unique<Buffer>(*this);
     return buffer_.get();
 }
 

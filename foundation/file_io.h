@@ -28,7 +28,8 @@ enum class FileRead {
 FileRead readWholeFile(const std::string& path, std::string& bytes,
                        size_t limit = kDefaultFileLimit);
 // Reads the file as lines: a line feed ends a line, a carriage return at the end of a line is
-// dropped, and a last line without a line feed is kept. lines is emptied first and left empty after a failure.
+// dropped, and a last line without a line feed is kept. lines is emptied first and left empty after
+// a failure.
 FileRead readFileLines(const std::string& path, std::vector<std::string>& lines,
                        size_t limit = kDefaultFileLimit);
 // The lines of bytes already in memory, by the same rule.

@@ -11,11 +11,17 @@ int createExclusive(const std::string& path) {
     return _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
 }
 
-std::FILE* streamOfDescriptor(int descriptor) { return _fdopen(descriptor, "wb"); }
+std::FILE* streamOfDescriptor(int descriptor) {
+    return _fdopen(descriptor, "wb");
+}
 
-void closeDescriptor(int descriptor) { _close(descriptor); }
+void closeDescriptor(int descriptor) {
+    _close(descriptor);
+}
 
-bool flushToDisk(std::FILE* file) { return _commit(_fileno(file)) == 0; }
+bool flushToDisk(std::FILE* file) {
+    return _commit(_fileno(file)) == 0;
+}
 
 // MoveFileExA replaces an existing target, which rename() on Windows refuses to do.
 bool replaceFile(const std::string& from, const std::string& to) {

@@ -22,7 +22,9 @@ class YxTPtrChain : public YxPtrChain {
 public:
     T* append(T* item) { return static_cast<T*>(YxPtrChain::append(item)); }
     T* prepend(T* item) { return static_cast<T*>(YxPtrChain::prepend(item)); }
-    T* insertAt(uint32_t index, T* item) { return static_cast<T*>(YxPtrChain::insertAt(index, item)); }
+    T* insertAt(uint32_t index, T* item) {
+        return static_cast<T*>(YxPtrChain::insertAt(index, item));
+    }
     T* at(uint32_t index) const { return static_cast<T*>(YxPtrChain::at(index)); }
     T* first() const { return static_cast<T*>(YxPtrChain::first()); }
     T* last() const { return static_cast<T*>(YxPtrChain::last()); }
@@ -30,7 +32,8 @@ public:
     bool contains(const T* item) const { return YxPtrChain::find(item) != nullptr; }
     // Destroys every item, then empties the list.
     void clearAndDestroy() {
-        while (!isEmpty()) delete static_cast<T*>(YxPtrChain::remove(first()));
+        while (!isEmpty())
+            delete static_cast<T*>(YxPtrChain::remove(first()));
     }
 };
 
@@ -45,7 +48,9 @@ public:
 
 struct YxIdentityEquality {
     template <class T>
-    static bool equal(const T* a, const T* b) { return a == b; }
+    static bool equal(const T* a, const T* b) {
+        return a == b;
+    }
 };
 
 // Items compare by the string each one is (the driver-name list holds strings).
@@ -61,31 +66,37 @@ public:
 
     virtual uint32_t index(const T* item) const {
         for (uint32_t i = 0; i < entries_; ++i)
-            if (Equality::equal(static_cast<const T*>(storage_[i]), item)) return i;
+            if (Equality::equal(static_cast<const T*>(storage_[i]), item))
+                return i;
         return yx::npos;
     }
     virtual void insert(T* item) {
-        if (entries_ == storage_.length()) storage_.reshape(entries_ + 64);
+        if (entries_ == storage_.length())
+            storage_.reshape(entries_ + 64);
         storage_[entries_++] = item;
     }
     virtual uint32_t occurrencesOf(const T* item) const {
         uint32_t count = 0;
         for (uint32_t i = 0; i < entries_; ++i)
-            if (Equality::equal(static_cast<const T*>(storage_[i]), item)) ++count;
+            if (Equality::equal(static_cast<const T*>(storage_[i]), item))
+                ++count;
         return count;
     }
     virtual T* remove(const T* item) {
         uint32_t found = index(item);
-        if (found == yx::npos) return nullptr;
+        if (found == yx::npos)
+            return nullptr;
         T* removed = static_cast<T*>(storage_[found]);
-        for (uint32_t i = found + 1; i < entries_; ++i) storage_[i - 1] = storage_[i];
+        for (uint32_t i = found + 1; i < entries_; ++i)
+            storage_[i - 1] = storage_[i];
         --entries_;
         return removed;
     }
     virtual uint32_t removeAll(const T* item) {
         uint32_t kept = 0;
         for (uint32_t i = 0; i < entries_; ++i)
-            if (!Equality::equal(static_cast<const T*>(storage_[i]), item)) storage_[kept++] = storage_[i];
+            if (!Equality::equal(static_cast<const T*>(storage_[i]), item))
+                storage_[kept++] = storage_[i];
         uint32_t removed = entries_ - kept;
         entries_ = kept;
         return removed;
@@ -105,7 +116,8 @@ public:
     T* operator[](uint32_t i) const { return at(i); }
     void clear() { entries_ = 0; }
     void clearAndDestroy() {
-        for (uint32_t i = 0; i < entries_; ++i) delete static_cast<T*>(storage_[i]);
+        for (uint32_t i = 0; i < entries_; ++i)
+            delete static_cast<T*>(storage_[i]);
         entries_ = 0;
     }
 
@@ -139,7 +151,8 @@ public:
     }
     virtual T* remove(const T* item) {
         YxLinkList* bucket = existingBucket(hash_(key_(item)));
-        if (!bucket) return nullptr;
+        if (!bucket)
+            return nullptr;
         for (YxLink* p = bucket->head(); p != bucket->last(); p = p->next) {
             T* candidate = static_cast<T*>(static_cast<YxPtrLink*>(p->next)->item);
             if (key_(candidate) == key_(item)) {
@@ -152,7 +165,8 @@ public:
     }
     virtual uint32_t removeAll(const T* item) {
         YxLinkList* bucket = existingBucket(hash_(key_(item)));
-        if (!bucket) return 0;
+        if (!bucket)
+            return 0;
         YxCString key = key_(item);  // the item may be one of those removed
         uint32_t count = 0;
         YxLink* p = bucket->head();
@@ -171,10 +185,12 @@ public:
 
     T* find(const YxCString& key) const {
         YxLinkList* bucket = existingBucket(hash_(key));
-        if (!bucket) return nullptr;
+        if (!bucket)
+            return nullptr;
         for (YxLink* p = bucket->first(); p; p = p == bucket->lastLink() ? nullptr : p->next) {
             T* candidate = static_cast<T*>(static_cast<YxPtrLink*>(p)->item);
-            if (key_(candidate) == key) return candidate;
+            if (key_(candidate) == key)
+                return candidate;
         }
         return nullptr;
     }
@@ -189,8 +205,10 @@ public:
     void clear() {
         for (uint32_t i = 0; i < buckets_.length(); ++i) {
             YxLinkList* list = bucket(i);
-            if (!list) continue;
-            while (YxLink* link = list->removeRight(list->head())) releaseLink(link);
+            if (!list)
+                continue;
+            while (YxLink* link = list->removeRight(list->head()))
+                releaseLink(link);
             delete list;
             buckets_[i] = nullptr;
         }
@@ -199,7 +217,8 @@ public:
     void clearAndDestroy() {
         for (uint32_t i = 0; i < buckets_.length(); ++i) {
             YxLinkList* list = bucket(i);
-            if (!list) continue;
+            if (!list)
+                continue;
             while (YxLink* link = list->removeRight(list->head())) {
                 delete static_cast<T*>(static_cast<YxPtrLink*>(link)->item);
                 releaseLink(link);
@@ -215,7 +234,8 @@ private:
     YxLinkList* existingBucket(uint32_t hash) const { return bucket(hash % buckets_.length()); }
     YxLinkList& bucketFor(uint32_t hash, bool create) {
         uint32_t index = hash % buckets_.length();
-        if (!buckets_[index] && create) buckets_[index] = new YxLinkList;
+        if (!buckets_[index] && create)
+            buckets_[index] = new YxLinkList;
         return *bucket(index);
     }
 
@@ -233,11 +253,13 @@ public:
         : table_(table), bucket_(0), link_(nullptr), started_(false), ended_(false) {}
 
     T* next() {
-        if (ended_) return nullptr;
+        if (ended_)
+            return nullptr;
         if (link_) {
             YxLinkList* list = table_.bucket(bucket_);
             link_ = link_ == list->lastLink() ? nullptr : link_->next;
-            if (link_) return item();
+            if (link_)
+                return item();
             ++bucket_;
         } else if (started_) {
             ++bucket_;
@@ -245,7 +267,8 @@ public:
         started_ = true;
         for (; bucket_ < table_.bucketCount(); ++bucket_) {
             YxLinkList* list = table_.bucket(bucket_);
-            if (list && (link_ = list->first())) return item();
+            if (list && (link_ = list->first()))
+                return item();
         }
         ended_ = true;
         return nullptr;
@@ -277,11 +300,13 @@ public:
     // The value slot of the key, made (holding null) when the key is new.
     V*& operator[](K* key) {
         uint32_t index = hash_(key_(key)) % buckets_.length();
-        if (!buckets_[index]) buckets_[index] = new YxLinkList;
+        if (!buckets_[index])
+            buckets_[index] = new YxLinkList;
         YxLinkList* list = static_cast<YxLinkList*>(buckets_[index]);
         for (YxLink* p = list->first(); p; p = p == list->lastLink() ? nullptr : p->next) {
             Association* association = static_cast<Association*>(p);
-            if (key_(association->key) == key_(key)) return association->value;
+            if (key_(association->key) == key_(key))
+                return association->value;
         }
         Association* association = new Association;
         association->key = key;
@@ -292,10 +317,12 @@ public:
     }
     V* find(const YxCString& key) const {
         YxLinkList* list = static_cast<YxLinkList*>(buckets_[hash_(key) % buckets_.length()]);
-        if (!list) return nullptr;
+        if (!list)
+            return nullptr;
         for (YxLink* p = list->first(); p; p = p == list->lastLink() ? nullptr : p->next) {
             Association* association = static_cast<Association*>(p);
-            if (key_(association->key) == key) return association->value;
+            if (key_(association->key) == key)
+                return association->value;
         }
         return nullptr;
     }
@@ -303,8 +330,10 @@ public:
     void clear() {
         for (uint32_t i = 0; i < buckets_.length(); ++i) {
             YxLinkList* list = static_cast<YxLinkList*>(buckets_[i]);
-            if (!list) continue;
-            while (YxLink* link = list->removeRight(list->head())) delete static_cast<Association*>(link);
+            if (!list)
+                continue;
+            while (YxLink* link = list->removeRight(list->head()))
+                delete static_cast<Association*>(link);
             delete list;
             buckets_[i] = nullptr;
         }
@@ -354,5 +383,9 @@ private:
 };
 
 // Hash functions of the program's tables.
-inline uint32_t yxFoldedHash(const YxCString& key) { return key.hash(YxCString::foldCase); }
-inline uint32_t yxExactHash(const YxCString& key) { return key.hash(YxCString::exactCase); }
+inline uint32_t yxFoldedHash(const YxCString& key) {
+    return key.hash(YxCString::foldCase);
+}
+inline uint32_t yxExactHash(const YxCString& key) {
+    return key.hash(YxCString::exactCase);
+}

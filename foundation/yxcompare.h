@@ -12,7 +12,9 @@
 #include "foundation/yxstring.h"
 
 // The letter in upper case when it is a-z, else the byte itself.
-constexpr char yxFoldedChar(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+constexpr char yxFoldedChar(char c) {
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
 
 // Both texts hold the same bytes, or the same bytes but for the case of letters under foldCase.
 bool yxTextsEqual(const char* a, size_t aLength, const char* b, size_t bLength,

@@ -5,8 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-const YxCatalogEntry yxBadRegularExpression = {
-    "yxtools6.0", 8193, "[BADRE] Attempt to use invalid regular expression", &yxBadRegularExpression};
+const YxCatalogEntry yxBadRegularExpression = {"yxtools6.0", 8193,
+                                               "[BADRE] Attempt to use invalid regular expression",
+                                               &yxBadRegularExpression};
 const YxCatalogEntry yxIndexOutOfRange = {
     "yxtools6.0", 8197, "[INDEX] Index (%u) out of range [0->%u]", &yxIndexOutOfRange};
 const YxCatalogEntry yxIllegalSubstring = {
@@ -23,7 +24,8 @@ const YxCatalogEntry yxStreamSyntax = {
 namespace {
 
 char* copyText(const char* text) {
-    if (!text) text = "";
+    if (!text)
+        text = "";
     size_t length = strlen(text);
     char* copy = new char[length + 1];
     memcpy(copy, text, length + 1);
@@ -60,7 +62,9 @@ YxErrorText& YxErrorText::operator=(const YxErrorText& other) {
     return *this;
 }
 
-YxErrorText::~YxErrorText() { delete[] text_; }
+YxErrorText::~YxErrorText() {
+    delete[] text_;
+}
 
 YxError::YxError(const char* text) : text_(copyText(text)), ownsText_(1) {}
 YxError::YxError(const YxErrorText& text) : text_(copyText(text.text())), ownsText_(1) {}
@@ -70,10 +74,13 @@ YxError::YxError(const YxError& other)
     : text_(other.ownsText_ ? copyText(other.text_) : other.text_), ownsText_(other.ownsText_) {}
 
 YxError::~YxError() {
-    if (ownsText_) delete[] text_;
+    if (ownsText_)
+        delete[] text_;
 }
 
-void YxError::raise() { raiseError(*this); }
+void YxError::raise() {
+    raiseError(*this);
+}
 
 YxMemoryError::YxMemoryError(uint32_t value) : YxError(yxNoMemory.text, 0), value_(value) {}
 
@@ -88,19 +95,27 @@ YxErrorHandler setErrorHandler(YxErrorHandler handler) {
     return previous;
 }
 
-void raiseError(YxError& error) { currentHandler(error); }
+void raiseError(YxError& error) {
+    currentHandler(error);
+}
 
-#define YX_RAISE_FORMATTED(ErrorClass)              \
-    va_list arguments;                              \
-    va_start(arguments, entry);                     \
-    char* text = formatEntry(entry, arguments);     \
-    va_end(arguments);                              \
-    {                                               \
-        ErrorClass error(text);                     \
-        delete[] text;                              \
-        raiseError(error);                          \
+#define YX_RAISE_FORMATTED(ErrorClass)          \
+    va_list arguments;                          \
+    va_start(arguments, entry);                 \
+    char* text = formatEntry(entry, arguments); \
+    va_end(arguments);                          \
+    {                                           \
+        ErrorClass error(text);                 \
+        delete[] text;                          \
+        raiseError(error);                      \
     }
 
-void raiseRangeError(const YxCatalogEntry& entry, ...) { YX_RAISE_FORMATTED(YxRangeError) }
-void raiseLogicError(const YxCatalogEntry& entry, ...) { YX_RAISE_FORMATTED(YxLogicError) }
-void raiseInputError(const YxCatalogEntry& entry, ...) { YX_RAISE_FORMATTED(YxInputError) }
+void raiseRangeError(const YxCatalogEntry& entry, ...) {
+    YX_RAISE_FORMATTED(YxRangeError)
+}
+void raiseLogicError(const YxCatalogEntry& entry, ...) {
+    YX_RAISE_FORMATTED(YxLogicError)
+}
+void raiseInputError(const YxCatalogEntry& entry, ...) {
+    YX_RAISE_FORMATTED(YxInputError)
+}

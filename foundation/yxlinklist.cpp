@@ -13,16 +13,22 @@ constexpr int kBlocksPerClass = 5;
 uint16_t poolCounts[kSizeClasses];
 void* poolCache[kSizeClasses][kBlocksPerClass];
 
-int sizeClassOf(uint32_t size) { return int((size + 1) / 2) - 1; }
+int sizeClassOf(uint32_t size) {
+    return int((size + 1) / 2) - 1;
+}
 
-void raiseIndexError(uint32_t index, uint32_t count) { raiseRangeError(yxIllegalIndex, index, count); }
+void raiseIndexError(uint32_t index, uint32_t count) {
+    raiseRangeError(yxIllegalIndex, index, count);
+}
 
 }  // namespace
 
 // --- YxPtrArray
 
-YxPtrArray::YxPtrArray(uint32_t length, void* fill) : length_(length), array_(new void*[length ? length : 1]) {
-    for (uint32_t i = 0; i < length_; ++i) array_[i] = fill;
+YxPtrArray::YxPtrArray(uint32_t length, void* fill)
+    : length_(length), array_(new void*[length ? length : 1]) {
+    for (uint32_t i = 0; i < length_; ++i)
+        array_[i] = fill;
 }
 
 YxPtrArray::YxPtrArray(const YxPtrArray& other)
@@ -31,7 +37,8 @@ YxPtrArray::YxPtrArray(const YxPtrArray& other)
 }
 
 YxPtrArray& YxPtrArray::operator=(const YxPtrArray& other) {
-    if (array_ == other.array_) return *this;
+    if (array_ == other.array_)
+        return *this;
     void** copy = new void*[other.length_ ? other.length_ : 1];
     memcpy(copy, other.array_, sizeof(void*) * other.length_);
     delete[] array_;
@@ -40,14 +47,18 @@ YxPtrArray& YxPtrArray::operator=(const YxPtrArray& other) {
     return *this;
 }
 
-YxPtrArray::~YxPtrArray() { delete[] array_; }
+YxPtrArray::~YxPtrArray() {
+    delete[] array_;
+}
 
 void YxPtrArray::fill(void* value) {
-    for (uint32_t i = 0; i < length_; ++i) array_[i] = value;
+    for (uint32_t i = 0; i < length_; ++i)
+        array_[i] = value;
 }
 
 void YxPtrArray::reshape(uint32_t n) {
-    if (n == length_) return;
+    if (n == length_)
+        return;
     void** fresh = new void*[n ? n : 1]();
     memcpy(fresh, array_, sizeof(void*) * (n < length_ ? n : length_));
     delete[] array_;
@@ -58,11 +69,13 @@ void YxPtrArray::reshape(uint32_t n) {
 void YxPtrArray::resize(uint32_t n) {
     uint32_t old = length_;
     reshape(n);
-    for (uint32_t i = old; i < n; ++i) array_[i] = nullptr;
+    for (uint32_t i = old; i < n; ++i)
+        array_[i] = nullptr;
 }
 
 void YxPtrArray::boundsCheck(uint32_t index) const {
-    if (index >= length_) raiseIndexError(index, length_);
+    if (index >= length_)
+        raiseIndexError(index, length_);
 }
 
 // --- YxLinkList
@@ -85,14 +98,16 @@ YxLink* YxLinkList::at(uint32_t index) const {
         return nullptr;
     }
     YxLink* link = head_.next;
-    while (index--) link = link->next;
+    while (index--)
+        link = link->next;
     return link;
 }
 
 void YxLinkList::insertAfterLink(YxLink* previous, YxLink* link) {
     link->next = previous->next;
     previous->next = link;
-    if (last_ == previous) last_ = link;
+    if (last_ == previous)
+        last_ = link;
     ++entries_;
 }
 
@@ -105,10 +120,12 @@ void YxLinkList::insertAt(uint32_t index, YxLink* link) {
 }
 
 YxLink* YxLinkList::removeRight(YxLink* previous) {
-    if (!previous || previous == last_) return nullptr;
+    if (!previous || previous == last_)
+        return nullptr;
     YxLink* link = previous->next;
     previous->next = link->next;
-    if (last_ == link) last_ = previous;
+    if (last_ == link)
+        last_ = previous;
     --entries_;
     link->next = nullptr;
     return link;
@@ -123,22 +140,27 @@ YxLink* YxLinkList::removeAt(uint32_t index) {
 }
 
 YxLink* YxLinkList::remove(YxLink* link) {
-    if (!link) return nullptr;
+    if (!link)
+        return nullptr;
     YxLink* previous = findPrevious(link);
-    if (!previous) return nullptr;
+    if (!previous)
+        return nullptr;
     return removeRight(previous);
 }
 
 int YxLinkList::contains(const YxLink* link) const {
     for (const YxLink* p = head_.next; p != &tail_; p = p->next)
-        if (p == link) return 1;
+        if (p == link)
+            return 1;
     return 0;
 }
 
 YxLink* YxLinkList::findPrevious(const YxLink* link) {
-    if (!link) return nullptr;
+    if (!link)
+        return nullptr;
     for (YxLink* p = &head_; p != &tail_ && p->next != &tail_; p = p->next)
-        if (p->next == link) return p;
+        if (p->next == link)
+            return p;
     return nullptr;
 }
 
@@ -150,14 +172,16 @@ void YxLinkListCursor::reset(YxLinkList& list) {
 }
 
 YxLink* YxLinkListCursor::next() {
-    if (current_ == &list_->tail_) return nullptr;
+    if (current_ == &list_->tail_)
+        return nullptr;
     current_ = current_->next;
     return current_ == &list_->tail_ ? nullptr : current_;
 }
 
 YxLink* YxLinkListCursor::advance(uint32_t n) {
     YxLink* result = current();
-    while (n--) result = next();
+    while (n--)
+        result = next();
     return result;
 }
 
@@ -172,12 +196,14 @@ YxLink* YxLinkListCursor::toLast() {
 }
 
 void YxLinkListCursor::insertAfter(YxLink* link) {
-    if (current_ == &list_->tail_) return;
+    if (current_ == &list_->tail_)
+        return;
     list_->insertAfterLink(current_, link);
 }
 
 YxLink* YxLinkListCursor::remove() {
-    if (!isActive()) return nullptr;
+    if (!isActive())
+        return nullptr;
     YxLink* previous = list_->findPrevious(current_);
     YxLink* removed = list_->removeRight(previous);
     current_ = previous;
@@ -194,7 +220,8 @@ void* YxLinkPool::allocate(uint32_t size) {
 }
 
 void YxLinkPool::release(void* block, uint32_t size) {
-    if (!block) return;
+    if (!block)
+        return;
     int sizeClass = sizeClassOf(size);
     if (sizeClass >= 0 && sizeClass < kSizeClasses && poolCounts[sizeClass] < kBlocksPerClass) {
         poolCache[sizeClass][poolCounts[sizeClass]++] = block;
@@ -203,7 +230,9 @@ void YxLinkPool::release(void* block, uint32_t size) {
     ::operator delete(block);
 }
 
-uint16_t YxLinkPool::cachedCount(int sizeClass) { return poolCounts[sizeClass]; }
+uint16_t YxLinkPool::cachedCount(int sizeClass) {
+    return poolCounts[sizeClass];
+}
 
 // --- YxPtrChain
 
@@ -219,14 +248,17 @@ void YxPtrChain::releaseLink(YxLink* link) {
 }
 
 YxPtrChain::YxPtrChain(const YxPtrChain& other) {
-    for (const YxLink* p = other.list_.first(); p; p = p == other.list_.lastLink() ? nullptr : p->next)
+    for (const YxLink* p = other.list_.first(); p;
+         p = p == other.list_.lastLink() ? nullptr : p->next)
         append(static_cast<const YxPtrLink*>(p)->item);
 }
 
 YxPtrChain& YxPtrChain::operator=(const YxPtrChain& other) {
-    if (this == &other) return *this;
+    if (this == &other)
+        return *this;
     clear();
-    for (const YxLink* p = other.list_.first(); p; p = p == other.list_.lastLink() ? nullptr : p->next)
+    for (const YxLink* p = other.list_.first(); p;
+         p = p == other.list_.lastLink() ? nullptr : p->next)
         append(static_cast<const YxPtrLink*>(p)->item);
     return *this;
 }
@@ -252,7 +284,8 @@ void* YxPtrChain::insertAt(uint32_t index, void* item) {
 
 void* YxPtrChain::insertAfter(uint32_t index, void* item) {
     YxLink* previous = list_.at(index);
-    if (!previous) return nullptr;
+    if (!previous)
+        return nullptr;
     list_.insertAfterLink(previous, newLink(item));
     return item;
 }
@@ -273,7 +306,8 @@ void* YxPtrChain::last() const {
 }
 
 void YxPtrChain::clear() {
-    while (YxLink* link = list_.removeRight(list_.head())) releaseLink(link);
+    while (YxLink* link = list_.removeRight(list_.head()))
+        releaseLink(link);
 }
 
 namespace {
@@ -283,7 +317,9 @@ void eachLink(const YxLinkList& list, Function function) {
     for (YxLink* p = list.first(); p; p = p == list.lastLink() ? nullptr : p->next)
         function(static_cast<YxPtrLink*>(p));
 }
-int sameItem(const void* item, const void* data) { return item == data; }
+int sameItem(const void* item, const void* data) {
+    return item == data;
+}
 }  // namespace
 
 void YxPtrChain::apply(Apply function, void* data) const {
@@ -306,19 +342,24 @@ void* YxPtrChain::find(Test test, const void* data) const {
     return found;
 }
 
-void* YxPtrChain::find(const void* item) const { return find(sameItem, item); }
+void* YxPtrChain::find(const void* item) const {
+    return find(sameItem, item);
+}
 
 uint32_t YxPtrChain::index(Test test, const void* data) const {
     uint32_t position = 0;
     uint32_t found = 0xFFFFFFFFu;
     eachLink(list_, [&](YxPtrLink* link) {
-        if (found == 0xFFFFFFFFu && test(link->item, data)) found = position;
+        if (found == 0xFFFFFFFFu && test(link->item, data))
+            found = position;
         ++position;
     });
     return found;
 }
 
-uint32_t YxPtrChain::index(const void* item) const { return index(sameItem, item); }
+uint32_t YxPtrChain::index(const void* item) const {
+    return index(sameItem, item);
+}
 
 uint32_t YxPtrChain::occurrencesOf(Test test, const void* data) const {
     uint32_t count = 0;
@@ -326,7 +367,9 @@ uint32_t YxPtrChain::occurrencesOf(Test test, const void* data) const {
     return count;
 }
 
-uint32_t YxPtrChain::occurrencesOf(const void* item) const { return occurrencesOf(sameItem, item); }
+uint32_t YxPtrChain::occurrencesOf(const void* item) const {
+    return occurrencesOf(sameItem, item);
+}
 
 void* YxPtrChain::remove(Test test, const void* data) {
     for (YxLink* p = list_.head(); p != list_.last(); p = p->next) {
@@ -339,4 +382,6 @@ void* YxPtrChain::remove(Test test, const void* data) {
     return nullptr;
 }
 
-void* YxPtrChain::remove(const void* item) { return remove(sameItem, item); }
+void* YxPtrChain::remove(const void* item) {
+    return remove(sameItem, item);
+}

@@ -158,8 +158,10 @@ public:
     explicit YxPtrChainIterator(const YxPtrChain& chain) : list_(&chain.links()) {}
     // The next item, or null at the end (and for ever after).
     void* next() {
-        if (ended_) return nullptr;
-        current_ = current_ ? (current_ == list_->lastLink() ? nullptr : current_->next) : list_->first();
+        if (ended_)
+            return nullptr;
+        current_ =
+            current_ ? (current_ == list_->lastLink() ? nullptr : current_->next) : list_->first();
         if (!current_) {
             ended_ = true;
             return nullptr;

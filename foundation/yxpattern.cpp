@@ -19,12 +19,17 @@ constexpr int kClassWords = 16;
 // At most this many code words precede the end code.
 constexpr int kMaxCode = YxCPattern::kCodeWords - 1;
 
-bool isRepetition(uint16_t code) { return code == kStar || code == kPlus || code == kOptional; }
+bool isRepetition(uint16_t code) {
+    return code == kStar || code == kPlus || code == kOptional;
+}
 
 int hexValue(int c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -32,29 +37,40 @@ int hexValue(int c) {
 // control escape outside 0 to 255), which makes the pattern malformed.
 int readEscaped(const char*& p, const char* end) {
     unsigned char c = static_cast<unsigned char>(*p++);
-    if (c != '\\') return c;
-    if (p == end) return '\\';
+    if (c != '\\')
+        return c;
+    if (p == end)
+        return '\\';
     unsigned char e = static_cast<unsigned char>(*p++);
     switch (tolower(e)) {
-        case 'b': return 8;
-        case 'e': return 27;
-        case 'f': return 12;
-        case 'n': return 10;
-        case 'r': return 13;
-        case 's': return 32;
-        case 't': return 9;
-        case 'x': {
-            int value = 0;
-            for (int digits = 0; digits < 2 && p < end && hexValue(*p) >= 0; ++digits)
-                value = value * 16 + hexValue(*p++);
-            return value;
-        }
-        case '^': {
-            if (p == end) return -1;
-            int value = toupper(static_cast<unsigned char>(*p++)) - 64;
-            return value >= 0 && value <= 255 ? value : -1;
-        }
-        default: break;
+    case 'b':
+        return 8;
+    case 'e':
+        return 27;
+    case 'f':
+        return 12;
+    case 'n':
+        return 10;
+    case 'r':
+        return 13;
+    case 's':
+        return 32;
+    case 't':
+        return 9;
+    case 'x': {
+        int value = 0;
+        for (int digits = 0; digits < 2 && p < end && hexValue(*p) >= 0; ++digits)
+            value = value * 16 + hexValue(*p++);
+        return value;
+    }
+    case '^': {
+        if (p == end)
+            return -1;
+        int value = toupper(static_cast<unsigned char>(*p++)) - 64;
+        return value >= 0 && value <= 255 ? value : -1;
+    }
+    default:
+        break;
     }
     if (e >= '0' && e <= '7') {
         int value = e - '0';
@@ -67,7 +83,8 @@ int readEscaped(const char*& p, const char* end) {
 
 }  // namespace
 
-YxCPattern::YxCPattern(const char* text) : code_(new uint16_t[kCodeWords]), status_(0), valid_(false) {
+YxCPattern::YxCPattern(const char* text)
+    : code_(new uint16_t[kCodeWords]), status_(0), valid_(false) {
     compile(text, text ? uint32_t(strlen(text)) : 0);
 }
 
@@ -100,7 +117,9 @@ YxCPattern& YxCPattern::operator=(const YxCString& text) {
     return *this;
 }
 
-YxCPattern::~YxCPattern() { delete[] code_; }
+YxCPattern::~YxCPattern() {
+    delete[] code_;
+}
 
 uint32_t YxCPattern::status() {
     uint32_t result = status_;
@@ -108,7 +127,9 @@ uint32_t YxCPattern::status() {
     return result;
 }
 
-int YxCPattern::itemWords(const uint16_t* code) { return code[0] == kClass ? 1 + kClassWords : 1; }
+int YxCPattern::itemWords(const uint16_t* code) {
+    return code[0] == kClass ? 1 + kClassWords : 1;
+}
 
 void YxCPattern::compile(const char* text, uint32_t length) {
     memset(code_, 0, kCodeWords * sizeof(uint16_t));
@@ -122,9 +143,13 @@ void YxCPattern::compile(const char* text, uint32_t length) {
     }
     int used = 0;
     int lastItem = -1;
-    auto fail = [this]() { status_ = malformed; code_[0] = kEnd; };
+    auto fail = [this]() {
+        status_ = malformed;
+        code_[0] = kEnd;
+    };
     while (p < end) {
-        if (used >= kMaxCode) return fail();
+        if (used >= kMaxCode)
+            return fail();
         char c = *p;
         if (c == '.') {
             ++p;
@@ -141,7 +166,8 @@ void YxCPattern::compile(const char* text, uint32_t length) {
         } else if (c == '[') {
             ++p;
             // The class code, its 16 words and the end code must all fit.
-            if (used + 1 + kClassWords > kMaxCode) return fail();
+            if (used + 1 + kClassWords > kMaxCode)
+                return fail();
             lastItem = used;
             uint16_t* set = code_ + used + 1;
             code_[used] = kClass;
@@ -163,36 +189,45 @@ void YxCPattern::compile(const char* text, uint32_t length) {
                 if (*p == '-' && !first && previous >= 0 && p + 1 < end && p[1] != ']') {
                     ++p;
                     int to = readEscaped(p, end);
-                    if (to < 0) return fail();
+                    if (to < 0)
+                        return fail();
                     int low = previous < to ? previous : to;
                     int high = previous < to ? to : previous;
-                    for (int v = low; v <= high; ++v) set[v / 16] |= uint16_t(1u << (v % 16));
+                    for (int v = low; v <= high; ++v)
+                        set[v / 16] |= uint16_t(1u << (v % 16));
                     previous = to;
                 } else {
                     int v = readEscaped(p, end);
-                    if (v < 0) return fail();
+                    if (v < 0)
+                        return fail();
                     set[v / 16] |= uint16_t(1u << (v % 16));
                     previous = v;
                 }
                 first = false;
             }
-            if (!closed) return fail();
+            if (!closed)
+                return fail();
             if (negate)
-                for (int i = 0; i < kClassWords; ++i) set[i] = uint16_t(~set[i]);
+                for (int i = 0; i < kClassWords; ++i)
+                    set[i] = uint16_t(~set[i]);
             used += 1 + kClassWords;
         } else if (c == '*' || c == '+' || c == '?') {
             ++p;
-            if (lastItem < 0) return fail();
+            if (lastItem < 0)
+                return fail();
             uint16_t item = code_[lastItem];
-            if (item == kEndAnchor || item == kStartAnchor || isRepetition(item)) return fail();
+            if (item == kEndAnchor || item == kStartAnchor || isRepetition(item))
+                return fail();
             int words = itemWords(code_ + lastItem);
-            if (used >= kMaxCode) return fail();
+            if (used >= kMaxCode)
+                return fail();
             memmove(code_ + lastItem + 1, code_ + lastItem, size_t(words) * sizeof(uint16_t));
             code_[lastItem] = c == '*' ? kStar : c == '+' ? kPlus : kOptional;
             ++used;
         } else {
             int v = readEscaped(p, end);
-            if (v < 0) return fail();
+            if (v < 0)
+                return fail();
             lastItem = used;
             code_[used++] = uint16_t(v);
         }
@@ -203,8 +238,10 @@ void YxCPattern::compile(const char* text, uint32_t length) {
 }
 
 bool YxCPattern::matchItem(const uint16_t* code, unsigned char c) const {
-    if (code[0] == kAny) return true;
-    if (code[0] == kClass) return (code[1 + c / 16] >> (c % 16)) & 1;
+    if (code[0] == kAny)
+        return true;
+    if (code[0] == kClass)
+        return (code[1 + c / 16] >> (c % 16)) & 1;
     return code[0] == c;
 }
 
@@ -217,12 +254,14 @@ bool YxCPattern::matchHere(const uint16_t* code, const unsigned char* text, uint
             return true;
         }
         if (op == kEndAnchor) {
-            if (position != length) return false;
+            if (position != length)
+                return false;
             code += 1;
             continue;
         }
         if (op == kStartAnchor) {
-            if (position != searchStart) return false;
+            if (position != searchStart)
+                return false;
             code += 1;
             continue;
         }
@@ -230,22 +269,27 @@ bool YxCPattern::matchHere(const uint16_t* code, const unsigned char* text, uint
             const uint16_t* item = code + 1;
             const uint16_t* rest = item + itemWords(item);
             if (op == kOptional) {
-                if (position < length && matchItem(item, text[position])) ++position;
+                if (position < length && matchItem(item, text[position]))
+                    ++position;
                 code = rest;
                 continue;
             }
             uint32_t run = position;
             if (op == kPlus) {
-                if (run >= length || !matchItem(item, text[run])) return false;
+                if (run >= length || !matchItem(item, text[run]))
+                    return false;
                 ++run;
             }
             uint32_t shortest = run;
-            while (run < length && matchItem(item, text[run])) ++run;
+            while (run < length && matchItem(item, text[run]))
+                ++run;
             for (uint32_t at = run + 1; at-- > shortest;)
-                if (matchHere(rest, text, at, length, searchStart, end)) return true;
+                if (matchHere(rest, text, at, length, searchStart, end))
+                    return true;
             return false;
         }
-        if (position >= length || !matchItem(code, text[position])) return false;
+        if (position >= length || !matchItem(code, text[position]))
+            return false;
         ++position;
         code += itemWords(code);
     }
@@ -259,7 +303,8 @@ uint32_t YxCPattern::index(const YxCString& string, uint32_t* matchLength, uint3
         raiseLogicError(yxBadRegularExpression);
         return YxCString::npos;
     }
-    if (start > string.length()) return YxCString::npos;
+    if (start > string.length())
+        return YxCString::npos;
     const unsigned char* text = reinterpret_cast<const unsigned char*>(string.data());
     uint32_t end = 0;
     if (code_[0] == kStartAnchor) {
@@ -289,6 +334,7 @@ uint32_t YxCString::index(const YxCPattern& pattern, uint32_t start) const {
 YxCStringSlice YxCString::operator()(const YxCPattern& pattern, uint32_t start) {
     uint32_t length = 0;
     uint32_t found = pattern.index(*this, &length, start);
-    if (found == npos) return YxCStringSlice();
+    if (found == npos)
+        return YxCStringSlice();
     return YxCStringSlice(this, found, length);
 }

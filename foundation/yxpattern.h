@@ -9,7 +9,12 @@
 
 class YxCPattern {
 public:
-    enum Status : uint32_t { compiled = 0, emptyOrRepetitionFirst = 1, noCodeBuffer = 2, malformed = 3 };
+    enum Status : uint32_t {
+        compiled = 0,
+        emptyOrRepetitionFirst = 1,
+        noCodeBuffer = 2,
+        malformed = 3
+    };
     static constexpr int kCodeWords = 128;
 
     explicit YxCPattern(const char* text);

@@ -15,12 +15,14 @@ YxStdioFile::YxStdioFile(const char* path, const char* mode) {
         file_ = fopen(path, mode);
     } else {
         file_ = fopen(path, "rb+");
-        if (!file_) file_ = fopen(path, "wb+");
+        if (!file_)
+            file_ = fopen(path, "wb+");
     }
 }
 
 YxStdioFile::~YxStdioFile() {
-    if (file_) fclose(file_);
+    if (file_)
+        fclose(file_);
     delete[] name_;
 }
 
@@ -30,26 +32,30 @@ int YxStdioFile::exists(const char* path) {
 }
 
 int YxStdioFile::readBytes(void* target, size_t size, uint32_t n) {
-    if (!file_) return 0;
+    if (!file_)
+        return 0;
     return fread(target, size, n, file_) == n ? 1 : 0;
 }
 
 int YxStdioFile::writeBytes(const void* source, size_t size, uint32_t n) {
-    if (!file_) return 0;
+    if (!file_)
+        return 0;
     return fwrite(source, size, n, file_) == n ? 1 : 0;
 }
 
 // long is 32 bits in the file whatever the host's width.
 int YxStdioFile::read(long& value) {
     int32_t wire = 0;
-    if (!readBytes(&wire, 4, 1)) return 0;
+    if (!readBytes(&wire, 4, 1))
+        return 0;
     value = wire;
     return 1;
 }
 
 int YxStdioFile::read(unsigned long& value) {
     uint32_t wire = 0;
-    if (!readBytes(&wire, 4, 1)) return 0;
+    if (!readBytes(&wire, 4, 1))
+        return 0;
     value = wire;
     return 1;
 }
@@ -65,14 +71,17 @@ int YxStdioFile::write(unsigned long value) {
 }
 
 int YxStdioFile::read(char* buffer, uint32_t size) {
-    if (!file_ || size == 0) return 0;
+    if (!file_ || size == 0)
+        return 0;
     uint32_t stored = 0;
     bool any = false;
     for (;;) {
         int c = fgetc(file_);
-        if (c == EOF) break;
+        if (c == EOF)
+            break;
         any = true;
-        if (c == 0) break;
+        if (c == 0)
+            break;
         if (stored + 1 == size) {
             // Too long for the buffer: skip the rest of the text.
             while ((c = fgetc(file_)) != EOF && c != 0) {
@@ -86,21 +95,36 @@ int YxStdioFile::read(char* buffer, uint32_t size) {
     return any ? 1 : 0;
 }
 
-int YxStdioFile::write(const char* text) { return writeBytes(text, 1, uint32_t(strlen(text) + 1)); }
+int YxStdioFile::write(const char* text) {
+    return writeBytes(text, 1, uint32_t(strlen(text) + 1));
+}
 
-long YxStdioFile::currentOffset() const { return file_ ? ftell(file_) : -1; }
-int YxStdioFile::atEnd() const { return file_ && feof(file_) ? 1 : 0; }
-int YxStdioFile::hasError() const { return !file_ || ferror(file_) ? 1 : 0; }
-int YxStdioFile::flush() { return file_ && fflush(file_) == 0 ? 1 : 0; }
+long YxStdioFile::currentOffset() const {
+    return file_ ? ftell(file_) : -1;
+}
+int YxStdioFile::atEnd() const {
+    return file_ && feof(file_) ? 1 : 0;
+}
+int YxStdioFile::hasError() const {
+    return !file_ || ferror(file_) ? 1 : 0;
+}
+int YxStdioFile::flush() {
+    return file_ && fflush(file_) == 0 ? 1 : 0;
+}
 
 int YxStdioFile::isEmpty() const {
     struct stat status;
-    if (stat(name_, &status) != 0) return 0;
+    if (stat(name_, &status) != 0)
+        return 0;
     return status.st_size == 0 ? 1 : 0;
 }
 
-int YxStdioFile::seekTo(long offset) { return file_ && fseek(file_, offset, SEEK_SET) == 0 ? 1 : 0; }
-int YxStdioFile::seekToEnd() { return file_ && fseek(file_, 0, SEEK_END) == 0 ? 1 : 0; }
+int YxStdioFile::seekTo(long offset) {
+    return file_ && fseek(file_, offset, SEEK_SET) == 0 ? 1 : 0;
+}
+int YxStdioFile::seekToEnd() {
+    return file_ && fseek(file_, 0, SEEK_END) == 0 ? 1 : 0;
+}
 
 int YxStdioFile::erase() {
     int closed = file_ && fclose(file_) == 0;
@@ -111,7 +135,8 @@ int YxStdioFile::erase() {
 }
 
 int YxCString::saveOn(YxStdioFile& file) const {
-    if (!file.write(static_cast<unsigned int>(length()))) return 0;
+    if (!file.write(static_cast<unsigned int>(length())))
+        return 0;
     return file.write(data(), length());
 }
 
@@ -119,13 +144,15 @@ int YxCString::saveOn(YxStdioFile& file) const {
 // file holds; the string keeps what was read.
 void YxCString::restoreFrom(YxStdioFile& file) {
     unsigned int count = 0;
-    if (!file.read(count)) return;
+    if (!file.read(count))
+        return;
     std::string characters;
     char chunk[4096];
     uint32_t left = count;
     while (left > 0) {
         uint32_t step = left < sizeof chunk ? left : uint32_t(sizeof chunk);
-        if (!file.read<char>(chunk, step)) break;  // raw bytes, not the NUL-ended text read
+        if (!file.read<char>(chunk, step))
+            break;  // raw bytes, not the NUL-ended text read
         characters.append(chunk, step);
         left -= step;
     }

@@ -28,7 +28,9 @@ public:
     int read(long& value);
     int read(unsigned long& value);
     template <class T>
-    int read(T* values, uint32_t n) { return readBytes(values, sizeof(T), n); }
+    int read(T* values, uint32_t n) {
+        return readBytes(values, sizeof(T), n);
+    }
     // Reads up to a NUL or the end of the file into a buffer of the given size; at most
     // size - 1 characters are stored, then a NUL. 0 when the text did not fit (the rest of it up
     // to its NUL is skipped) or nothing could be read.
@@ -45,7 +47,9 @@ public:
     int write(long value);
     int write(unsigned long value);
     template <class T>
-    int write(const T* values, uint32_t n) { return writeBytes(values, sizeof(T), n); }
+    int write(const T* values, uint32_t n) {
+        return writeBytes(values, sizeof(T), n);
+    }
     int write(const char* text);
 
     long currentOffset() const;

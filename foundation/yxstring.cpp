@@ -22,14 +22,19 @@ struct {
     char text[4];
 } emptyBlock = {{0, 0, 0}, {0, 0, 0, 0}};
 
-uint32_t rotateLeft5(uint32_t value) { return (value << 5) | (value >> 27); }
+uint32_t rotateLeft5(uint32_t value) {
+    return (value << 5) | (value >> 27);
+}
 
 }  // namespace
 
-YxCStringRep* YxCString::emptyRep() { return &emptyBlock.header; }
+YxCStringRep* YxCString::emptyRep() {
+    return &emptyBlock.header;
+}
 
 uint32_t YxCString::capacityFor(uint32_t n) {
-    if (initialCapacity >= n) return initialCapacity;
+    if (initialCapacity >= n)
+        return initialCapacity;
     uint32_t steps = (n - initialCapacity + capacityIncrement - 1) / capacityIncrement;
     return initialCapacity + steps * capacityIncrement;
 }
@@ -63,33 +68,42 @@ YxCStringRep* YxCString::newRep(uint32_t capacity, uint32_t length) {
 }
 
 void YxCString::addReference(YxCStringRep* rep) {
-    if (rep != emptyRep()) ++rep->references;
+    if (rep != emptyRep())
+        ++rep->references;
 }
 
 void YxCString::dropReference(YxCStringRep* rep) {
-    if (rep == emptyRep()) return;
+    if (rep == emptyRep())
+        return;
     if (rep->references == 0)
         ::operator delete(rep);
     else
         --rep->references;
 }
 
-bool YxCString::isUnshared() const { return rep_ != emptyRep() && rep_->references == 0; }
+bool YxCString::isUnshared() const {
+    return rep_ != emptyRep() && rep_->references == 0;
+}
 
 YxCString::YxCString() : rep_(emptyRep()) {}
 
-YxCString::YxCString(const YxCString& other) : rep_(other.rep_) { addReference(rep_); }
+YxCString::YxCString(const YxCString& other) : rep_(other.rep_) {
+    addReference(rep_);
+}
 
 YxCString::YxCString(const char* text) {
     uint32_t length = text ? uint32_t(strlen(text)) : 0;
     rep_ = newRep(length, length);
-    if (length) memcpy(rep_->characters(), text, length);
+    if (length)
+        memcpy(rep_->characters(), text, length);
 }
 
 YxCString::YxCString(const char* text, uint32_t count) {
-    if (!text) count = 0;
+    if (!text)
+        count = 0;
     rep_ = newRep(count, count);
-    if (count) memcpy(rep_->characters(), text, count);
+    if (count)
+        memcpy(rep_->characters(), text, count);
 }
 
 YxCString::YxCString(char character) {
@@ -102,16 +116,22 @@ YxCString::YxCString(char character, uint32_t count) {
     memset(rep_->characters(), character, count);
 }
 
-YxCString::YxCString(Capacity capacity) { rep_ = newRep(capacity.value, 0); }
+YxCString::YxCString(Capacity capacity) {
+    rep_ = newRep(capacity.value, 0);
+}
 
 YxCString::YxCString(const char* first, uint32_t firstCount, const char* second,
                      uint32_t secondCount) {
-    if (!first) firstCount = 0;
-    if (!second) secondCount = 0;
+    if (!first)
+        firstCount = 0;
+    if (!second)
+        secondCount = 0;
     uint32_t total = firstCount + secondCount;
     rep_ = newRep(capacityFor(total), total);
-    if (firstCount) memcpy(rep_->characters(), first, firstCount);
-    if (secondCount) memcpy(rep_->characters() + firstCount, second, secondCount);
+    if (firstCount)
+        memcpy(rep_->characters(), first, firstCount);
+    if (secondCount)
+        memcpy(rep_->characters() + firstCount, second, secondCount);
 }
 
 YxCString::YxCString(const YxCStringSlice& slice) {
@@ -120,10 +140,13 @@ YxCString::YxCString(const YxCStringSlice& slice) {
         return;
     }
     rep_ = newRep(capacityFor(slice.length()), slice.length());
-    if (slice.length()) memcpy(rep_->characters(), slice.data(), slice.length());
+    if (slice.length())
+        memcpy(rep_->characters(), slice.data(), slice.length());
 }
 
-YxCString::~YxCString() { dropReference(rep_); }
+YxCString::~YxCString() {
+    dropReference(rep_);
+}
 
 YxCString& YxCString::operator=(const YxCString& other) {
     addReference(other.rep_);
@@ -143,7 +166,8 @@ char& YxCString::operator[](uint32_t index) {
 }
 
 void YxCString::checkIndex(uint32_t index) const {
-    if (index == npos || index >= length()) raiseRangeError(yxIndexOutOfRange, index, length() - 1);
+    if (index == npos || index >= length())
+        raiseRangeError(yxIndexOutOfRange, index, length() - 1);
 }
 
 void YxCString::subStringError(uint32_t length, uint32_t start, uint32_t extent) const {
@@ -151,7 +175,8 @@ void YxCString::subStringError(uint32_t length, uint32_t start, uint32_t extent)
 }
 
 void YxCString::detach() {
-    if (rep_ == emptyRep() || rep_->references == 0) return;
+    if (rep_ == emptyRep() || rep_->references == 0)
+        return;
     YxCStringRep* copy = newRep(length(), length());
     memcpy(copy->characters(), data(), length());
     dropReference(rep_);
@@ -209,8 +234,8 @@ uint32_t YxCString::hashOf(const char* characters, uint32_t length, CaseMode mod
     uint32_t whole = length / 4;
     for (uint32_t group = 0; group < whole; ++group) {
         const unsigned char* b = text + group * 4;
-        uint32_t word = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |
-                        uint32_t(b[3]) << 24;
+        uint32_t word =
+            uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
         h = rotateLeft5(h) ^ word;
     }
     uint32_t rest = length % 4;
@@ -226,15 +251,18 @@ uint32_t YxCString::hashOf(const char* characters, uint32_t length, CaseMode mod
 int YxCString::compare(const char* text, CaseMode mode) const {
     const char* mine = data();
     for (uint32_t i = 0;; ++i) {
-        if (text[i] == 0) return i < length() ? 1 : 0;
-        if (i == length()) return -1;
+        if (text[i] == 0)
+            return i < length() ? 1 : 0;
+        if (i == length())
+            return -1;
         signed char a = static_cast<signed char>(mine[i]);
         signed char b = static_cast<signed char>(text[i]);
         if (mode == foldCase) {
             a = static_cast<signed char>(tolower(static_cast<unsigned char>(mine[i])));
             b = static_cast<signed char>(tolower(static_cast<unsigned char>(text[i])));
         }
-        if (a != b) return a < b ? -1 : 1;
+        if (a != b)
+            return a < b ? -1 : 1;
     }
 }
 
@@ -242,22 +270,27 @@ int YxCString::compare(const YxCString& other, CaseMode mode) const {
     uint32_t n = length() < other.length() ? length() : other.length();
     if (mode == exactCase) {
         int result = memcmp(data(), other.data(), n);
-        if (result != 0) return result;
+        if (result != 0)
+            return result;
     } else {
         for (uint32_t i = 0; i < n; ++i) {
-            signed char a = static_cast<signed char>(tolower(static_cast<unsigned char>(data()[i])));
+            signed char a =
+                static_cast<signed char>(tolower(static_cast<unsigned char>(data()[i])));
             signed char b =
                 static_cast<signed char>(tolower(static_cast<unsigned char>(other.data()[i])));
-            if (a != b) return a < b ? -1 : 1;
+            if (a != b)
+                return a < b ? -1 : 1;
         }
     }
-    if (length() == other.length()) return 0;
+    if (length() == other.length())
+        return 0;
     return length() < other.length() ? -1 : 1;
 }
 
 int YxCString::allAscii() const {
     for (uint32_t i = 0; i < length(); ++i)
-        if (static_cast<unsigned char>(data()[i]) & 0x80) return 0;
+        if (static_cast<unsigned char>(data()[i]) & 0x80)
+            return 0;
     return 1;
 }
 
@@ -268,7 +301,8 @@ uint32_t YxCString::multibyteLength() const {
     mblen(nullptr, 0);
     while (left > 0) {
         int size = mblen(text, left < size_t(MB_CUR_MAX) ? left : size_t(MB_CUR_MAX));
-        if (size <= 0) return npos;
+        if (size <= 0)
+            return npos;
         text += size;
         left -= size_t(size);
         ++count;
@@ -276,7 +310,9 @@ uint32_t YxCString::multibyteLength() const {
     return count;
 }
 
-int YxCString::compareCollated(const char* text) const { return strcoll(data(), text); }
+int YxCString::compareCollated(const char* text) const {
+    return strcoll(data(), text);
+}
 
 YxCString YxCString::collationKey(const YxCString& string) {
     size_t size = strxfrm(nullptr, string.data(), 0);
@@ -288,9 +324,12 @@ YxCString YxCString::collationKey(const YxCString& string) {
 
 YxCString& YxCString::replace(uint32_t pos, uint32_t oldCount, const char* text,
                               uint32_t newCount) {
-    if (pos > length()) pos = length();
-    if (oldCount > length() - pos) oldCount = length() - pos;
-    if (!text) newCount = 0;
+    if (pos > length())
+        pos = length();
+    if (oldCount > length() - pos)
+        oldCount = length() - pos;
+    if (!text)
+        newCount = 0;
     uint32_t newLength = length() - oldCount + newCount;
     uint32_t tail = length() - oldCount - pos;
     const char* mine = data();
@@ -299,7 +338,8 @@ YxCString& YxCString::replace(uint32_t pos, uint32_t oldCount, const char* text,
         !textInside) {
         char* characters = rep_->characters();
         memmove(characters + pos + newCount, characters + pos + oldCount, tail);
-        if (newCount) memmove(characters + pos, text, newCount);
+        if (newCount)
+            memmove(characters + pos, text, newCount);
         rep_->length = newLength;
         characters[newLength] = 0;
         return *this;
@@ -307,7 +347,8 @@ YxCString& YxCString::replace(uint32_t pos, uint32_t oldCount, const char* text,
     YxCStringRep* fresh = newRep(capacityFor(newLength), newLength);
     char* characters = fresh->characters();
     memcpy(characters, mine, pos);
-    if (newCount) memcpy(characters + pos, text, newCount);
+    if (newCount)
+        memcpy(characters + pos, text, newCount);
     memcpy(characters + pos + newCount, mine + pos + oldCount, tail);
     dropReference(rep_);
     rep_ = fresh;
@@ -328,7 +369,8 @@ YxCString& YxCString::insert(uint32_t pos, const char* text) {
 
 YxCString& YxCString::append(char character, uint32_t count) {
     uint32_t newLength = length() + count;
-    if (!isUnshared() || capacity() < newLength) detach(newLength);
+    if (!isUnshared() || capacity() < newLength)
+        detach(newLength);
     memset(rep_->characters() + length(), character, count);
     rep_->length = newLength;
     rep_->characters()[newLength] = 0;
@@ -359,20 +401,23 @@ void YxCString::resize(uint32_t n) {
 }
 
 uint32_t YxCString::setCapacity(uint32_t n) {
-    if (n > length() && n != capacity()) detach(n);
+    if (n > length() && n != capacity())
+        detach(n);
     return capacity();
 }
 
 void YxCString::toLower() {
     detach();
-    if (rep_ == emptyRep()) return;
+    if (rep_ == emptyRep())
+        return;
     for (uint32_t i = 0; i < length(); ++i)
         rep_->characters()[i] = char(tolower(static_cast<unsigned char>(rep_->characters()[i])));
 }
 
 void YxCString::toUpper() {
     detach();
-    if (rep_ == emptyRep()) return;
+    if (rep_ == emptyRep())
+        return;
     for (uint32_t i = 0; i < length(); ++i)
         rep_->characters()[i] = char(toupper(static_cast<unsigned char>(rep_->characters()[i])));
 }
@@ -387,7 +432,9 @@ void YxCString::prepareEmpty(uint32_t n) {
     rep_ = newRep(n, 0);
 }
 
-YxCString YxCString::deepCopy() const { return YxCString(data(), length()); }
+YxCString YxCString::deepCopy() const {
+    return YxCString(data(), length());
+}
 
 YxCString operator+(const YxCString& a, const char* b) {
     return YxCString(a.data(), a.length(), b, b ? uint32_t(strlen(b)) : 0);

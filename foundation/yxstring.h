@@ -51,7 +51,9 @@ public:
     YxCString(const char* text, uint32_t count);
     explicit YxCString(char character);
     YxCString(char character, uint32_t count);
-    struct Capacity { uint32_t value; };
+    struct Capacity {
+        uint32_t value;
+    };
     explicit YxCString(Capacity capacity);
     YxCString(const char* first, uint32_t firstCount, const char* second, uint32_t secondCount);
     YxCString(const YxCStringSlice& slice);  // NOLINT
@@ -71,7 +73,8 @@ public:
     uint32_t first(char character) const;
     uint32_t last(char character) const;
     uint32_t firstOf(const char* set) const;
-    uint32_t index(const char* pattern, uint32_t patternLength, uint32_t start, CaseMode mode) const;
+    uint32_t index(const char* pattern, uint32_t patternLength, uint32_t start,
+                   CaseMode mode) const;
     uint32_t index(const char* pattern, uint32_t start = 0, CaseMode mode = exactCase) const;
     uint32_t index(const YxCString& pattern, uint32_t start = 0, CaseMode mode = exactCase) const;
     bool contains(const char* pattern, CaseMode mode = exactCase) const;
@@ -86,7 +89,9 @@ public:
     static YxCString collationKey(const YxCString& string);
 
     YxCString& replace(uint32_t pos, uint32_t oldCount, const char* text, uint32_t newCount);
-    YxCString& append(const char* text, uint32_t count) { return replace(length(), 0, text, count); }
+    YxCString& append(const char* text, uint32_t count) {
+        return replace(length(), 0, text, count);
+    }
     YxCString& append(const char* text);
     YxCString& append(const YxCString& other) { return append(other.data(), other.length()); }
     YxCString& append(char character, uint32_t count);

@@ -21,24 +21,30 @@ bool yxTextsEqual(const char* a, size_t aLength, const char* b, size_t bLength,
 }
 
 bool yxPrefixEqual(const char* a, const char* b, size_t count, YxCString::CaseMode mode) {
-    if (count == 0) return true;
-    if (mode == YxCString::exactCase) return memcmp(a, b, count) == 0;
+    if (count == 0)
+        return true;
+    if (mode == YxCString::exactCase)
+        return memcmp(a, b, count) == 0;
     for (size_t i = 0; i < count; ++i)
-        if (yxFoldedChar(a[i]) != yxFoldedChar(b[i])) return false;
+        if (yxFoldedChar(a[i]) != yxFoldedChar(b[i]))
+            return false;
     return true;
 }
 
 size_t yxFindText(const char* text, size_t length, const char* pattern, size_t patternLength,
                   size_t start, YxCString::CaseMode mode) {
-    if (start > length || patternLength > length - start) return std::string_view::npos;
+    if (start > length || patternLength > length - start)
+        return std::string_view::npos;
     for (size_t at = start; at + patternLength <= length; ++at)
-        if (yxPrefixEqual(text + at, pattern, patternLength, mode)) return at;
+        if (yxPrefixEqual(text + at, pattern, patternLength, mode))
+            return at;
     return std::string_view::npos;
 }
 
 std::string yxFoldedCopy(std::string_view text) {
     std::string folded(text);
-    for (char& c : folded) c = yxFoldedChar(c);
+    for (char& c : folded)
+        c = yxFoldedChar(c);
     return folded;
 }
 
@@ -50,36 +56,63 @@ bool operator==(const YxCString& a, const YxCString& b) {
     return yxTextsEqual(a.data(), a.length(), b.data(), b.length(), currentCaseMode());
 }
 
-bool operator!=(const YxCString& a, const YxCString& b) { return !(a == b); }
+bool operator!=(const YxCString& a, const YxCString& b) {
+    return !(a == b);
+}
 
 // A text ends at its NUL, and so does the string's side of the comparison: a string holding a
 // NUL equals the text of its characters before it.
 bool operator==(const YxCString& a, const char* b) {
     const size_t n = strlen(b);
-    return n <= a.length() && a.data()[n] == 0 &&
-           yxPrefixEqual(a.data(), b, n, currentCaseMode());
+    return n <= a.length() && a.data()[n] == 0 && yxPrefixEqual(a.data(), b, n, currentCaseMode());
 }
 
-bool operator!=(const YxCString& a, const char* b) { return !(a == b); }
-bool operator==(const char* a, const YxCString& b) { return b == a; }
-bool operator!=(const char* a, const YxCString& b) { return !(b == a); }
+bool operator!=(const YxCString& a, const char* b) {
+    return !(a == b);
+}
+bool operator==(const char* a, const YxCString& b) {
+    return b == a;
+}
+bool operator!=(const char* a, const YxCString& b) {
+    return !(b == a);
+}
 
-bool operator<(const YxCString& a, const YxCString& b) { return a.compare(b, currentCaseMode()) < 0; }
-bool operator>(const YxCString& a, const YxCString& b) { return a.compare(b, currentCaseMode()) > 0; }
+bool operator<(const YxCString& a, const YxCString& b) {
+    return a.compare(b, currentCaseMode()) < 0;
+}
+bool operator>(const YxCString& a, const YxCString& b) {
+    return a.compare(b, currentCaseMode()) > 0;
+}
 bool operator<=(const YxCString& a, const YxCString& b) {
     return a.compare(b, currentCaseMode()) <= 0;
 }
 bool operator>=(const YxCString& a, const YxCString& b) {
     return a.compare(b, currentCaseMode()) >= 0;
 }
-bool operator<(const YxCString& a, const char* b) { return a.compare(b, currentCaseMode()) < 0; }
-bool operator>(const YxCString& a, const char* b) { return a.compare(b, currentCaseMode()) > 0; }
-bool operator<=(const YxCString& a, const char* b) { return a.compare(b, currentCaseMode()) <= 0; }
-bool operator>=(const YxCString& a, const char* b) { return a.compare(b, currentCaseMode()) >= 0; }
-bool operator<(const char* a, const YxCString& b) { return b.compare(a, currentCaseMode()) > 0; }
-bool operator>(const char* a, const YxCString& b) { return b.compare(a, currentCaseMode()) < 0; }
-bool operator<=(const char* a, const YxCString& b) { return b.compare(a, currentCaseMode()) >= 0; }
-bool operator>=(const char* a, const YxCString& b) { return b.compare(a, currentCaseMode()) <= 0; }
+bool operator<(const YxCString& a, const char* b) {
+    return a.compare(b, currentCaseMode()) < 0;
+}
+bool operator>(const YxCString& a, const char* b) {
+    return a.compare(b, currentCaseMode()) > 0;
+}
+bool operator<=(const YxCString& a, const char* b) {
+    return a.compare(b, currentCaseMode()) <= 0;
+}
+bool operator>=(const YxCString& a, const char* b) {
+    return a.compare(b, currentCaseMode()) >= 0;
+}
+bool operator<(const char* a, const YxCString& b) {
+    return b.compare(a, currentCaseMode()) > 0;
+}
+bool operator>(const char* a, const YxCString& b) {
+    return b.compare(a, currentCaseMode()) < 0;
+}
+bool operator<=(const char* a, const YxCString& b) {
+    return b.compare(a, currentCaseMode()) >= 0;
+}
+bool operator>=(const char* a, const YxCString& b) {
+    return b.compare(a, currentCaseMode()) <= 0;
+}
 
 // Formats the whole text: a short one through a 300-byte buffer on the stack, a longer one
 // through a buffer of its exact size, so that no caller can overflow it.

@@ -17,7 +17,8 @@ void YxCString::saveOn(YxWriter& writer) const {
 void YxCString::restoreFrom(YxReader& reader) {
     unsigned int count = 0;
     reader >> count;
-    if (!reader.good()) return;
+    if (!reader.good())
+        return;
     if (reader.quotedStrings) {
         reader.readStringValue(*this, count);
         return;
@@ -29,7 +30,8 @@ void YxCString::restoreFrom(YxReader& reader) {
     while (left > 0 && reader.good()) {
         uint32_t step = left < sizeof chunk ? left : uint32_t(sizeof chunk);
         reader.get(chunk, step);
-        if (reader.fail()) break;
+        if (reader.fail())
+            break;
         append(chunk, step);
         left -= step;
     }

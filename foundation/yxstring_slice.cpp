@@ -11,7 +11,8 @@ YxCStringSlice YxCString::operator()(uint32_t start, uint32_t extent) {
 
 YxCStringSlice YxCString::subString(const char* pattern, uint32_t start, CaseMode mode) {
     uint32_t found = index(pattern, start, mode);
-    if (found == npos) return YxCStringSlice();
+    if (found == npos)
+        return YxCStringSlice();
     return YxCStringSlice(this, found, uint32_t(strlen(pattern)));
 }
 
@@ -19,15 +20,19 @@ YxCStringSlice YxCString::strip(StripKind kind, char character) {
     uint32_t begin = 0;
     uint32_t end = length();
     if (kind & stripLeading)
-        while (begin < end && data()[begin] == character) ++begin;
+        while (begin < end && data()[begin] == character)
+            ++begin;
     if (kind & stripTrailing)
-        while (end > begin && data()[end - 1] == character) --end;
-    if (begin == end) return YxCStringSlice();
+        while (end > begin && data()[end - 1] == character)
+            --end;
+    if (begin == end)
+        return YxCStringSlice();
     return YxCStringSlice(this, begin, end - begin);
 }
 
 const char* YxCStringSlice::data() const {
-    if (isNull()) return "";
+    if (isNull())
+        return "";
     return string_->data() + start_;
 }
 
@@ -65,7 +70,8 @@ YxCStringSlice& YxCStringSlice::operator=(const char* text) {
 }
 
 void YxCStringSlice::toLower() {
-    if (isNull()) return;
+    if (isNull())
+        return;
     for (uint32_t i = 0; i < extent_; ++i) {
         char& c = (*this)(i);
         c = char(tolower(static_cast<unsigned char>(c)));
@@ -73,7 +79,8 @@ void YxCStringSlice::toLower() {
 }
 
 void YxCStringSlice::toUpper() {
-    if (isNull()) return;
+    if (isNull())
+        return;
     for (uint32_t i = 0; i < extent_; ++i) {
         char& c = (*this)(i);
         c = char(toupper(static_cast<unsigned char>(c)));
@@ -81,31 +88,38 @@ void YxCStringSlice::toUpper() {
 }
 
 bool operator==(const YxCStringSlice& slice, const char* text) {
-    if (slice.isNull()) return text[0] == 0;
+    if (slice.isNull())
+        return text[0] == 0;
     return strlen(text) == slice.length() && memcmp(slice.data(), text, slice.length()) == 0;
 }
 
 bool operator==(const YxCStringSlice& slice, const YxCString& string) {
-    if (slice.isNull()) return string.length() == 0;
+    if (slice.isNull())
+        return string.length() == 0;
     return slice.length() == string.length() &&
            memcmp(slice.data(), string.data(), slice.length()) == 0;
 }
 
 bool operator==(const YxCStringSlice& a, const YxCStringSlice& b) {
-    if (a.isNull()) return b.isNull();
-    if (b.isNull()) return false;
+    if (a.isNull())
+        return b.isNull();
+    if (b.isNull())
+        return false;
     return a.length() == b.length() && memcmp(a.data(), b.data(), a.length()) == 0;
 }
 
 YxCStringSlice YxCStringSplitter::next(const char* delimiters) {
     const char* begin = string_->data();
     const char* end = begin + string_->length();
-    if (!cursor_) cursor_ = begin;
+    if (!cursor_)
+        cursor_ = begin;
     while (cursor_ < end) {
         cursor_ += strspn(cursor_, delimiters);
-        if (cursor_ >= end) break;
+        if (cursor_ >= end)
+            break;
         size_t run = strcspn(cursor_, delimiters);
-        if (cursor_ + run > end) run = size_t(end - cursor_);
+        if (cursor_ + run > end)
+            run = size_t(end - cursor_);
         if (run > 0) {
             uint32_t start = uint32_t(cursor_ - begin);
             cursor_ += run;

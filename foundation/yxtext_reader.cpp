@@ -36,7 +36,8 @@ void YxTextReader::readReal(T& value) {
     stream_ >> std::ws;
     for (;;) {
         int next = stream_.peek();
-        if (next == EOF || !strchr(kRealCharacters, next) || next == 0) break;
+        if (next == EOF || !strchr(kRealCharacters, next) || next == 0)
+            break;
         if (length + 1 == sizeof token) {
             stream_.setstate(std::ios::failbit);
             return;
@@ -70,18 +71,44 @@ void YxTextReader::readUnsigned(T& value) {
     }
     unsigned long long wide = 0;
     stream_ >> wide;
-    if (!stream_.fail() && wide > std::numeric_limits<T>::max()) stream_.setstate(std::ios::failbit);
-    if (!stream_.fail()) value = T(wide);
+    if (!stream_.fail() && wide > std::numeric_limits<T>::max())
+        stream_.setstate(std::ios::failbit);
+    if (!stream_.fail())
+        value = T(wide);
 }
 
-YxReader& YxTextReader::operator>>(unsigned long& value) { readUnsigned(value); return *this; }
-YxReader& YxTextReader::operator>>(unsigned int& value) { readUnsigned(value); return *this; }
-YxReader& YxTextReader::operator>>(unsigned short& value) { readUnsigned(value); return *this; }
-YxReader& YxTextReader::operator>>(short& value) { readSigned(value); return *this; }
-YxReader& YxTextReader::operator>>(long& value) { readSigned(value); return *this; }
-YxReader& YxTextReader::operator>>(int& value) { readSigned(value); return *this; }
-YxReader& YxTextReader::operator>>(float& value) { readReal(value); return *this; }
-YxReader& YxTextReader::operator>>(double& value) { readReal(value); return *this; }
+YxReader& YxTextReader::operator>>(unsigned long& value) {
+    readUnsigned(value);
+    return *this;
+}
+YxReader& YxTextReader::operator>>(unsigned int& value) {
+    readUnsigned(value);
+    return *this;
+}
+YxReader& YxTextReader::operator>>(unsigned short& value) {
+    readUnsigned(value);
+    return *this;
+}
+YxReader& YxTextReader::operator>>(short& value) {
+    readSigned(value);
+    return *this;
+}
+YxReader& YxTextReader::operator>>(long& value) {
+    readSigned(value);
+    return *this;
+}
+YxReader& YxTextReader::operator>>(int& value) {
+    readSigned(value);
+    return *this;
+}
+YxReader& YxTextReader::operator>>(float& value) {
+    readReal(value);
+    return *this;
+}
+YxReader& YxTextReader::operator>>(double& value) {
+    readReal(value);
+    return *this;
+}
 
 // Arrays stop at the first failure. Bytes in an array are numbers, read as get() reads one.
 template <class T>
@@ -95,36 +122,59 @@ YxReader& YxTextReader::getEach(T* values, uint32_t n) {
     return *this;
 }
 
-YxReader& YxTextReader::get(unsigned long* values, uint32_t n) { return getEach(values, n); }
-YxReader& YxTextReader::get(unsigned int* values, uint32_t n) { return getEach(values, n); }
-YxReader& YxTextReader::get(unsigned short* values, uint32_t n) { return getEach(values, n); }
-YxReader& YxTextReader::get(unsigned char* values, uint32_t n) { return getEach(values, n); }
-YxReader& YxTextReader::get(short* values, uint32_t n) { return getEach(values, n); }
-YxReader& YxTextReader::get(long* values, uint32_t n) { return getEach(values, n); }
-YxReader& YxTextReader::get(int* values, uint32_t n) { return getEach(values, n); }
-YxReader& YxTextReader::get(float* values, uint32_t n) { return getEach(values, n); }
-YxReader& YxTextReader::get(double* values, uint32_t n) { return getEach(values, n); }
-YxReader& YxTextReader::get(char* values, uint32_t n) { return getEach(values, n); }
+YxReader& YxTextReader::get(unsigned long* values, uint32_t n) {
+    return getEach(values, n);
+}
+YxReader& YxTextReader::get(unsigned int* values, uint32_t n) {
+    return getEach(values, n);
+}
+YxReader& YxTextReader::get(unsigned short* values, uint32_t n) {
+    return getEach(values, n);
+}
+YxReader& YxTextReader::get(unsigned char* values, uint32_t n) {
+    return getEach(values, n);
+}
+YxReader& YxTextReader::get(short* values, uint32_t n) {
+    return getEach(values, n);
+}
+YxReader& YxTextReader::get(long* values, uint32_t n) {
+    return getEach(values, n);
+}
+YxReader& YxTextReader::get(int* values, uint32_t n) {
+    return getEach(values, n);
+}
+YxReader& YxTextReader::get(float* values, uint32_t n) {
+    return getEach(values, n);
+}
+YxReader& YxTextReader::get(double* values, uint32_t n) {
+    return getEach(values, n);
+}
+YxReader& YxTextReader::get(char* values, uint32_t n) {
+    return getEach(values, n);
+}
 
 // Byte values are written as decimal numbers; their low 8 bits are stored.
 YxReader& YxTextReader::get(unsigned char& value) {
     long number = 0;
     stream_ >> number;
-    if (!stream_.fail()) value = static_cast<unsigned char>(number & 0xFF);
+    if (!stream_.fail())
+        value = static_cast<unsigned char>(number & 0xFF);
     return *this;
 }
 
 YxReader& YxTextReader::get(char& value) {
     long number = 0;
     stream_ >> number;
-    if (!stream_.fail()) value = static_cast<char>(number & 0xFF);
+    if (!stream_.fail())
+        value = static_cast<char>(number & 0xFF);
     return *this;
 }
 
 int YxTextReader::get() {
     int value = -1;
     stream_ >> value;
-    if (stream_.eof() && stream_.fail()) return -1;
+    if (stream_.eof() && stream_.fail())
+        return -1;
     return value;
 }
 
@@ -134,34 +184,49 @@ int YxTextReader::readEscaped() {
     do {
         c = stream_.get();
     } while (c == '\n');
-    if (c == EOF) return -1;
-    if (c != '\\') return c;
+    if (c == EOF)
+        return -1;
+    if (c != '\\')
+        return c;
     int e = stream_.get();
     switch (e) {
-        case 'n': return 10;
-        case 't': return 9;
-        case 'b': return 8;
-        case 'r': return 13;
-        case 'f': return 12;
-        case '\\': return 92;
-        case '"': return 34;
-        case '[': return 123;
-        case ']': return 125;
-        case EOF: return -1;
-        case 'x': {
-            int value = 0;
-            int digits = 0;
-            for (; digits < 2; ++digits) {
-                int d = stream_.peek();
-                if (d == '\n' || d == EOF || !isxdigit(d)) break;
-                stream_.get();
-                value = value * 16 + (isdigit(d) ? d - '0' : tolower(d) - 'a' + 10);
-            }
-            // An escape that the end of the data cuts off gives no character.
-            if (digits == 0 && stream_.peek() == EOF) return -1;
-            return value;
+    case 'n':
+        return 10;
+    case 't':
+        return 9;
+    case 'b':
+        return 8;
+    case 'r':
+        return 13;
+    case 'f':
+        return 12;
+    case '\\':
+        return 92;
+    case '"':
+        return 34;
+    case '[':
+        return 123;
+    case ']':
+        return 125;
+    case EOF:
+        return -1;
+    case 'x': {
+        int value = 0;
+        int digits = 0;
+        for (; digits < 2; ++digits) {
+            int d = stream_.peek();
+            if (d == '\n' || d == EOF || !isxdigit(d))
+                break;
+            stream_.get();
+            value = value * 16 + (isdigit(d) ? d - '0' : tolower(d) - 'a' + 10);
         }
-        default: return e;
+        // An escape that the end of the data cuts off gives no character.
+        if (digits == 0 && stream_.peek() == EOF)
+            return -1;
+        return value;
+    }
+    default:
+        return e;
     }
 }
 
@@ -179,7 +244,8 @@ YxReader& YxTextReader::operator>>(char& value) {
 YxReader& YxTextReader::operator>>(unsigned char& value) {
     char c = 0;
     *this >> c;
-    if (!stream_.fail()) value = static_cast<unsigned char>(c);
+    if (!stream_.fail())
+        value = static_cast<unsigned char>(c);
     return *this;
 }
 
@@ -188,7 +254,8 @@ YxReader& YxTextReader::operator>>(unsigned char& value) {
 bool YxTextReader::openString() {
     stream_ >> std::ws;
     int c = stream_.get();
-    if (!stream_.good()) return false;
+    if (!stream_.good())
+        return false;
     if (c != '"') {
         stream_.putback(char(c));
         stream_.setstate(std::ios::failbit);
@@ -201,10 +268,13 @@ bool YxTextReader::openString() {
 void YxTextReader::skipRestOfString() {
     for (;;) {
         int c = stream_.get();
-        if (c == EOF) return;
-        if (c == '"') return;
+        if (c == EOF)
+            return;
+        if (c == '"')
+            return;
         if (c == '\\') {
-            if (stream_.get() == EOF) return;
+            if (stream_.get() == EOF)
+                return;
         }
     }
 }
@@ -221,8 +291,10 @@ bool YxTextReader::readQuoted(uint32_t room, Keep keep) {
             stream_.setstate(std::ios::eofbit | std::ios::failbit);
             return false;
         }
-        if (c == '\n') continue;
-        if (c == '"') return true;
+        if (c == '\n')
+            continue;
+        if (c == '"')
+            return true;
         stream_.putback(char(c));
         if (stored == room) {
             skipRestOfString();
@@ -240,10 +312,12 @@ bool YxTextReader::readQuoted(uint32_t room, Keep keep) {
 }
 
 YxReader& YxTextReader::getString(char* buffer, uint32_t size) {
-    if (!openString()) return *this;
+    if (!openString())
+        return *this;
     uint32_t stored = 0;
     readQuoted(size ? size - 1 : 0, [&](char c) { buffer[stored++] = c; });
-    if (size) buffer[stored] = 0;
+    if (size)
+        buffer[stored] = 0;
     return *this;
 }
 
@@ -252,7 +326,8 @@ void YxTextReader::readStringValue(YxCString& target, uint32_t count) {
     std::string characters;
     const bool complete =
         openString() && readQuoted(count, [&](char c) { characters.push_back(c); });
-    if (complete && characters.size() != count) stream_.setstate(std::ios::failbit);
+    if (complete && characters.size() != count)
+        stream_.setstate(std::ios::failbit);
     target.prepareEmpty(uint32_t(characters.size()));
     target.append(characters.data(), uint32_t(characters.size()));
 }

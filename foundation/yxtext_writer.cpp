@@ -12,15 +12,15 @@ namespace {
 constexpr int kLineWidth = 80;
 }
 
-YxTextWriter::YxTextWriter(std::ostream& stream)
-    : stream_(stream.rdbuf()), column_(0) {
+YxTextWriter::YxTextWriter(std::ostream& stream) : stream_(stream.rdbuf()), column_(0) {
     bindStream(stream_);
 }
-YxTextWriter::YxTextWriter(std::streambuf* buffer)
-    : stream_(buffer), column_(0) {
+YxTextWriter::YxTextWriter(std::streambuf* buffer) : stream_(buffer), column_(0) {
     bindStream(stream_);
 }
-YxTextWriter::~YxTextWriter() { stream_.flush(); }
+YxTextWriter::~YxTextWriter() {
+    stream_.flush();
+}
 
 void YxTextWriter::writeLine(const char* text) {
     stream_.write(text, std::streamsize(strlen(text)));
@@ -39,18 +39,38 @@ void YxTextWriter::writeWrapped(const char* text, int width) {
 void YxTextWriter::writeEscaped(unsigned char byte) {
     const char* escape = nullptr;
     switch (byte) {
-        case 10: escape = "\\n"; break;
-        case 9: escape = "\\t"; break;
-        case 8: escape = "\\b"; break;
-        case 13: escape = "\\r"; break;
-        case 12: escape = "\\f"; break;
-        case 92: escape = "\\\\"; break;
-        case 34: escape = "\\\""; break;
-        case 123: escape = "\\["; break;
-        case 125: escape = "\\]"; break;
-        default: break;
+    case 10:
+        escape = "\\n";
+        break;
+    case 9:
+        escape = "\\t";
+        break;
+    case 8:
+        escape = "\\b";
+        break;
+    case 13:
+        escape = "\\r";
+        break;
+    case 12:
+        escape = "\\f";
+        break;
+    case 92:
+        escape = "\\\\";
+        break;
+    case 34:
+        escape = "\\\"";
+        break;
+    case 123:
+        escape = "\\[";
+        break;
+    case 125:
+        escape = "\\]";
+        break;
+    default:
+        break;
     }
-    if (escape) return writeWrapped(escape, 2);
+    if (escape)
+        return writeWrapped(escape, 2);
     if (byte >= 33 && byte <= 126) {
         char single = char(byte);
         return writeWrapped(&single, 1);
@@ -66,25 +86,28 @@ void YxTextWriter::writeReal(double value, bool single) {
     int maxDigits = single ? FLT_DECIMAL_DIG : DBL_DECIMAL_DIG;
     for (int digits = 6; digits <= maxDigits; ++digits) {
         snprintf(text, sizeof text, "%.*g", digits, value);
-        if (single ? strtof(text, nullptr) == float(value) : strtod(text, nullptr) == value) break;
-        if (value != value) break;  // NaN never compares equal
+        if (single ? strtof(text, nullptr) == float(value) : strtod(text, nullptr) == value)
+            break;
+        if (value != value)
+            break;  // NaN never compares equal
     }
     writeLine(text);
 }
 
 YxWriter& YxTextWriter::putString(const char* characters, uint32_t n) {
     writeWrapped("\"", 1);
-    for (uint32_t i = 0; i < n; ++i) writeEscaped(static_cast<unsigned char>(characters[i]));
+    for (uint32_t i = 0; i < n; ++i)
+        writeEscaped(static_cast<unsigned char>(characters[i]));
     writeWrapped("\"", 1);
     return *this;
 }
 
-#define YX_WRITE_NUMBER(Type, format)             \
+#define YX_WRITE_NUMBER(Type, format)                \
     YxWriter& YxTextWriter::operator<<(Type value) { \
-        char text[32];                              \
-        snprintf(text, sizeof text, format, value); \
-        writeLine(text);                            \
-        return *this;                               \
+        char text[32];                               \
+        snprintf(text, sizeof text, format, value);  \
+        writeLine(text);                             \
+        return *this;                                \
     }
 
 YX_WRITE_NUMBER(unsigned short, "%hu")
@@ -114,7 +137,9 @@ YxWriter& YxTextWriter::operator<<(char value) {
     return *this;
 }
 
-YxWriter& YxTextWriter::operator<<(const char* text) { return putString(text, uint32_t(strlen(text))); }
+YxWriter& YxTextWriter::operator<<(const char* text) {
+    return putString(text, uint32_t(strlen(text)));
+}
 
 // Bytes in an array are written as numbers, as put() writes one.
 template <class T>
@@ -128,15 +153,39 @@ YxWriter& YxTextWriter::putEach(const T* values, uint32_t n) {
     return *this;
 }
 
-YxWriter& YxTextWriter::put(const double* values, uint32_t n) { return putEach(values, n); }
-YxWriter& YxTextWriter::put(const float* values, uint32_t n) { return putEach(values, n); }
-YxWriter& YxTextWriter::put(const unsigned long* values, uint32_t n) { return putEach(values, n); }
-YxWriter& YxTextWriter::put(const long* values, uint32_t n) { return putEach(values, n); }
-YxWriter& YxTextWriter::put(const unsigned int* values, uint32_t n) { return putEach(values, n); }
-YxWriter& YxTextWriter::put(const int* values, uint32_t n) { return putEach(values, n); }
-YxWriter& YxTextWriter::put(const unsigned short* values, uint32_t n) { return putEach(values, n); }
-YxWriter& YxTextWriter::put(const short* values, uint32_t n) { return putEach(values, n); }
-YxWriter& YxTextWriter::put(const unsigned char* values, uint32_t n) { return putEach(values, n); }
-YxWriter& YxTextWriter::put(unsigned char value) { return *this << static_cast<unsigned int>(value); }
-YxWriter& YxTextWriter::put(const char* values, uint32_t n) { return putEach(values, n); }
-YxWriter& YxTextWriter::put(char value) { return *this << static_cast<int>(static_cast<signed char>(value)); }
+YxWriter& YxTextWriter::put(const double* values, uint32_t n) {
+    return putEach(values, n);
+}
+YxWriter& YxTextWriter::put(const float* values, uint32_t n) {
+    return putEach(values, n);
+}
+YxWriter& YxTextWriter::put(const unsigned long* values, uint32_t n) {
+    return putEach(values, n);
+}
+YxWriter& YxTextWriter::put(const long* values, uint32_t n) {
+    return putEach(values, n);
+}
+YxWriter& YxTextWriter::put(const unsigned int* values, uint32_t n) {
+    return putEach(values, n);
+}
+YxWriter& YxTextWriter::put(const int* values, uint32_t n) {
+    return putEach(values, n);
+}
+YxWriter& YxTextWriter::put(const unsigned short* values, uint32_t n) {
+    return putEach(values, n);
+}
+YxWriter& YxTextWriter::put(const short* values, uint32_t n) {
+    return putEach(values, n);
+}
+YxWriter& YxTextWriter::put(const unsigned char* values, uint32_t n) {
+    return putEach(values, n);
+}
+YxWriter& YxTextWriter::put(unsigned char value) {
+    return *this << static_cast<unsigned int>(value);
+}
+YxWriter& YxTextWriter::put(const char* values, uint32_t n) {
+    return putEach(values, n);
+}
+YxWriter& YxTextWriter::put(char value) {
+    return *this << static_cast<int>(static_cast<signed char>(value));
+}

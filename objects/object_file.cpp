@@ -70,8 +70,7 @@ ObjectInstance* loadObjectFileBytes(std::string bytes, int textForm) {
         reader.reset(new BoundedBinaryReader(buffer));
     }
     const char* version = textForm ? kObjectFileVersion : kBinaryVersion;
-    if (!checkObjectFileHeader(mainWindow, *reader, kObjectFileTag, version,
-                               kShowHeaderMessages)) {
+    if (!checkObjectFileHeader(mainWindow, *reader, kObjectFileTag, version, kShowHeaderMessages)) {
         report(mainWindow, msgIncompatibleObjectFile, 1);
         return nullptr;
     }

@@ -120,8 +120,7 @@ YxCString ObjectInstance::addLink(const char* path) {
     for (unsigned i = 1; i < links->valueCount(); ++i) {
         const std::string entry = toStdString(links->values()[i]);
         const size_t colon = entry.find(':');
-        if (colon != std::string::npos &&
-            toYxCString(entry.substr(colon + 1)) == path) {
+        if (colon != std::string::npos && toYxCString(entry.substr(colon + 1)) == path) {
             return toYxCString(entry.substr(0, colon));
         }
     }

@@ -18,7 +18,8 @@ void PropertyTable::insert(PropertyValue* property) {
 }
 
 PropertyValue* PropertyTable::find(const char* name) const {
-    for (PropertyValue* property : buckets_[bucketOf(name, static_cast<unsigned>(std::strlen(name)))]) {
+    for (PropertyValue* property :
+         buckets_[bucketOf(name, static_cast<unsigned>(std::strlen(name)))]) {
         if (property->name() == name) {
             return property;
         }

@@ -40,7 +40,9 @@ public:
     private:
         friend class PropertyTable;
         using Buckets = std::array<std::vector<PropertyValue*>, kBuckets>;
-        const_iterator(const Buckets* table, unsigned bucket) : table_(table), bucket_(bucket) { settle(); }
+        const_iterator(const Buckets* table, unsigned bucket) : table_(table), bucket_(bucket) {
+            settle();
+        }
         void settle();
         const Buckets* table_;
         unsigned bucket_;

@@ -3,8 +3,8 @@
 // The record readers of object files and of objdefs.obd never trust the file: every value is
 // followed by a test of the stream, every count and length is capped by the bytes that remain,
 // a string must hold exactly the characters that its length announces, and objects nest no
-// deeper than kDeepestObjectNesting. The first value that fails marks the input as damaged; the readers
-// then stop and their callers discard what was read.
+// deeper than kDeepestObjectNesting. The first value that fails marks the input as damaged; the
+// readers then stop and their callers discard what was read.
 //
 // The caps need to know the source: a reader that also implements RecordBounds
 // (BoundedTextReader, BoundedBinaryReader in objects/bounded_reader.h) gives them.

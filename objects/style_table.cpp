@@ -22,7 +22,6 @@ unsigned bucketOf(const char* key, size_t length) {
     return yxFoldedTextHash(key, length) % StyleTable::kBuckets;
 }
 
-
 // A number token as strtoul with base 0 converts it on a 32-bit system: a leading 0x means
 // hexadecimal, a leading 0 octal; conversion stops at the first character that does not fit;
 // a minus sign negates in unsigned arithmetic; values beyond 32 bits saturate.

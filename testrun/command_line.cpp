@@ -4,7 +4,9 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // The tokens of the line; a double quote switches blanks into the token until the next one.
 std::vector<std::string> tokensOf(std::string_view line) {

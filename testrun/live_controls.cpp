@@ -25,7 +25,9 @@
 
 namespace {
 
-bool has(const std::string& text, const char* name) { return text.find(name) != std::string::npos; }
+bool has(const std::string& text, const char* name) {
+    return text.find(name) != std::string::npos;
+}
 
 // The style bits of kinds whose class decides part of them.
 uint32_t kindStyle(int kind, uint32_t bits, ObjectInstance* object) {
@@ -74,10 +76,13 @@ QarvoWindow* TestWindow::buildLiveControls(ObjectContainer* controls, QarvoWindo
         const std::string caption = unescapeText(textOf(child, "Text"));
         const std::string styleText = textOf(child, "Style");
         uint32_t bits = styleBitsFromText(styleText.c_str(), run_.styles) & ~uint32_t(WS_TABSTOP);
-        if (child->getProperty("Disabled") == "Y") bits |= WS_DISABLED;
-        if (child->getProperty("Tabstop") == "Y") bits |= WS_TABSTOP;
+        if (child->getProperty("Disabled") == "Y")
+            bits |= WS_DISABLED;
+        if (child->getProperty("Tabstop") == "Y")
+            bits |= WS_TABSTOP;
         const bool hidden = child->getProperty("Visible") == "N";
-        if (hidden) bits &= ~uint32_t(WS_VISIBLE);
+        if (hidden)
+            bits &= ~uint32_t(WS_VISIBLE);
         bits = kindStyle(kind, bits | WS_CHILD, child);
         QarvoSizer* sizer = new QarvoSizer(rect);
         const char* text = caption.c_str();
@@ -85,11 +90,13 @@ QarvoWindow* TestWindow::buildLiveControls(ObjectContainer* controls, QarvoWindo
         QarvoWindow* control = nullptr;
         switch (kind) {
         case kindEdit:
-            if (child->getProperty("MultiLine") == "N" || child->getProperty("FormatType") == "qEditLine") {
+            if (child->getProperty("MultiLine") == "N" ||
+                child->getProperty("FormatType") == "qEditLine") {
                 control = new qEditLine(parent, sizer, bits, text, id);
             } else if (child->getProperty("MultiLine") == "Y" ||
                        child->getProperty("FormatType") == "qEditBox") {
-                control = new qEditBox(parent, sizer, bits | ES_WANTRETURN | ES_MULTILINE, text, id);
+                control =
+                    new qEditBox(parent, sizer, bits | ES_WANTRETURN | ES_MULTILINE, text, id);
             } else {
                 fieldTexts_.emplace_back(new QarvoString(text));
                 control = new QarvoFormattedEdit(parent, sizer, bits, id, fieldTexts_.back().get(),
@@ -153,13 +160,15 @@ QarvoWindow* TestWindow::buildLiveControls(ObjectContainer* controls, QarvoWindo
             break;
         case kindCheckBox3d: {
             qCheckBox3d* check = new qCheckBox3d(parent, sizer, bits, text, id);
-            if (selected) check->setCheck(1);
+            if (selected)
+                check->setCheck(1);
             control = check;
             break;
         }
         case kindRadioButton3d: {
             qRadioButton3d* radio = new qRadioButton3d(parent, sizer, bits, text, id);
-            if (selected) radio->setCheck(1);
+            if (selected)
+                radio->setCheck(1);
             control = radio;
             break;
         }
@@ -192,8 +201,8 @@ QarvoWindow* TestWindow::buildLiveControls(ObjectContainer* controls, QarvoWindo
             focus = control;
         }
         if (kind == kindRadioButton || kind == kindRadioButton3d) {
-            radios.push_back({id, has(styleText, "WS_GROUP") ||
-                                      child->getProperty("BeginGroup") == "Y"});
+            radios.push_back(
+                {id, has(styleText, "WS_GROUP") || child->getProperty("BeginGroup") == "Y"});
         }
         if (kind == kindListBox || kind == kindComboBox) {
             PropertyValue* data = child->findProperty("InitialData");
@@ -202,11 +211,15 @@ QarvoWindow* TestWindow::buildLiveControls(ObjectContainer* controls, QarvoWindo
             QarvoComboBox* combo = dynamic_cast<QarvoComboBox*>(control);
             for (unsigned v = 0; entries && v < data->valueCount(); ++v) {
                 const std::string entry = toStdString(data->values()[v]);
-                if (list) list->addString(entry.c_str());
-                if (combo) combo->addString(entry.c_str());
+                if (list)
+                    list->addString(entry.c_str());
+                if (combo)
+                    combo->addString(entry.c_str());
             }
-            if (list) list->select(0);
-            if (combo) combo->select(0);
+            if (list)
+                list->select(0);
+            if (combo)
+                combo->select(0);
         }
         control->show(hidden ? SW_HIDE : SW_SHOWNORMAL);
     }

@@ -6,14 +6,17 @@
 
 LiveImageLoop::LiveImageLoop(QarvoWindow* parent, QarvoSizer* placement, const char* initialImage,
                              int imageCount, long fps)
-    : PictureControl(parent, placement), names_(imageLoopNamesOf(initialImage)),
+    : PictureControl(parent, placement),
+      names_(imageLoopNamesOf(initialImage)),
       imageCount_(imageCount) {
     if (names_.runs()) {
         timer_ = new QarvoTimer(imageLoopPeriod(fps), this, &LiveImageLoop::nextFrame);
     }
 }
 
-LiveImageLoop::~LiveImageLoop() { delete timer_; }
+LiveImageLoop::~LiveImageLoop() {
+    delete timer_;
+}
 
 int LiveImageLoop::nextFrame(QarvoEvent&) {
     frame_ = nextImageLoopFrame(frame_, imageCount_);

@@ -11,6 +11,10 @@ LiveToolBar::LiveToolBar(NestedForm, QarvoWindow* parent, QarvoSizer* sizer, Qar
                          TestWindow* test, DWORD barStyle)
     : ToolBar(NestedForm{}, parent, sizer, barStyle, 0), strip_(strip), test_(test) {}
 
-LiveToolBar::~LiveToolBar() { delete strip_; }
+LiveToolBar::~LiveToolBar() {
+    delete strip_;
+}
 
-int LiveToolBar::onCommand(QarvoEvent& event) { return test_ ? test_->onCommand(event) : 0; }
+int LiveToolBar::onCommand(QarvoEvent& event) {
+    return test_ ? test_->onCommand(event) : 0;
+}

@@ -5,7 +5,9 @@
 
 namespace {
 
-int passCommand(TestWindow* test, QarvoEvent& event) { return test ? test->onCommand(event) : 0; }
+int passCommand(TestWindow* test, QarvoEvent& event) {
+    return test ? test->onCommand(event) : 0;
+}
 
 }  // namespace
 
@@ -13,8 +15,12 @@ LiveFrame::LiveFrame(QarvoSizer* sizer, const char* caption, TestWindow* test)
     : QarvoFrame(nullptr, sizer, kLiveFrameStyle, caption), test_(test) {
     setAutoDelete(true);
 }
-LiveFrame::~LiveFrame() { delete test_; }
-int LiveFrame::onCommand(QarvoEvent& event) { return passCommand(test_, event); }
+LiveFrame::~LiveFrame() {
+    delete test_;
+}
+int LiveFrame::onCommand(QarvoEvent& event) {
+    return passCommand(test_, event);
+}
 
 LiveMdiFrame::LiveMdiFrame(QarvoSizer* sizer, const char* caption, TestWindow* test)
     : QarvoMdiFrame(nullptr, sizer, kLiveFrameStyle, caption,
@@ -22,23 +28,33 @@ LiveMdiFrame::LiveMdiFrame(QarvoSizer* sizer, const char* caption, TestWindow* t
       test_(test) {
     setAutoDelete(true);
 }
-LiveMdiFrame::~LiveMdiFrame() { delete test_; }
+LiveMdiFrame::~LiveMdiFrame() {
+    delete test_;
+}
 
 LiveMdiChild::LiveMdiChild(QarvoMdiFrame* frame, QarvoSizer* sizer, DWORD style,
                            const char* caption, TestWindow* test)
     : QarvoMdiChild(frame, sizer, style, caption), test_(test) {
     setAutoDelete(true);
 }
-LiveMdiChild::~LiveMdiChild() { delete test_; }
-int LiveMdiChild::onCommand(QarvoEvent& event) { return passCommand(test_, event); }
+LiveMdiChild::~LiveMdiChild() {
+    delete test_;
+}
+int LiveMdiChild::onCommand(QarvoEvent& event) {
+    return passCommand(test_, event);
+}
 
 LiveMdiDialog::LiveMdiDialog(QarvoMdiFrame* frame, QarvoSizer* sizer, DWORD style,
                              const char* caption, TestWindow* test)
     : QarvoMdiDialog(frame, sizer, style, caption, 0, 0), test_(test) {
     setAutoDelete(true);
 }
-LiveMdiDialog::~LiveMdiDialog() { delete test_; }
-int LiveMdiDialog::onCommand(QarvoEvent& event) { return passCommand(test_, event); }
+LiveMdiDialog::~LiveMdiDialog() {
+    delete test_;
+}
+int LiveMdiDialog::onCommand(QarvoEvent& event) {
+    return passCommand(test_, event);
+}
 
 LiveChildWindow::LiveChildWindow(QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
                                  const char* caption, TestWindow* test)
@@ -46,16 +62,24 @@ LiveChildWindow::LiveChildWindow(QarvoWindow* parent, QarvoSizer* sizer, DWORD s
     setText(caption);
     setAutoDelete(true);
 }
-LiveChildWindow::~LiveChildWindow() { delete test_; }
-int LiveChildWindow::onCommand(QarvoEvent& event) { return passCommand(test_, event); }
+LiveChildWindow::~LiveChildWindow() {
+    delete test_;
+}
+int LiveChildWindow::onCommand(QarvoEvent& event) {
+    return passCommand(test_, event);
+}
 
 LiveDialogWindow::LiveDialogWindow(QarvoWindow* owner, QarvoSizer* sizer, DWORD style,
                                    const char* caption, TestWindow* test)
     : QarvoFormWindow(owner, sizer, style, caption, 0), test_(test) {
     setAutoDelete(true);
 }
-LiveDialogWindow::~LiveDialogWindow() { delete test_; }
-int LiveDialogWindow::onCommand(QarvoEvent& event) { return passCommand(test_, event); }
+LiveDialogWindow::~LiveDialogWindow() {
+    delete test_;
+}
+int LiveDialogWindow::onCommand(QarvoEvent& event) {
+    return passCommand(test_, event);
+}
 
 LivePane::LivePane(QarvoWindow* parent, TestWindow* test, QarvoSizer* sizer, DWORD style)
     : QarvoPane(parent, sizer, style & ~DWORD(WS_CLIPCHILDREN | WS_CLIPSIBLINGS)), test_(test) {}
@@ -68,4 +92,6 @@ LRESULT LivePane::handleMessage(QarvoEvent& event) {
 }
 
 // The controls of the pane send their commands to it; they belong to the window's TestWindow.
-int LivePane::onCommand(QarvoEvent& event) { return passCommand(test_, event); }
+int LivePane::onCommand(QarvoEvent& event) {
+    return passCommand(test_, event);
+}

@@ -36,9 +36,9 @@ struct MenuNode {
 };
 
 struct MenuTree {
-    std::vector<MenuNode> bar;       // the top-level entries
-    int windowMenuPosition = 0;      // before "&Help", else after the last top-level popup
-    int idCount = 0;                 // every entry uses up one id
+    std::vector<MenuNode> bar;   // the top-level entries
+    int windowMenuPosition = 0;  // before "&Help", else after the last top-level popup
+    int idCount = 0;             // every entry uses up one id
 };
 
 MenuTree buildMenuTree(const std::vector<MenuEntry>& entries, int idBase);

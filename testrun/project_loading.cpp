@@ -20,8 +20,8 @@ ObjectInstance* loadTestProject(const char* path) {
     }
     MemoryInputBuffer buffer(std::move(bytes));
     BoundedTextReader reader(buffer);
-    if (!checkObjectFileHeader(applicationMainWindow(), reader, kObjectFileTag,
-                               kObjectFileVersion, kQuietHeaderCheck)) {
+    if (!checkObjectFileHeader(applicationMainWindow(), reader, kObjectFileTag, kObjectFileVersion,
+                               kQuietHeaderCheck)) {
         return nullptr;
     }
     std::unique_ptr<ObjectInstance> root(new ObjectInstance());

@@ -76,8 +76,8 @@ TestWindow::TestWindow(LiveProject& run, TestWindow* parent, ObjectInstance* obj
         rect = QarvoRect(rect.left() + origin.x, rect.top() + origin.y, rect.right() + origin.x,
                          rect.bottom() + origin.y);
     }
-    const uint32_t style =
-        liveWindowStyle(styleBits, isDialog_, isYes(object_, "Resizable"), isNo(object_, "Resizable"));
+    const uint32_t style = liveWindowStyle(styleBits, isDialog_, isYes(object_, "Resizable"),
+                                           isNo(object_, "Resizable"));
     createWindow(rect, style);
     if (!parent_ && !isChild_) {
         // The main window is measured again with the units of its own font.
@@ -89,9 +89,10 @@ TestWindow::TestWindow(LiveProject& run, TestWindow* parent, ObjectInstance* obj
     buildMenuBar();
     buildClientPane();
     const std::string statusName = textOf(object_, "StatusLineName");
-    if (ObjectInstance* line = statusName.empty()
-                                   ? nullptr
-                                   : object_->container("StatusLines")->findByName(statusName.c_str())) {
+    if (ObjectInstance* line =
+            statusName.empty()
+                ? nullptr
+                : object_->container("StatusLines")->findByName(statusName.c_str())) {
         buildStatusLine(line);
     }
     const std::string barName = textOf(object_, "ToolBarName");
@@ -136,9 +137,7 @@ QarvoRect TestWindow::designedRect(ObjectInstance* object) const {
 void TestWindow::createWindow(const QarvoRect& rect, uint32_t style) {
     const std::string caption = unescapeText(textOf(object_, "Caption"));
     const bool defaultPlace = !isDialog_ && isYes(object_, "DefaultSize");
-    auto placement = [&]() -> QarvoSizer* {
-        return defaultPlace ? nullptr : new QarvoSizer(rect);
-    };
+    auto placement = [&]() -> QarvoSizer* { return defaultPlace ? nullptr : new QarvoSizer(rect); };
     QarvoWindow* mainWindow = qarvoApp ? qarvoApp->mainWindow() : nullptr;
     if (isChild_ && (mode_ == modeMdiChildWindow || mode_ == modeMdiChildDialog)) {
         QarvoMdiFrame* frame = dynamic_cast<QarvoMdiFrame*>(mainWindow);
@@ -157,9 +156,9 @@ void TestWindow::createWindow(const QarvoRect& rect, uint32_t style) {
         return;
     }
     if (isChild_) {
-        window_ = new LiveChildWindow(parent_->clientPane() ? parent_->clientPane()
-                                                            : parent_->window(),
-                                      placement(), style | WS_CHILD, caption.c_str(), this);
+        window_ =
+            new LiveChildWindow(parent_->clientPane() ? parent_->clientPane() : parent_->window(),
+                                placement(), style | WS_CHILD, caption.c_str(), this);
         return;
     }
     switch (mode_) {
@@ -398,16 +397,17 @@ void TestWindow::buildPanes() {
                                  isYes(pane, "StretchToFit") ? 1 : 0, 1);
             picture->show(SW_SHOWNORMAL);
         } else if (is("ImageLoop") && !isNo(pane, "Visible")) {
-            LiveImageLoop* loop = new LiveImageLoop(
-                clientPane_, new QarvoSizer(rect.left(), rect.top(), w0, h0),
-                textOf(pane, "InitialImage").c_str(), pane->getIntProperty("NumImages"),
-                pane->getLongProperty("FPS"));
+            LiveImageLoop* loop =
+                new LiveImageLoop(clientPane_, new QarvoSizer(rect.left(), rect.top(), w0, h0),
+                                  textOf(pane, "InitialImage").c_str(),
+                                  pane->getIntProperty("NumImages"), pane->getLongProperty("FPS"));
             loop->show(SW_SHOWNORMAL);
         } else if (is("Pane") && !isYes(pane, "SizeWithParent")) {
             uint32_t bits = styleBitsFromText(textOf(pane, "Style").c_str(), run_.styles);
             if (pane->findProperty("Border")) {
                 bits &= ~uint32_t(WS_BORDER);
-                if (isYes(pane, "Border")) bits |= WS_BORDER;
+                if (isYes(pane, "Border"))
+                    bits |= WS_BORDER;
             }
             LivePane* live = new LivePane(clientPane_, this, new QarvoSizer(rect), bits | WS_CHILD);
             live->show(isNo(pane, "Visible") ? SW_HIDE : SW_SHOWNORMAL);
@@ -417,9 +417,12 @@ void TestWindow::buildPanes() {
 
 void TestWindow::buildStatusLine(ObjectInstance* line) {
     DWORD flags = 0;
-    if (isYes(line, "HasCapsLock")) flags |= 0x4000;
-    if (isYes(line, "HasClock")) flags |= 0x1000;
-    if (isYes(line, "HasNumLock")) flags |= 0x800;
+    if (isYes(line, "HasCapsLock"))
+        flags |= 0x4000;
+    if (isYes(line, "HasClock"))
+        flags |= 0x1000;
+    if (isYes(line, "HasNumLock"))
+        flags |= 0x800;
     if (mode_ == modeMdiFrame) {
         LiveMdiFrame* frame = dynamic_cast<LiveMdiFrame*>(window_);
         if (!frame) {
@@ -464,8 +467,8 @@ void TestWindow::buildToolBar(ObjectInstance* bar) {
             }
         }
     }
-    QarvoBitmap* strip = bitmapFile.empty() ? nullptr
-                                            : new QarvoBitmap(window_->display(), bitmapFile.c_str());
+    QarvoBitmap* strip =
+        bitmapFile.empty() ? nullptr : new QarvoBitmap(window_->display(), bitmapFile.c_str());
     const DWORD barStyle = isYes(bar, "Use3dBorder") ? 0x201 : 1;
     const int thickness = bar->getIntProperty("Size", 0);
     static const int kSides[] = {qarvoPlaceTop, qarvoPlaceLeft, qarvoPlaceRight, qarvoPlaceBottom};
@@ -498,7 +501,8 @@ void TestWindow::buildToolBar(ObjectInstance* bar) {
     ObjectContainer* tools = bar->container("ToolItems");
     for (unsigned i = 0; i < tools->count(); ++i) {
         ObjectInstance* tool = tools->at(i);
-        std::string styleText = tool->findProperty("Type") ? textOf(tool, "Type") : textOf(tool, "Style");
+        std::string styleText =
+            tool->findProperty("Type") ? textOf(tool, "Type") : textOf(tool, "Style");
         if (tool->findProperty("Type") && isYes(tool, "IsGroup")) {
             styleText += "|WS_GROUP";
         }
@@ -519,16 +523,17 @@ void TestWindow::buildToolBar(ObjectInstance* bar) {
         QarvoWindow* button = nullptr;
         if (tool->getIntProperty("BitmapType") != 0) {
             const std::string own = textOf(tool, "BitmapFile");
-            QarvoBitmap* image = own.empty() ? nullptr : new QarvoBitmap(window_->display(), own.c_str());
-            button = new ToolBarButton(live, new QarvoSizer(x, y, tool->getIntProperty("ItemWidth") + 8,
-                                                            tool->getIntProperty("ItemHeight") + 7),
+            QarvoBitmap* image =
+                own.empty() ? nullptr : new QarvoBitmap(window_->display(), own.c_str());
+            button = new ToolBarButton(live,
+                                       new QarvoSizer(x, y, tool->getIntProperty("ItemWidth") + 8,
+                                                      tool->getIntProperty("ItemHeight") + 7),
                                        toggles ? 0x200 : 0, id, image);
         } else {
             const int index = tool->getIntProperty("ItemIndex");
-            button = new ToolBarButton(live, new QarvoSizer(x, y, itemWidth + 8, itemHeight + 7),
-                                       toggles ? 0x200 : 0, id, strip,
-                                       QarvoRect(index * itemWidth, 0, (index + 1) * itemWidth,
-                                                 itemHeight));
+            button = new ToolBarButton(
+                live, new QarvoSizer(x, y, itemWidth + 8, itemHeight + 7), toggles ? 0x200 : 0, id,
+                strip, QarvoRect(index * itemWidth, 0, (index + 1) * itemWidth, itemHeight));
         }
         button->show(SW_SHOWNORMAL);
         if (radio) {
@@ -557,7 +562,8 @@ int TestWindow::onMenuSelect(QarvoEvent& event) {
     }
     ObjectContainer* items = menuObject_->container("MenuItems");
     if (unsigned(index) < items->count()) {
-        line->setPaneText(kMainTextPane, unescapeText(textOf(items->at(index), "StatusLine")).c_str());
+        line->setPaneText(kMainTextPane,
+                          unescapeText(textOf(items->at(index), "StatusLine")).c_str());
     }
     return 1;
 }

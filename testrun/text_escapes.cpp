@@ -12,10 +12,18 @@ std::string unescapeText(std::string_view text) {
             break;
         }
         switch (text[i]) {
-        case 'n': result += '\n'; break;
-        case 'r': result += '\r'; break;
-        case 't': result += '\t'; break;
-        default: result += text[i]; break;
+        case 'n':
+            result += '\n';
+            break;
+        case 'r':
+            result += '\r';
+            break;
+        case 't':
+            result += '\t';
+            break;
+        default:
+            result += text[i];
+            break;
         }
     }
     return result;

@@ -9,8 +9,9 @@
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: dlbpack FOLDER LIBRARY\n"
-                             "packs FOLDER/*.sdv into the driver library LIBRARY\n");
+        std::fprintf(stderr,
+                     "usage: dlbpack FOLDER LIBRARY\n"
+                     "packs FOLDER/*.sdv into the driver library LIBRARY\n");
         return 2;
     }
     const std::string specification = std::string(argv[1]) + "/*.sdv";

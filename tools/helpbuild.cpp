@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     std::vector<fs::path> sources;
     std::error_code listError;
     for (const auto& entry : fs::directory_iterator(folder, listError))
-        if (entry.is_regular_file() && entry.path().extension() == ".hlp") sources.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().extension() == ".hlp")
+            sources.push_back(entry.path());
     if (listError) {
         std::cerr << "helpbuild: cannot read the folder " << folder << "\n";
         return 1;
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
         if (name.find_first_of("/\\:") != std::string::npos || name == "." || name == "..")
             return false;
         std::string data;
-        if (readWholeFile((folder / name).string(), data) != FileRead::Read) return false;
+        if (readWholeFile((folder / name).string(), data) != FileRead::Read)
+            return false;
         bytes.assign(data.begin(), data.end());
         return true;
     };

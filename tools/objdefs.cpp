@@ -10,8 +10,9 @@
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: objdefs SOURCE OUTPUT\n"
-                             "writes the object types described in SOURCE as objdefs.obd\n");
+        std::fprintf(stderr,
+                     "usage: objdefs SOURCE OUTPUT\n"
+                     "writes the object types described in SOURCE as objdefs.obd\n");
         return 2;
     }
     std::string text;

@@ -33,7 +33,8 @@ private:
     }
     bool splitWords(const std::string& text, int line, Words& words);
     bool readLines(const std::string& text, std::vector<SourceLine>& lines);
-    bool collectBlock(const std::vector<SourceLine>& lines, size_t& at, std::vector<SourceLine>& body);
+    bool collectBlock(const std::vector<SourceLine>& lines, size_t& at,
+                      std::vector<SourceLine>& body);
     bool expandUses(const std::vector<SourceLine>& body, std::vector<SourceLine>& out, int depth);
     bool expandList(const std::string& word, int line, Words& out);
     bool parseInt(const std::string& text, int line, int32_t& value);
@@ -313,8 +314,8 @@ bool Parser::checkContainerTypes() {
         for (const ContainerSpec& container : type.containers) {
             for (const std::string& held : container.objectTypes) {
                 if (names.count(held) == 0) {
-                    problem_ = type.typeName + "." + container.name + " names the unknown type " +
-                               held;
+                    problem_ =
+                        type.typeName + "." + container.name + " names the unknown type " + held;
                     return false;
                 }
             }
@@ -373,7 +374,8 @@ bool Parser::parse(const std::string& text) {
             }
             types_.push_back(type);
         } else {
-            return fail(line.number, "expected \"list\", \"group\" or \"type\", not \"" + key + "\"");
+            return fail(line.number,
+                        "expected \"list\", \"group\" or \"type\", not \"" + key + "\"");
         }
     }
     if (types_.empty()) {

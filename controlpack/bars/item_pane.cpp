@@ -7,7 +7,8 @@
 #include "qarvo/draw/qarvo_display.h"
 #include "qarvo/layout/qarvo_sizer.h"
 
-ItemPane::ItemPane(QarvoWindow* parent, QarvoSizer* sizer, DWORD style) : QarvoPane(parent, sizer, style) {
+ItemPane::ItemPane(QarvoWindow* parent, QarvoSizer* sizer, DWORD style)
+    : QarvoPane(parent, sizer, style) {
     root_ = new (std::nothrow) RootItem(this);
 }
 
@@ -19,15 +20,30 @@ ItemPane::~ItemPane() {
     }
 }
 
-// Kept as the pane's own operation for the status line, the tool bar and programs deriving from them.
-void ItemPane::toDrawing(QarvoEvent& event) { itemRouting::toDrawing(event, display()); }
+// Kept as the pane's own operation for the status line, the tool bar and programs deriving from
+// them.
+void ItemPane::toDrawing(QarvoEvent& event) {
+    itemRouting::toDrawing(event, display());
+}
 
-int ItemPane::onPaint(QarvoEvent&) { return itemRouting::paint(root_, display()); }
-int ItemPane::onSize(QarvoEvent&) { return itemRouting::size(this, root_); }
-int ItemPane::onButtonUp(QarvoEvent& event) { return itemRouting::buttonUp(root_, event); }
-int ItemPane::onChar(QarvoEvent& event) { return itemRouting::character(root_, event); }
-int ItemPane::onButtonDown(QarvoEvent& event) { return itemRouting::buttonDown(this, root_, event); }
-int ItemPane::onMouseMove(QarvoEvent& event) { return itemRouting::mouseMove(this, root_, event); }
+int ItemPane::onPaint(QarvoEvent&) {
+    return itemRouting::paint(root_, display());
+}
+int ItemPane::onSize(QarvoEvent&) {
+    return itemRouting::size(this, root_);
+}
+int ItemPane::onButtonUp(QarvoEvent& event) {
+    return itemRouting::buttonUp(root_, event);
+}
+int ItemPane::onChar(QarvoEvent& event) {
+    return itemRouting::character(root_, event);
+}
+int ItemPane::onButtonDown(QarvoEvent& event) {
+    return itemRouting::buttonDown(this, root_, event);
+}
+int ItemPane::onMouseMove(QarvoEvent& event) {
+    return itemRouting::mouseMove(this, root_, event);
+}
 
 int ItemPane::paintWhole(int flags, int extra) {
     QarvoDisplay* d = display();

@@ -21,16 +21,26 @@ MarginLayout::~MarginLayout() {
 
 QarvoRelativeSizer* MarginLayout::edge(int kind, int distance) {
     QarvoSize value = (kind == qarvoPlaceTop || kind == qarvoPlaceBottom) ? QarvoSize(0, distance)
-                                                                        : QarvoSize(distance, 0);
+                                                                          : QarvoSize(distance, 0);
     return new QarvoRelativeSizer(kind, value, reference_);
 }
 
-int MarginLayout::distanceOf(const QarvoRelativeSizer* sizer) const { return sizer ? sizer->value() : 0; }
+int MarginLayout::distanceOf(const QarvoRelativeSizer* sizer) const {
+    return sizer ? sizer->value() : 0;
+}
 
-int MarginLayout::top() const { return distanceOf(top_); }
-int MarginLayout::bottom() const { return distanceOf(bottom_); }
-int MarginLayout::left() const { return distanceOf(left_); }
-int MarginLayout::right() const { return distanceOf(right_); }
+int MarginLayout::top() const {
+    return distanceOf(top_);
+}
+int MarginLayout::bottom() const {
+    return distanceOf(bottom_);
+}
+int MarginLayout::left() const {
+    return distanceOf(left_);
+}
+int MarginLayout::right() const {
+    return distanceOf(right_);
+}
 
 void MarginLayout::setTop(int d) {
     if (top_)

@@ -10,4 +10,6 @@ const char* MenuHelpTable::textFor(int id) const {
     return nullptr;
 }
 
-int MenuHelpTable::isEmpty() const { return !entries_ || entries_[0].id == 0 ? 1 : 0; }
+int MenuHelpTable::isEmpty() const {
+    return !entries_ || entries_[0].id == 0 ? 1 : 0;
+}

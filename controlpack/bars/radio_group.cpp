@@ -19,7 +19,8 @@ RadioGroup::RadioGroup(QarvoWindow* window, int firstId, int lastId)
         window_->addCommandHandler(this, &RadioGroup::onClick, first_, last_);
 }
 
-RadioGroup::RadioGroup(AdoptedByBar, ToolBar* bar, int firstId, int lastId) : RadioGroup(bar, firstId, lastId) {
+RadioGroup::RadioGroup(AdoptedByBar, ToolBar* bar, int firstId, int lastId)
+    : RadioGroup(bar, firstId, lastId) {
     if (bar)
         bar->adoptRadioGroup(this);
 }
@@ -30,7 +31,9 @@ RadioGroup::~RadioGroup() {
         window_->removeHandlersOf(this);
 }
 
-int RadioGroup::filter(QarvoEvent&) { return 0; }
+int RadioGroup::filter(QarvoEvent&) {
+    return 0;
+}
 
 int RadioGroup::onClick(QarvoEvent& event) {
     if (HIWORD(event.wParam) == 0)
@@ -55,7 +58,9 @@ int RadioGroup::select(int id) {
     return unchecked && checked ? 1 : 0;
 }
 
-int RadioGroup::isChecked(int id) const { return ToolBar::buttonCheck(ToolBar::buttonById(window_, id)) ? 1 : 0; }
+int RadioGroup::isChecked(int id) const {
+    return ToolBar::buttonCheck(ToolBar::buttonById(window_, id)) ? 1 : 0;
+}
 
 void RadioGroup::enableAll(int enable) {
     for (int id = first_; id <= last_; ++id)
@@ -70,7 +75,8 @@ BoundRadioGroup::BoundRadioGroup(QarvoWindow* window, int firstId, int lastId, i
     loadData();
 }
 
-BoundRadioGroup::BoundRadioGroup(AdoptedByBar tag, ToolBar* bar, int firstId, int lastId, int* variable)
+BoundRadioGroup::BoundRadioGroup(AdoptedByBar tag, ToolBar* bar, int firstId, int lastId,
+                                 int* variable)
     : RadioGroup(tag, bar, firstId, lastId), variable_(variable) {
     bindButtons();
     loadData();
@@ -93,7 +99,9 @@ int BoundRadioGroup::loadData() {
     return 1;
 }
 
-int BoundRadioGroup::validate() { return 1; }
+int BoundRadioGroup::validate() {
+    return 1;
+}
 
 int BoundRadioGroup::storeData() {
     if (variable_)

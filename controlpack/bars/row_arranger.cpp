@@ -10,7 +10,8 @@ ChildSizer::ChildSizer(int code, QarvoSize size, QarvoSizer* parent)
     setKind(0);
 }
 
-ChildSizer::ChildSizer(int code, QarvoSizer* parent) : ChildSizer(code, QarvoSize(-1, -1), parent) {}
+ChildSizer::ChildSizer(int code, QarvoSizer* parent)
+    : ChildSizer(code, QarvoSize(-1, -1), parent) {}
 
 void ChildSizer::fillRecord(QarvoPlacementRecord& record) {
     record.setSizes(requested_);
@@ -19,7 +20,8 @@ void ChildSizer::fillRecord(QarvoPlacementRecord& record) {
     record.code = code_;
 }
 
-PlacedChildSizer::PlacedChildSizer(int code, int x, int y, int width, int height, QarvoSizer* parent)
+PlacedChildSizer::PlacedChildSizer(int code, int x, int y, int width, int height,
+                                   QarvoSizer* parent)
     : ChildSizer(code, parent), placed_(x, y) {
     requested_ = QarvoSize(width, height);
     setKind(1);
@@ -63,7 +65,8 @@ void RowArranger::arrange(QarvoRect& rect, QarvoSizer* const* children, int coun
 
     for (int code = 1; code <= highest; ++code) {
         int i = 0;
-        while (i < count && (done[i] || records[i].kind == qarvoPlaceAbsolute || records[i].code != code))
+        while (i < count &&
+               (done[i] || records[i].kind == qarvoPlaceAbsolute || records[i].code != code))
             ++i;
         if (i == count) {  // no child has this code: a gap
             if (horizontal_) {

@@ -18,7 +18,9 @@ constexpr int standardPaneFlags = paneCentred | paneNoGap;
 constexpr unsigned clockPeriod = 500;
 constexpr unsigned keyPeriod = 1000;
 
-int widthOf(StatusLine* line, const char* text) { return line->display()->textExtent(text).cx; }
+int widthOf(StatusLine* line, const char* text) {
+    return line->display()->textExtent(text).cx;
+}
 
 // As wide as the text with every character an "M".
 int emWidth(StatusLine* line, const QarvoString& text) {
@@ -57,7 +59,8 @@ TimePane::TimePane(StatusLine* line, int kind, int paneId)
     timer_ = new QarvoTimer(clockPeriod, this, &TimePane::tick);
     shown_ = std::time(nullptr);
     char sample[16];
-    std::snprintf(sample, sizeof sample, format_.twentyFourHour == 1 ? "MM%sMM" : "M%sMM MM", format_.separator);
+    std::snprintf(sample, sizeof sample, format_.twentyFourHour == 1 ? "MM%sMM" : "M%sMM MM",
+                  format_.separator);
     setSizer(new QarvoRelativeSizer(kind, widthOf(line, sample) + 8, line->sizer()));
     makeGapSizer();
 }
@@ -88,7 +91,8 @@ void TimePane::draw(const QarvoRect* rect) {
 
 // ---- KeyStatePane ----
 
-KeyStatePane::KeyStatePane(StatusLine* line, int kind, int paneId, const char* onText, const char* offText)
+KeyStatePane::KeyStatePane(StatusLine* line, int kind, int paneId, const char* onText,
+                           const char* offText)
     : TextPane(line, nullptr, paneId, standardPaneFlags), on_(onText), off_(offText) {
     int onWidth = onText ? emWidth(line, on_) : widthOf(line, "MMM");
     int offWidth = offText ? emWidth(line, off_) : 0;
@@ -113,7 +117,8 @@ int KeyStatePane::keyTick(QarvoEvent&) {
     return 0;
 }
 
-NumLockPane::NumLockPane(StatusLine* line, int kind, int paneId, const char* onText, const char* offText)
+NumLockPane::NumLockPane(StatusLine* line, int kind, int paneId, const char* onText,
+                         const char* offText)
     : KeyStatePane(line, kind, paneId, onText, offText) {
     timer_ = new QarvoTimer(keyPeriod, static_cast<KeyStatePane*>(this), &NumLockPane::keyTick);
 }
@@ -123,9 +128,12 @@ NumLockPane::~NumLockPane() {
     timer_ = nullptr;
 }
 
-void NumLockPane::draw(const QarvoRect*) { drawKeyState(VK_NUMLOCK, "NUM"); }
+void NumLockPane::draw(const QarvoRect*) {
+    drawKeyState(VK_NUMLOCK, "NUM");
+}
 
-CapsLockPane::CapsLockPane(StatusLine* line, int kind, int paneId, const char* onText, const char* offText)
+CapsLockPane::CapsLockPane(StatusLine* line, int kind, int paneId, const char* onText,
+                           const char* offText)
     : KeyStatePane(line, kind, paneId, onText, offText) {
     timer_ = new QarvoTimer(keyPeriod, static_cast<KeyStatePane*>(this), &CapsLockPane::keyTick);
 }
@@ -135,4 +143,6 @@ CapsLockPane::~CapsLockPane() {
     timer_ = nullptr;
 }
 
-void CapsLockPane::draw(const QarvoRect*) { drawKeyState(VK_CAPITAL, "CAP"); }
+void CapsLockPane::draw(const QarvoRect*) {
+    drawKeyState(VK_CAPITAL, "CAP");
+}

@@ -3,8 +3,8 @@
 #include "controlpack/bars/standard_panes.h"
 #include "qarvo/layout/qarvo_sizer.h"
 
-StandardStatusLine::StandardStatusLine(QarvoWindow* parent, QarvoSizer* sizer, DWORD lineFlags, DWORD style,
-                                       QarvoFont* font)
+StandardStatusLine::StandardStatusLine(QarvoWindow* parent, QarvoSizer* sizer, DWORD lineFlags,
+                                       DWORD style, QarvoFont* font)
     : StatusLine(parent, sizer, lineFlags, style, font) {
     addStandardPanes(lineFlags);
 }

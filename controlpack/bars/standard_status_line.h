@@ -17,9 +17,10 @@ enum : unsigned {
 
 class StandardStatusLine : public StatusLine {
 public:
-    StandardStatusLine(QarvoWindow* parent, QarvoSizer* sizer, DWORD lineFlags, DWORD style, QarvoFont* font);
-    StandardStatusLine(NestedForm, QarvoWindow* parent, QarvoSizer* sizer, DWORD lineFlags, DWORD style,
+    StandardStatusLine(QarvoWindow* parent, QarvoSizer* sizer, DWORD lineFlags, DWORD style,
                        QarvoFont* font);
+    StandardStatusLine(NestedForm, QarvoWindow* parent, QarvoSizer* sizer, DWORD lineFlags,
+                       DWORD style, QarvoFont* font);
     ~StandardStatusLine() override;
     // The first show gives the main pane the rest of the line, after every pane made so far.
     int show(int showCode) override;

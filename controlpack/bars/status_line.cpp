@@ -23,13 +23,14 @@ constexpr UINT itemsWithoutHelp = MF_POPUP | MF_SYSMENU | MF_SEPARATOR;
 
 }  // namespace
 
-StatusLine::StatusLine(QarvoWindow* parent, QarvoSizer* sizer, DWORD lineFlags, DWORD style, QarvoFont* font)
+StatusLine::StatusLine(QarvoWindow* parent, QarvoSizer* sizer, DWORD lineFlags, DWORD style,
+                       QarvoFont* font)
     : ItemPane(parent, sizer, style), nested_(0) {
     construct(lineFlags, font);
 }
 
-StatusLine::StatusLine(NestedForm, QarvoWindow* parent, QarvoSizer* sizer, DWORD lineFlags, DWORD style,
-                       QarvoFont* font)
+StatusLine::StatusLine(NestedForm, QarvoWindow* parent, QarvoSizer* sizer, DWORD lineFlags,
+                       DWORD style, QarvoFont* font)
     : ItemPane(parent, sizer, style), nested_(1) {
     construct(lineFlags, font);
 }
@@ -75,7 +76,9 @@ StatusLine::~StatusLine() {
     frameHolder_ = nullptr;
 }
 
-QarvoWindow* StatusLine::owner() const { return barOwner(this, nested_); }
+QarvoWindow* StatusLine::owner() const {
+    return barOwner(this, nested_);
+}
 
 LRESULT StatusLine::handleMessage(QarvoEvent& event) {
     LRESULT result = 0;
@@ -160,7 +163,9 @@ void StatusLine::setMargins(QarvoSize size) {
     updateHeight();
 }
 
-QarvoPoint StatusLine::margins() const { return margins_ ? margins_->margins() : QarvoPoint(); }
+QarvoPoint StatusLine::margins() const {
+    return margins_ ? margins_->margins() : QarvoPoint();
+}
 
 // The corner (mx, my) and the far corner (width - mx, height - my): the area inside the margins.
 QarvoRect StatusLine::innerRect() const {
@@ -291,7 +296,9 @@ void StatusLine::unregisterMenuHelp() {
         o->menu()->removeHandlers(this);
 }
 
-int StatusLine::onMenuNotify(QarvoEvent& event) { return menuSelect(event); }
+int StatusLine::onMenuNotify(QarvoEvent& event) {
+    return menuSelect(event);
+}
 
 void StatusLine::useLineHelp() {
     unregisterMenuHelp();  // one registration, whatever the previous mode
@@ -316,7 +323,9 @@ void StatusLine::usePaneHelp(TextPane* pane) {
     registerMenuHelp();
 }
 
-void StatusLine::usePaneHelp(int paneId) { usePaneHelp(paneById(paneId)); }
+void StatusLine::usePaneHelp(int paneId) {
+    usePaneHelp(paneById(paneId));
+}
 
 void StatusLine::usePaneHelp(int paneId, const MenuHelpEntry* table) {
     helpTable_.set(table);

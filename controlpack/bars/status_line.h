@@ -25,7 +25,8 @@ enum : int { helpModeNone = 0, helpModeLine = 1, helpModePane = 2 };
 class StatusLine : public ItemPane {
 public:
     // font: taken over; null makes the default status font.
-    StatusLine(QarvoWindow* parent, QarvoSizer* sizer, DWORD lineFlags, DWORD style, QarvoFont* font);
+    StatusLine(QarvoWindow* parent, QarvoSizer* sizer, DWORD lineFlags, DWORD style,
+               QarvoFont* font);
     StatusLine(NestedForm, QarvoWindow* parent, QarvoSizer* sizer, DWORD lineFlags, DWORD style,
                QarvoFont* font);
     ~StatusLine() override;

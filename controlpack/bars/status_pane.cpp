@@ -28,12 +28,15 @@ QarvoSizer* sampleSizer(StatusLine* line, int kind, const char* sample) {
 // ---- StatusPane ----
 
 StatusPane::StatusPane(StatusLine* line, QarvoSizer* sizer)
-    : DisplayItem(line->root(), sizer), line_(line),
+    : DisplayItem(line->root(), sizer),
+      line_(line),
       frame_(new PanelBevelItem(line->frameHolder(), new QarvoSizer(), 0, nullptr, -1, 1, 0, 0)) {
     line->root()->addChild(this);
 }
 
-StatusPane::~StatusPane() { delete frame_; }
+StatusPane::~StatusPane() {
+    delete frame_;
+}
 
 void StatusPane::draw(const QarvoRect*) {
     frame_->sizer()->setRect(rect(), 0);
@@ -66,7 +69,9 @@ void TextPane::makeGapSizer() {
     gap_ = new QarvoRelativeSizer(own->kind(), 4, line_->sizer());
 }
 
-QarvoRect TextPane::innerRect() const { return shrunk(rect(), 1); }
+QarvoRect TextPane::innerRect() const {
+    return shrunk(rect(), 1);
+}
 
 void TextPane::invalidate() {
     QarvoRect r = rect();
@@ -91,7 +96,8 @@ void TextPane::eraseText() {
     QarvoRect area = innerRect();
     if (!drawn_.isEmpty() && drawn_.width() <= area.width())
         area = drawn_;
-    look3d::fill(line_->display(), line_->backColour(), area.left(), area.top(), area.right(), area.bottom());
+    look3d::fill(line_->display(), line_->backColour(), area.left(), area.top(), area.right(),
+                 area.bottom());
     drawn_ = QarvoRect();
 }
 
@@ -109,7 +115,9 @@ void TextPane::drawText() {
     drawn_ = QarvoRect(at, extent);
 }
 
-void TextPane::drawFrame() { StatusPane::draw(nullptr); }
+void TextPane::drawFrame() {
+    StatusPane::draw(nullptr);
+}
 
 void TextPane::draw(const QarvoRect*) {
     QarvoDisplay* d = line_->display();

@@ -16,11 +16,16 @@ namespace {
 // The edge line of a bar docked at each side (by its sizer's placement kind).
 DWORD edgeForDock(int kind) {
     switch (kind) {
-        case qarvoPlaceLeft: return barLineRight;
-        case qarvoPlaceRight: return barLineLeft;
-        case qarvoPlaceTop: return barLineBottom;
-        case qarvoPlaceBottom: return barLineTop;
-        default: return 0;
+    case qarvoPlaceLeft:
+        return barLineRight;
+    case qarvoPlaceRight:
+        return barLineLeft;
+    case qarvoPlaceTop:
+        return barLineBottom;
+    case qarvoPlaceBottom:
+        return barLineTop;
+    default:
+        return 0;
     }
 }
 
@@ -49,8 +54,8 @@ void ToolBar::construct(DWORD barStyle) {
     if (barStyle_ & barBevel) {
         QarvoSize s = sizer()->size();
         // Outer bevel inset, inner bevel raised on the same lines, gray.
-        bevel_ = new PanelBevelItem(frameHolder_, new QarvoSizer(0, 0, s.cx, s.cy), QPNL3D_INRAISED, nullptr, 1, 1,
-                                    -1, 1);
+        bevel_ = new PanelBevelItem(frameHolder_, new QarvoSizer(0, 0, s.cx, s.cy), QPNL3D_INRAISED,
+                                    nullptr, 1, 1, -1, 1);
         arranger_->setMargin(QarvoSize(4, 1));
     }
     if (barStyle_ & barEdgeFromDock)
@@ -72,7 +77,9 @@ ToolBar::~ToolBar() {
     arranger_ = nullptr;
 }
 
-QarvoWindow* ToolBar::owner() const { return barOwner(this, nested_); }
+QarvoWindow* ToolBar::owner() const {
+    return barOwner(this, nested_);
+}
 
 LRESULT ToolBar::handleMessage(QarvoEvent& event) {
     LRESULT result = 0;
@@ -112,12 +119,24 @@ int ToolBar::onPaint(QarvoEvent&) {
 
 // ---- layout ----
 
-QarvoSize ToolBar::margin() const { return arranger_->margin(); }
-void ToolBar::setMargin(QarvoSize margin) { arranger_->setMargin(margin); }
-QarvoSize ToolBar::gap() const { return arranger_->gap(); }
-void ToolBar::setGap(QarvoSize gap) { arranger_->setGap(gap); }
-int ToolBar::horizontal() const { return arranger_->horizontal(); }
-void ToolBar::setHorizontal(int flag) { arranger_->setHorizontal(flag); }
+QarvoSize ToolBar::margin() const {
+    return arranger_->margin();
+}
+void ToolBar::setMargin(QarvoSize margin) {
+    arranger_->setMargin(margin);
+}
+QarvoSize ToolBar::gap() const {
+    return arranger_->gap();
+}
+void ToolBar::setGap(QarvoSize gap) {
+    arranger_->setGap(gap);
+}
+int ToolBar::horizontal() const {
+    return arranger_->horizontal();
+}
+void ToolBar::setHorizontal(int flag) {
+    arranger_->setHorizontal(flag);
+}
 
 // ---- commands by id ----
 
@@ -144,7 +163,9 @@ void ToolBar::enableButton(QarvoWindow* button, int enable) {
     }
 }
 
-void ToolBar::enableCommand(int id, int enable) { enableButton(buttonById(this, id), enable); }
+void ToolBar::enableCommand(int id, int enable) {
+    enableButton(buttonById(this, id), enable);
+}
 
 int ToolBar::isCommandEnabled(int id) const {
     QarvoWindow* button = buttonById(this, id);
@@ -169,7 +190,8 @@ int ToolBar::setButtonCheck(QarvoWindow* button, int check) {
     auto procedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(button->hwnd(), GWLP_WNDPROC));
     if (!procedure)
         return 0;
-    return static_cast<int>(CallWindowProcA(procedure, button->hwnd(), BM_SETCHECK, static_cast<WPARAM>(check), 0));
+    return static_cast<int>(
+        CallWindowProcA(procedure, button->hwnd(), BM_SETCHECK, static_cast<WPARAM>(check), 0));
 }
 
 int ToolBar::checkCommand(int id, int check) {
@@ -185,7 +207,9 @@ int ToolBar::checkCommand(int id, int check) {
     return setButtonCheck(buttonById(this, id), check);
 }
 
-int ToolBar::isCommandChecked(int id) const { return buttonCheck(buttonById(this, id)); }
+int ToolBar::isCommandChecked(int id) const {
+    return buttonCheck(buttonById(this, id));
+}
 
 void ToolBar::adoptRadioGroup(RadioGroup* group) {
     if (group)
@@ -194,7 +218,9 @@ void ToolBar::adoptRadioGroup(RadioGroup* group) {
 
 // ---- menu link ----
 
-void ToolBar::linkMenu() { linkMenu(0, 0xFFFF); }
+void ToolBar::linkMenu() {
+    linkMenu(0, 0xFFFF);
+}
 
 void ToolBar::linkMenu(int firstId, int lastId) {
     delete link_;

@@ -18,17 +18,21 @@ namespace {
 // Strip image of each selector: {normal, disabled}.
 const int stripImage[4][2] = {{4, 5}, {0, 1}, {3, 3}, {2, 2}};
 
-DWORD imageMode(DWORD style) { return style & QBB_IMAGEMASK; }
+DWORD imageMode(DWORD style) {
+    return style & QBB_IMAGEMASK;
+}
 
 // Builds the body container, the face and the caption of a bitmap or tool-bar button.
-void buildButtonTree(Button3d* button, DWORD style, const char* caption, BitmapFaceItem* (*makeFace)(
-                         ContainerItem*, QarvoSizer*, void*), void* data, int hasBitmap) {
+void buildButtonTree(Button3d* button, DWORD style, const char* caption,
+                     BitmapFaceItem* (*makeFace)(ContainerItem*, QarvoSizer*, void*), void* data,
+                     int hasBitmap) {
     RootItem* root = button->root();
     auto* container = new BodyTextItem(root, new QarvoRelativeSizer(5, 0, button->sizer()));
     button->setBodyContainer(root, container, style);
-    BitmapFaceItem* face = makeFace(container, new QarvoRelativeSizer(5, 0, container->sizer()), data);
-    auto* text = new ButtonTextItem(container, new QarvoRelativeSizer(5, 0, container->sizer()), style,
-                                    caption, hasBitmap);
+    BitmapFaceItem* face =
+        makeFace(container, new QarvoRelativeSizer(5, 0, container->sizer()), data);
+    auto* text = new ButtonTextItem(container, new QarvoRelativeSizer(5, 0, container->sizer()),
+                                    style, caption, hasBitmap);
     container->setBody(face);
     container->setText(text);
     container->addChild(face);
@@ -162,7 +166,9 @@ QarvoBitmap* BitmapFaceItem::setBitmap(QarvoBitmap* bitmap) {
     return previous;
 }
 
-QarvoSize BitmapFaceItem::bitmapSize() const { return bitmap_ ? bitmap_->size() : QarvoSize(); }
+QarvoSize BitmapFaceItem::bitmapSize() const {
+    return bitmap_ ? bitmap_->size() : QarvoSize();
+}
 
 QarvoSize BitmapFaceItem::imageSize() const {
     if (shared_)
@@ -182,8 +188,12 @@ void BitmapFaceItem::setGrayed(int flag) {
         c->setGrayed(flag);
 }
 
-void BitmapFaceItem::setFocus(int flag) { focus_ = flag; }
-int BitmapFaceItem::hasFocus() { return focus_; }
+void BitmapFaceItem::setFocus(int flag) {
+    focus_ = flag;
+}
+int BitmapFaceItem::hasFocus() {
+    return focus_;
+}
 
 void BitmapFaceItem::layout() {
     if (!bitmap_)
@@ -232,8 +242,8 @@ void BitmapFaceItem::drawFrame(int look) {
     QarvoRect r = rect();
     fill(d, buttonFace(), r.left(), r.top(), r.right(), r.bottom());
     if ((style_ & QBB_FOCUSRECT) && focus_)
-        rectangle(d, new QarvoPen(BLACK_PEN), new QarvoBrush(buttonFace()), r.left(), r.top(), r.right(),
-                  r.bottom());
+        rectangle(d, new QarvoPen(BLACK_PEN), new QarvoBrush(buttonFace()), r.left(), r.top(),
+                  r.right(), r.bottom());
     if (style_ & (QBB_BORDEROFF | QBB_FULL))
         return;
     int m = (style_ & QBB_FOCUSRECT) ? 1 : 0;
@@ -383,8 +393,8 @@ void BitmapFaceItem::completeClick() {
 
 // ---- ButtonTextItem ----
 
-ButtonTextItem::ButtonTextItem(ContainerItem* parent, QarvoSizer* sizer, DWORD style, const char* text,
-                               int hasBitmap)
+ButtonTextItem::ButtonTextItem(ContainerItem* parent, QarvoSizer* sizer, DWORD style,
+                               const char* text, int hasBitmap)
     : TextItem3d(parent, sizer, style, text), hasBitmap_(hasBitmap) {}
 
 ButtonTextItem::~ButtonTextItem() = default;
@@ -444,8 +454,8 @@ void ButtonTextItem::draw(const QarvoRect*) {
 
 // ---- qBitmapButton ----
 
-qBitmapButton::qBitmapButton(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption,
-                             int id, QarvoBitmap* bitmap)
+qBitmapButton::qBitmapButton(QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
+                             const char* caption, int id, QarvoBitmap* bitmap)
     : Button3d(parent, sizer, style, caption, id) {
     FaceArgs args = {style, id, bitmap, 6, nullptr};
     buildButtonTree(this, style, captionCopy(caption), makeBitmapFace, &args, bitmap ? 1 : 0);
@@ -453,9 +463,11 @@ qBitmapButton::qBitmapButton(QarvoWindow* parent, QarvoSizer* sizer, DWORD style
     layoutTree();
 }
 
-qBitmapButton::qBitmapButton(QarvoDialog* dialog, int id, QarvoBitmap* bitmap) : Button3d(dialog, id) {
+qBitmapButton::qBitmapButton(QarvoDialog* dialog, int id, QarvoBitmap* bitmap)
+    : Button3d(dialog, id) {
     FaceArgs args = {style(), id, bitmap, 6, nullptr};
-    buildButtonTree(this, style(), captionCopy(attachedText_), makeBitmapFace, &args, bitmap ? 1 : 0);
+    buildButtonTree(this, style(), captionCopy(attachedText_), makeBitmapFace, &args,
+                    bitmap ? 1 : 0);
     layoutTree();
     takeLastFocus(this);
     bitmapFace_ = 1;
@@ -463,16 +475,23 @@ qBitmapButton::qBitmapButton(QarvoDialog* dialog, int id, QarvoBitmap* bitmap) :
 
 qBitmapButton::~qBitmapButton() = default;
 
-int qBitmapButton::setGrayed(int flag) { return setGrayedOf(this, flag); }
-void qBitmapButton::applyButtonStyle(DWORD style) { applyStyleOf(this, style); }
+int qBitmapButton::setGrayed(int flag) {
+    return setGrayedOf(this, flag);
+}
+void qBitmapButton::applyButtonStyle(DWORD style) {
+    applyStyleOf(this, style);
+}
 QarvoBitmap* qBitmapButton::setBitmap(QarvoBitmap* bitmap, int fit, int extraW, int extraH) {
     return replaceBitmap(this, bitmap, fit, extraW, extraH, false);
 }
 
 int qBitmapButton::setBitmapFromEvent(QarvoEvent& e) {
-    return setFromEvent(e, [](void* b, QarvoBitmap* bm) {
-        return static_cast<qBitmapButton*>(b)->setBitmap(bm, 0, 0, 0);
-    }, this);
+    return setFromEvent(
+        e,
+        [](void* b, QarvoBitmap* bm) {
+            return static_cast<qBitmapButton*>(b)->setBitmap(bm, 0, 0, 0);
+        },
+        this);
 }
 
 // ---- ToolBarButton ----
@@ -493,25 +512,34 @@ ToolBarButton::ToolBarButton(QarvoWindow* parent, QarvoSizer* sizer, DWORD style
     layoutTree();
 }
 
-ToolBarButton::ToolBarButton(QarvoDialog* dialog, int id, QarvoBitmap* bitmap) : Button3d(dialog, id) {
+ToolBarButton::ToolBarButton(QarvoDialog* dialog, int id, QarvoBitmap* bitmap)
+    : Button3d(dialog, id) {
     FaceArgs args = {style(), id, bitmap, 1, nullptr};
-    buildButtonTree(this, style(), captionCopy(attachedText_), makeBitmapFace, &args, bitmap ? 1 : 0);
+    buildButtonTree(this, style(), captionCopy(attachedText_), makeBitmapFace, &args,
+                    bitmap ? 1 : 0);
     layoutTree();
     takeLastFocus(this);
 }
 
 ToolBarButton::~ToolBarButton() = default;
 
-int ToolBarButton::setGrayed(int flag) { return setGrayedOf(this, flag); }
-void ToolBarButton::applyButtonStyle(DWORD style) { applyStyleOf(this, style); }
+int ToolBarButton::setGrayed(int flag) {
+    return setGrayedOf(this, flag);
+}
+void ToolBarButton::applyButtonStyle(DWORD style) {
+    applyStyleOf(this, style);
+}
 QarvoBitmap* ToolBarButton::setBitmap(QarvoBitmap* bitmap, int fit, int extraW, int extraH) {
     return replaceBitmap(this, bitmap, fit, extraW, extraH, true);
 }
 
 int ToolBarButton::setBitmapFromEvent(QarvoEvent& e) {
-    return setFromEvent(e, [](void* b, QarvoBitmap* bm) {
-        return static_cast<ToolBarButton*>(b)->setBitmap(bm, 0, 0, 0);
-    }, this);
+    return setFromEvent(
+        e,
+        [](void* b, QarvoBitmap* bm) {
+            return static_cast<ToolBarButton*>(b)->setBitmap(bm, 0, 0, 0);
+        },
+        this);
 }
 
 // ---- focus look of the bitmap face (Button3d::onFocus) ----
@@ -521,7 +549,15 @@ void Button3d::showBitmapFocus(int gained) {
         f->drawFocusRect(gained ? 0 : 1);
 }
 
-int qBitmapButton::isChecked() { return static_cast<int>(controlWindowProc(hwnd(), BM_GETCHECK, 0, 0)); }
-void qBitmapButton::setCheck(int state) { controlWindowProc(hwnd(), BM_SETCHECK, state, 0); }
-int ToolBarButton::isChecked() { return static_cast<int>(controlWindowProc(hwnd(), BM_GETCHECK, 0, 0)); }
-void ToolBarButton::setCheck(int state) { controlWindowProc(hwnd(), BM_SETCHECK, state, 0); }
+int qBitmapButton::isChecked() {
+    return static_cast<int>(controlWindowProc(hwnd(), BM_GETCHECK, 0, 0));
+}
+void qBitmapButton::setCheck(int state) {
+    controlWindowProc(hwnd(), BM_SETCHECK, state, 0);
+}
+int ToolBarButton::isChecked() {
+    return static_cast<int>(controlWindowProc(hwnd(), BM_GETCHECK, 0, 0));
+}
+void ToolBarButton::setCheck(int state) {
+    controlWindowProc(hwnd(), BM_SETCHECK, state, 0);
+}

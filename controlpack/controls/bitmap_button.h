@@ -33,11 +33,11 @@ enum : unsigned {
 
 class BitmapFaceItem : public ButtonFaceItem {
 public:
-    BitmapFaceItem(ContainerItem* parent, QarvoSizer* sizer, DWORD style, int id, QarvoBitmap* bitmap,
-                   int imageCount);
+    BitmapFaceItem(ContainerItem* parent, QarvoSizer* sizer, DWORD style, int id,
+                   QarvoBitmap* bitmap, int imageCount);
     // Shared form: one image, the source rectangle of a bitmap the caller keeps.
-    BitmapFaceItem(ContainerItem* parent, QarvoSizer* sizer, DWORD style, int id, QarvoBitmap* bitmap,
-                   const QarvoRect& source);
+    BitmapFaceItem(ContainerItem* parent, QarvoSizer* sizer, DWORD style, int id,
+                   QarvoBitmap* bitmap, const QarvoRect& source);
     ~BitmapFaceItem() override;
     void showUp() override;
     void showDown() override;
@@ -81,7 +81,8 @@ private:
 
 class ButtonTextItem : public TextItem3d {
 public:
-    ButtonTextItem(ContainerItem* parent, QarvoSizer* sizer, DWORD style, const char* text, int hasBitmap);
+    ButtonTextItem(ContainerItem* parent, QarvoSizer* sizer, DWORD style, const char* text,
+                   int hasBitmap);
     ~ButtonTextItem() override;
     void draw(const QarvoRect* rect) override;
 

@@ -12,8 +12,12 @@ using namespace look3d;
 
 namespace {
 
-bool isAutoCheck(DWORD style) { return (style & 3) == 3; }
-bool isAutoRadio(DWORD style) { return (style & 9) == 9; }
+bool isAutoCheck(DWORD style) {
+    return (style & 3) == 3;
+}
+bool isAutoRadio(DWORD style) {
+    return (style & 9) == 9;
+}
 
 FaceBox boxFor(QarvoDisplay* d, const QarvoRect& item, DWORD style, int leftTextInset) {
     FaceBox b;
@@ -36,8 +40,8 @@ void buildTree(Control3d* control, RootItem* root, DWORD style, const char* capt
     auto* container = new BodyTextItem(root, new QarvoRelativeSizer(5, 0, control->sizer()));
     control->setBodyContainer(root, container, style);
     auto* face = new Face(container, new QarvoRelativeSizer(5, 0, container->sizer()), style, id);
-    auto* text = new TextItem3d(container, new QarvoRelativeSizer(5, 0, container->sizer()), style,
-                                caption);
+    auto* text =
+        new TextItem3d(container, new QarvoRelativeSizer(5, 0, container->sizer()), style, caption);
     container->setBody(face);
     container->setText(text);
     container->addChild(face);
@@ -55,7 +59,9 @@ CheckItem::CheckItem(ContainerItem* parent, QarvoSizer* sizer, DWORD style, int 
     setRelease(1);
 }
 
-void CheckItem::computeBox() { box_ = boxFor(display(), rect(), style_, 14); }
+void CheckItem::computeBox() {
+    box_ = boxFor(display(), rect(), style_, 14);
+}
 
 void CheckItem::drawSquare() {
     QarvoDisplay* d = display();
@@ -63,7 +69,8 @@ void CheckItem::drawSquare() {
         return;
     const int BL = box_.left, BT = box_.top, BR = box_.right, BB = box_.bottom;
     if (style_ & QCHK3D_RAISED) {
-        rectangle(d, new QarvoPen(buttonFace()), new QarvoBrush(LTGRAY_BRUSH), BL + 1, BT + 1, BR, BB);
+        rectangle(d, new QarvoPen(buttonFace()), new QarvoBrush(LTGRAY_BRUSH), BL + 1, BT + 1, BR,
+                  BB);
         d->setPixel(BR, BT, buttonFace());
         d->setPixel(BL, BB, buttonFace());
         path(d, gray, {{BR, BT + 1}, {BR, BB}, {BL, BB}});
@@ -73,7 +80,8 @@ void CheckItem::drawSquare() {
         path(d, gray, {{BL, BT + 1}, {BL, BB}});
         path(d, white, {{BL + 1, BB}, {BR, BB}});
         path(d, white, {{BR, BB - 1}, {BR, BT}});
-        rectangle(d, new QarvoPen(WHITE_PEN), new QarvoBrush(WHITE_BRUSH), BL + 2, BT + 2, BR - 1, BB - 1);
+        rectangle(d, new QarvoPen(WHITE_PEN), new QarvoBrush(WHITE_BRUSH), BL + 2, BT + 2, BR - 1,
+                  BB - 1);
         path(d, black, {{BR - 1, BT + 1}, {BL + 1, BT + 1}, {BL + 1, BB}});
         path(d, buttonFace(), {{BL + 2, BB - 1}, {BR - 1, BB - 1}, {BR - 1, BT + 1}});
     }
@@ -170,8 +178,8 @@ RadioItem::RadioItem(ContainerItem* parent, QarvoSizer* sizer, DWORD style, int 
 
 void RadioItem::computeBox() {
     box_ = boxFor(display(), rect(), style_, 13);
-    rectangle(display(), new QarvoPen(buttonFace()), new QarvoBrush(LTGRAY_BRUSH), box_.left, box_.top,
-              box_.right, box_.bottom);
+    rectangle(display(), new QarvoPen(buttonFace()), new QarvoBrush(LTGRAY_BRUSH), box_.left,
+              box_.top, box_.right, box_.bottom);
 }
 
 void RadioItem::drawButton(int mode) {
@@ -181,8 +189,12 @@ void RadioItem::drawButton(int mode) {
     const int BL = box_.left, BT = box_.top, BR = box_.right, BB = box_.bottom;
     const int CX = BL + (BR - BL) / 2, CY = BT + (BB - BT) / 2;
     if (style_ & QRDO3D_RAISED) {
-        QarvoColour a = mode == 0 ? QarvoColour(gray) : mode == 1 ? QarvoColour(white) : QarvoColour(black);
-        QarvoColour b = mode == 0 ? QarvoColour(white) : mode == 1 ? QarvoColour(gray) : QarvoColour(black);
+        QarvoColour a = mode == 0   ? QarvoColour(gray)
+                        : mode == 1 ? QarvoColour(white)
+                                    : QarvoColour(black);
+        QarvoColour b = mode == 0   ? QarvoColour(white)
+                        : mode == 1 ? QarvoColour(gray)
+                                    : QarvoColour(black);
         path(d, a, {{CX, BB}, {BR, CY}, {CX, BT}});
         path(d, b, {{CX, BT}, {BL, CY}, {CX, BB}});
         if (mode == 2)
@@ -191,9 +203,11 @@ void RadioItem::drawButton(int mode) {
     }
     QarvoColour inner = mode == 0 ? QarvoColour(white) : QarvoColour(gray);
     if (mode == 0)
-        rectangle(d, new QarvoPen(WHITE_PEN), new QarvoBrush(WHITE_BRUSH), BL + 3, BT + 3, BR - 2, BB - 2);
+        rectangle(d, new QarvoPen(WHITE_PEN), new QarvoBrush(WHITE_BRUSH), BL + 3, BT + 3, BR - 2,
+                  BB - 2);
     else
-        rectangle(d, new QarvoPen(QarvoColour(gray)), new QarvoBrush(GRAY_BRUSH), BL + 3, BT + 3, BR - 2, BB - 2);
+        rectangle(d, new QarvoPen(QarvoColour(gray)), new QarvoBrush(GRAY_BRUSH), BL + 3, BT + 3,
+                  BR - 2, BB - 2);
     path(d, inner, {{CX - 1, CY - 4}, {CX + 2, CY - 4}});
     path(d, inner, {{CX + 4, CY - 1}, {CX + 4, CY + 2}});
     path(d, inner, {{CX + 1, CY + 4}, {CX - 2, CY + 4}});
@@ -207,7 +221,7 @@ void RadioItem::drawButton(int mode) {
     path(d, gray, {{CX + 5, CY - 2}, {CX + 5, CY + 3}});
     path(d, gray, {{CX - 2, CY + 5}, {CX + 3, CY + 5}});
     static const int grayPixels[][2] = {{-4, -5}, {3, -5}, {-5, -4}, {-3, -4}, {4, -4}, {4, -3},
-                                        {-4, -3}, {-5, 3}, {-4, 4}, {-3, 4}, {3, 4}, {4, 3}};
+                                        {-4, -3}, {-5, 3}, {-4, 4},  {-3, 4},  {3, 4},  {4, 3}};
     for (const auto& p : grayPixels)
         d->setPixel(CX + p[0], CY + p[1], QarvoColour(gray));
     static const int blackPixels[][2] = {{3, -4}, {-4, -4}, {-4, 3}};
@@ -292,7 +306,8 @@ void RadioItem::completeClick() {
 
 // ---- qCheckBox3d ----
 
-qCheckBox3d::qCheckBox3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id)
+qCheckBox3d::qCheckBox3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption,
+                         int id)
     : Button3d(parent, sizer, style, caption, id) {
     DWORD kept = style | 0x8000;
     buildTree<CheckItem>(this, root_, kept, captionCopy(caption), id);
@@ -336,8 +351,8 @@ void qCheckBox3d::applyButtonStyle(DWORD style) {
 
 // ---- qRadioButton3d ----
 
-qRadioButton3d::qRadioButton3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption,
-                               int id)
+qRadioButton3d::qRadioButton3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
+                               const char* caption, int id)
     : Button3d(parent, sizer, style, caption, id) {
     buildTree<RadioItem>(this, root_, style, captionCopy(caption), id);
     layoutTree();
@@ -389,11 +404,20 @@ int qRadioButton3d::onButtonUp(QarvoEvent& e) {
 
 int qRadioButton3d::onFocus(QarvoEvent& e) {
     if (clicked_ == 1 && e.message == WM_SETFOCUS && hwnd())
-        SendMessageA(GetParent(hwnd()), WM_COMMAND, MAKEWPARAM(id_, 0), reinterpret_cast<LPARAM>(hwnd()));
+        SendMessageA(GetParent(hwnd()), WM_COMMAND, MAKEWPARAM(id_, 0),
+                     reinterpret_cast<LPARAM>(hwnd()));
     return Button3d::onFocus(e);
 }
 
-int qCheckBox3d::isChecked() { return static_cast<int>(controlWindowProc(hwnd(), BM_GETCHECK, 0, 0)); }
-void qCheckBox3d::setCheck(int state) { controlWindowProc(hwnd(), BM_SETCHECK, state, 0); }
-int qRadioButton3d::isChecked() { return static_cast<int>(controlWindowProc(hwnd(), BM_GETCHECK, 0, 0)); }
-void qRadioButton3d::setCheck(int state) { controlWindowProc(hwnd(), BM_SETCHECK, state, 0); }
+int qCheckBox3d::isChecked() {
+    return static_cast<int>(controlWindowProc(hwnd(), BM_GETCHECK, 0, 0));
+}
+void qCheckBox3d::setCheck(int state) {
+    controlWindowProc(hwnd(), BM_SETCHECK, state, 0);
+}
+int qRadioButton3d::isChecked() {
+    return static_cast<int>(controlWindowProc(hwnd(), BM_GETCHECK, 0, 0));
+}
+void qRadioButton3d::setCheck(int state) {
+    controlWindowProc(hwnd(), BM_SETCHECK, state, 0);
+}

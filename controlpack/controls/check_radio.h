@@ -80,7 +80,8 @@ private:
 
 class qRadioButton3d : public Button3d {
 public:
-    qRadioButton3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id);
+    qRadioButton3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption,
+                   int id);
     qRadioButton3d(QarvoDialog* dialog, int id, int* variable = nullptr, int fourth = 0);
     int onButtonUp(QarvoEvent& event) override;
     int onButtonDown(QarvoEvent& event) override;

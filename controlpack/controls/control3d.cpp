@@ -21,8 +21,12 @@ QarvoString Control3d::captionCopy(const char* text) {
     return QarvoString(text, n);
 }
 
-Control3d::Control3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id)
-    : ItemVisualCtrl(parent, sizer, style, caption, id), id_(id), caption_(caption), style3d_(style) {
+Control3d::Control3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption,
+                     int id)
+    : ItemVisualCtrl(parent, sizer, style, caption, id),
+      id_(id),
+      caption_(caption),
+      style3d_(style) {
     if (hwnd())
         SetWindowLongA(hwnd(), GWL_ID, id);
     setBackColour(QarvoColour(GetSysColor(COLOR_BTNFACE)));
@@ -77,7 +81,9 @@ int Control3d::setFont(HFONT font, int redraw) {
     return 1;
 }
 
-HFONT Control3d::font() { return font_; }
+HFONT Control3d::font() {
+    return font_;
+}
 
 int Control3d::setGrayed(int flag) {
     TextItem3d* caption = captionItem();
@@ -99,7 +105,9 @@ void Control3d::setStyle(DWORD style, int redraw) {
         drawBody();
 }
 
-QarvoString Control3d::text() { return caption_; }
+QarvoString Control3d::text() {
+    return caption_;
+}
 
 void Control3d::setText(const char* text) {
     caption_ = text;
@@ -126,7 +134,10 @@ LRESULT Control3d::handleMessage(QarvoEvent& e) {
     case WM_ENABLE:
         setGrayed(e.wParam == 0 ? 1 : 0);
         return 0;
-    case WM_SETREDRAW: case WM_SYSCOLORCHANGE: case WM_WININICHANGE: case WM_GETDLGCODE:
+    case WM_SETREDRAW:
+    case WM_SYSCOLORCHANGE:
+    case WM_WININICHANGE:
+    case WM_GETDLGCODE:
         return 0;
     case WM_SETTEXT:
         // A null text is an empty caption; the answer tells the caller the text was taken.
@@ -169,9 +180,15 @@ int Control3d::onFocus(QarvoEvent& e) {
 
 // ---- Button3d ----
 
-int Button3d::lastButtonFocus() { return lastFocus; }
-int Button3d::keyHeld() { return spaceHeld; }
-void Button3d::resetKeyHeld() { spaceHeld = 0; }
+int Button3d::lastButtonFocus() {
+    return lastFocus;
+}
+int Button3d::keyHeld() {
+    return spaceHeld;
+}
+void Button3d::resetKeyHeld() {
+    spaceHeld = 0;
+}
 
 Button3d::Button3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id)
     : Control3d(parent, sizer, style, caption, id) {}
@@ -189,8 +206,9 @@ ButtonFaceItem* Button3d::face() const {
     return body_ ? static_cast<ButtonFaceItem*>(body_->bodyItem()) : nullptr;
 }
 
-
-static int checkAnswer(int state) { return state == faceUp ? 0 : state == faceDown ? 1 : 2; }
+static int checkAnswer(int state) {
+    return state == faceUp ? 0 : state == faceDown ? 1 : 2;
+}
 
 LRESULT Button3d::handleMessage(QarvoEvent& e) {
     ButtonFaceItem* f = face();
@@ -300,4 +318,3 @@ int Button3d::click() {
                  reinterpret_cast<LPARAM>(hwnd()));
     return 1;
 }
-

@@ -21,8 +21,10 @@ void buildTree(Control3d* control, RootItem* root, DWORD style, const char* capt
                Extra... extra) {
     auto* container = new BodyTextItem(root, new QarvoRelativeSizer(5, 0, control->sizer()));
     control->setBodyContainer(root, container, style);
-    auto* body = new Body(container, new QarvoRelativeSizer(5, 0, container->sizer()), style, extra..., id);
-    auto* text = new Caption(container, new QarvoRelativeSizer(5, 0, container->sizer()), style, caption);
+    auto* body =
+        new Body(container, new QarvoRelativeSizer(5, 0, container->sizer()), style, extra..., id);
+    auto* text =
+        new Caption(container, new QarvoRelativeSizer(5, 0, container->sizer()), style, caption);
     container->setBody(body);
     container->setText(text);
     container->addChild(body);
@@ -97,8 +99,8 @@ void GroupCaptionItem::draw(const QarvoRect*) {
 
 // ---- panel ----
 
-PanelBevelItem::PanelBevelItem(ContainerItem* parent, QarvoSizer* sizer, DWORD style, const char*, int id,
-                               int bevelWidth, int borderWidth, int innerBevel)
+PanelBevelItem::PanelBevelItem(ContainerItem* parent, QarvoSizer* sizer, DWORD style, const char*,
+                               int id, int bevelWidth, int borderWidth, int innerBevel)
     : FrameItem3d(parent, sizer, id), bevel_(bevelWidth), border_(borderWidth), inner_(innerBevel) {
     style_ = style;
 }
@@ -146,7 +148,9 @@ void PanelCaptionItem::draw(const QarvoRect*) {
     if (displayText()[0] == 0)
         return;
     int w = textWidth(), W = pr.width();
-    int x = (style_ & 0x1) ? W / 2 - w / 2 : (style_ & 0x2) ? box_.right() - w - 1 : box_.left() + 1;
+    int x = (style_ & 0x1)   ? W / 2 - w / 2
+            : (style_ & 0x2) ? box_.right() - w - 1
+                             : box_.left() + 1;
     x_ = x + pr.left();
     y_ = y;
     ItemLock lock(d);
@@ -157,14 +161,16 @@ void PanelCaptionItem::draw(const QarvoRect*) {
 
 // ---- controls ----
 
-qGroupBox3d::qGroupBox3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id)
+qGroupBox3d::qGroupBox3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption,
+                         int id)
     : Control3d(parent, sizer, style, caption, id) {
     buildTree<GroupFrameItem, GroupCaptionItem>(this, root_, style, captionCopy(caption), id);
     layoutTree();
 }
 
 qGroupBox3d::qGroupBox3d(QarvoDialog* dialog, int id) : Control3d(dialog, id) {
-    buildTree<GroupFrameItem, GroupCaptionItem>(this, root_, style(), captionCopy(attachedText_), id);
+    buildTree<GroupFrameItem, GroupCaptionItem>(this, root_, style(), captionCopy(attachedText_),
+                                                id);
     layoutTree();
 }
 
@@ -174,7 +180,9 @@ LRESULT qGroupBox3d::handleMessage(QarvoEvent& e) {
     return Control3d::handleMessage(e);
 }
 
-int qGroupBox3d::onEraseBackground(QarvoEvent&) { return 1; }
+int qGroupBox3d::onEraseBackground(QarvoEvent&) {
+    return 1;
+}
 
 qPanel3d::qPanel3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id,
                    int bevelWidth, int borderWidth)
@@ -190,13 +198,14 @@ qPanel3d::qPanel3d(QarvoDialog* dialog, int id) : Control3d(dialog, id) {
     buildTree(style(), captionCopy(attachedText_), id, (style() >> 3) & 7, (style() >> 11) & 7);
 }
 
-void qPanel3d::buildTree(DWORD style, const char* caption, int id, int bevelWidth, int borderWidth) {
+void qPanel3d::buildTree(DWORD style, const char* caption, int id, int bevelWidth,
+                         int borderWidth) {
     auto* container = new BodyTextItem(root_, new QarvoRelativeSizer(5, 0, this->sizer()));
     setBodyContainer(root_, container, style);
-    auto* body = new PanelBevelItem(container, new QarvoRelativeSizer(5, 0, container->sizer()), style,
-                                    nullptr, id, bevelWidth, borderWidth, 1);
-    auto* text = new PanelCaptionItem(container, new QarvoRelativeSizer(5, 0, container->sizer()), style,
-                                      caption);
+    auto* body = new PanelBevelItem(container, new QarvoRelativeSizer(5, 0, container->sizer()),
+                                    style, nullptr, id, bevelWidth, borderWidth, 1);
+    auto* text = new PanelCaptionItem(container, new QarvoRelativeSizer(5, 0, container->sizer()),
+                                      style, caption);
     container->setBody(body);
     container->setText(text);
     container->addChild(body);
@@ -210,7 +219,9 @@ LRESULT qPanel3d::handleMessage(QarvoEvent& e) {
     return Control3d::handleMessage(e);
 }
 
-int qPanel3d::onEraseBackground(QarvoEvent&) { return 1; }
+int qPanel3d::onEraseBackground(QarvoEvent&) {
+    return 1;
+}
 
 void qPanel3d::setStyle(DWORD style, int redraw) {
     if (PanelBevelItem* b = bevel()) {

@@ -37,8 +37,8 @@ class PanelCaptionItem;
 
 class PanelBevelItem : public FrameItem3d {
 public:
-    PanelBevelItem(ContainerItem* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id,
-                   int bevelWidth, int borderWidth, int innerBevel);
+    PanelBevelItem(ContainerItem* parent, QarvoSizer* sizer, DWORD style, const char* caption,
+                   int id, int bevelWidth, int borderWidth, int innerBevel);
     void showUp() override;
 
     void setBevelWidth(int width) { bevel_ = width; }
@@ -76,7 +76,8 @@ public:
 
 class qPanel3d : public Control3d {
 public:
-    // Widths of 999 and 999 take both from the style: bevel (style >> 3) & 7, border (style >> 11) & 7.
+    // Widths of 999 and 999 take both from the style: bevel (style >> 3) & 7, border (style >> 11)
+    // & 7.
     qPanel3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id,
              int bevelWidth = 999, int borderWidth = 999);
     // Attaching: both widths from the item's style.

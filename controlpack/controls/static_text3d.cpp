@@ -20,7 +20,8 @@ void StaticTextItem3d::draw(const QarvoRect*) {
     paintText();
 }
 
-qStaticText3d::qStaticText3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id)
+qStaticText3d::qStaticText3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
+                             const char* caption, int id)
     : Control3d(parent, sizer, style, caption, id) {
     buildTree(style, captionCopy(caption));
 }
@@ -32,8 +33,8 @@ qStaticText3d::qStaticText3d(QarvoDialog* dialog, int id) : Control3d(dialog, id
 void qStaticText3d::buildTree(DWORD style, const char* caption) {
     auto* container = new BodyTextItem(root_, new QarvoRelativeSizer(5, 0, this->sizer()));
     setBodyContainer(root_, container, style);
-    auto* text = new StaticTextItem3d(container, new QarvoRelativeSizer(5, 0, container->sizer()), style,
-                                      caption);
+    auto* text = new StaticTextItem3d(container, new QarvoRelativeSizer(5, 0, container->sizer()),
+                                      style, caption);
     container->setText(text);
     container->addChild(text);
     layoutTree();

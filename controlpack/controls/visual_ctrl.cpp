@@ -10,7 +10,9 @@
 
 namespace {
 
-DWORD controlStyle(DWORD style) { return style & ~static_cast<DWORD>(WS_CLIPSIBLINGS); }
+DWORD controlStyle(DWORD style) {
+    return style & ~static_cast<DWORD>(WS_CLIPSIBLINGS);
+}
 
 // A copy of the item's font, or the system font when it has none.
 QarvoFont* itemFont(HWND item) {
@@ -31,7 +33,8 @@ QarvoString itemText(HWND item) {
 
 }  // namespace
 
-VisualCtrl::VisualCtrl(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id)
+VisualCtrl::VisualCtrl(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption,
+                       int id)
     : QarvoControl(parent, sizer, controlStyle(style), caption, id, nullptr) {
     setClassName(classNameString_);
     VisualCtrl::createWindow();
@@ -39,7 +42,8 @@ VisualCtrl::VisualCtrl(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, cons
     delete display()->setFont(new QarvoFont(SYSTEM_FONT));
 }
 
-VisualCtrl::VisualCtrl(QarvoDialog* dialog, int id) : QarvoControl(dialog, id, QarvoControl::attachLater) {
+VisualCtrl::VisualCtrl(QarvoDialog* dialog, int id)
+    : QarvoControl(dialog, id, QarvoControl::attachLater) {
     setClassName(classNameString_);
     // A temporary framework control holds the item first; this object takes its window over
     // and gives it the pack's procedure (unhandled messages go to the default procedure, not
@@ -58,9 +62,13 @@ VisualCtrl::VisualCtrl(QarvoDialog* dialog, int id) : QarvoControl(dialog, id, Q
     delete display()->setFont(font);
 }
 
-VisualCtrl::~VisualCtrl() { setDisplay(nullptr); }
+VisualCtrl::~VisualCtrl() {
+    setDisplay(nullptr);
+}
 
-LRESULT VisualCtrl::handleMessage(QarvoEvent& event) { return QarvoWindow::handleMessage(event); }
+LRESULT VisualCtrl::handleMessage(QarvoEvent& event) {
+    return QarvoWindow::handleMessage(event);
+}
 
 QarvoWindowClass& VisualCtrl::windowClass() {
     QarvoWindowClass& record = QarvoWindow::windowClass();
@@ -81,8 +89,8 @@ int VisualCtrl::createWindow() {
 
 // ---- ItemVisualCtrl ----
 
-ItemVisualCtrl::ItemVisualCtrl(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption,
-                               int id)
+ItemVisualCtrl::ItemVisualCtrl(QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
+                               const char* caption, int id)
     : VisualCtrl(parent, sizer, style, caption, id) {
     root_ = new RootItem(this);
 }
@@ -100,12 +108,24 @@ ItemVisualCtrl::~ItemVisualCtrl() {
     }
 }
 
-int ItemVisualCtrl::onPaint(QarvoEvent&) { return itemRouting::paint(root_, display()); }
-int ItemVisualCtrl::onSize(QarvoEvent&) { return itemRouting::size(this, root_); }
-int ItemVisualCtrl::onButtonUp(QarvoEvent& e) { return itemRouting::buttonUp(root_, e); }
-int ItemVisualCtrl::onChar(QarvoEvent& e) { return itemRouting::character(root_, e); }
-int ItemVisualCtrl::onButtonDown(QarvoEvent& e) { return itemRouting::buttonDown(this, root_, e); }
-int ItemVisualCtrl::onMouseMove(QarvoEvent& e) { return itemRouting::mouseMove(this, root_, e); }
+int ItemVisualCtrl::onPaint(QarvoEvent&) {
+    return itemRouting::paint(root_, display());
+}
+int ItemVisualCtrl::onSize(QarvoEvent&) {
+    return itemRouting::size(this, root_);
+}
+int ItemVisualCtrl::onButtonUp(QarvoEvent& e) {
+    return itemRouting::buttonUp(root_, e);
+}
+int ItemVisualCtrl::onChar(QarvoEvent& e) {
+    return itemRouting::character(root_, e);
+}
+int ItemVisualCtrl::onButtonDown(QarvoEvent& e) {
+    return itemRouting::buttonDown(this, root_, e);
+}
+int ItemVisualCtrl::onMouseMove(QarvoEvent& e) {
+    return itemRouting::mouseMove(this, root_, e);
+}
 
 void ItemVisualCtrl::addItem(DisplayItem* item) {
     if (!root_ || !item)

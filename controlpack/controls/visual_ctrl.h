@@ -31,8 +31,8 @@ protected:
 
 class ItemVisualCtrl : public VisualCtrl {
 public:
-    ItemVisualCtrl(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption = nullptr,
-                   int id = 0);
+    ItemVisualCtrl(QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
+                   const char* caption = nullptr, int id = 0);
     ItemVisualCtrl(QarvoDialog* dialog, int id);
     ~ItemVisualCtrl() override;
     int onSize(QarvoEvent& event) override;

@@ -10,12 +10,15 @@ class QarvoSizer;
 
 void registerControlClasses();
 
-QarvoWindow* makeCheckBox3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id);
-QarvoWindow* makeRadioButton3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption,
-                               int id);
-QarvoWindow* makeStaticText3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption,
-                              int id);
-QarvoWindow* makeGroupBox3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id);
-QarvoWindow* makeBitmapButton(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption,
-                              int id);
-QarvoWindow* makePanel3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption, int id);
+QarvoWindow* makeCheckBox3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
+                            const char* caption, int id);
+QarvoWindow* makeRadioButton3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
+                               const char* caption, int id);
+QarvoWindow* makeStaticText3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
+                              const char* caption, int id);
+QarvoWindow* makeGroupBox3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
+                            const char* caption, int id);
+QarvoWindow* makeBitmapButton(QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
+                              const char* caption, int id);
+QarvoWindow* makePanel3d(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption,
+                         int id);

@@ -75,12 +75,24 @@ bool DisplayItem::intersects(const QarvoRect& o) {
            std::max(r.left(), o.left()) < std::min(r.right(), o.right());
 }
 
-bool DisplayItem::acceptsMouse(QarvoPoint point) { return contains(point); }
-bool DisplayItem::needsPaint(const QarvoRect& r) { return intersects(r); }
-int DisplayItem::onButtonUp(QarvoEvent&) { return 0; }
-int DisplayItem::onButtonDown(QarvoEvent&) { return 0; }
-int DisplayItem::onMouseMove(QarvoEvent&) { return 0; }
-int DisplayItem::onChar(QarvoEvent&) { return 0; }
+bool DisplayItem::acceptsMouse(QarvoPoint point) {
+    return contains(point);
+}
+bool DisplayItem::needsPaint(const QarvoRect& r) {
+    return intersects(r);
+}
+int DisplayItem::onButtonUp(QarvoEvent&) {
+    return 0;
+}
+int DisplayItem::onButtonDown(QarvoEvent&) {
+    return 0;
+}
+int DisplayItem::onMouseMove(QarvoEvent&) {
+    return 0;
+}
+int DisplayItem::onChar(QarvoEvent&) {
+    return 0;
+}
 
 void DisplayItem::applyDrawingHooks() {
     if (!hooks_)
@@ -93,7 +105,9 @@ void DisplayItem::applyDrawingHooks() {
 
 void DisplayItem::draw(const QarvoRect*) {}
 void DisplayItem::layout() {}
-void DisplayItem::setVisible(int flag) { visible_ = flag ? 1 : 0; }
+void DisplayItem::setVisible(int flag) {
+    visible_ = flag ? 1 : 0;
+}
 
 void DisplayItem::setActive(int bits) {
     if ((flags_ & bits) == bits)
@@ -158,11 +172,14 @@ void DisplayItem::captureMouse() {
         SetCapture(w->hwnd());
 }
 
-void DisplayItem::releaseMouse() { ReleaseCapture(); }
+void DisplayItem::releaseMouse() {
+    ReleaseCapture();
+}
 
 // ---- ContainerItem ----
 
-ContainerItem::ContainerItem(ContainerItem* parent, QarvoSizer* sizer) : DisplayItem(parent, sizer) {
+ContainerItem::ContainerItem(ContainerItem* parent, QarvoSizer* sizer)
+    : DisplayItem(parent, sizer) {
     if (parent)
         window_ = parent->window();
 }
@@ -178,8 +195,12 @@ ContainerItem::~ContainerItem() {
     }
 }
 
-bool ContainerItem::contains(QarvoPoint p) { return DisplayItem::contains(p); }
-bool ContainerItem::intersects(const QarvoRect& r) { return DisplayItem::intersects(r); }
+bool ContainerItem::contains(QarvoPoint p) {
+    return DisplayItem::contains(p);
+}
+bool ContainerItem::intersects(const QarvoRect& r) {
+    return DisplayItem::intersects(r);
+}
 
 void ContainerItem::addChild(DisplayItem* item) {
     if (item)
@@ -265,13 +286,15 @@ int ContainerItem::onChar(QarvoEvent& event) {
     return 0;
 }
 
-RootItem::RootItem(QarvoWindow* window) : ContainerItem(nullptr, window ? window->sizer() : nullptr) {
+RootItem::RootItem(QarvoWindow* window)
+    : ContainerItem(nullptr, window ? window->sizer() : nullptr) {
     window_ = window;
 }
 
 // ---- BodyTextItem ----
 
-BodyTextItem::BodyTextItem(ContainerItem* parent, QarvoSizer* sizer) : ContainerItem(parent, sizer) {}
+BodyTextItem::BodyTextItem(ContainerItem* parent, QarvoSizer* sizer)
+    : ContainerItem(parent, sizer) {}
 
 BodyTextItem::~BodyTextItem() {
     DisplayItem* body = body_;
@@ -281,4 +304,6 @@ BodyTextItem::~BodyTextItem() {
     delete text;
 }
 
-DisplayItem* BodyTextItem::textItem() { return text_; }
+DisplayItem* BodyTextItem::textItem() {
+    return text_;
+}

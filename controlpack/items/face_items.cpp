@@ -16,7 +16,9 @@ QarvoPoint pointOf(const QarvoEvent& event) {
 
 }  // namespace
 
-HWND lastHoverWindow() { return hoverWindow; }
+HWND lastHoverWindow() {
+    return hoverWindow;
+}
 
 FrameItem3d::FrameItem3d(ContainerItem* parent, QarvoSizer* sizer, int id)
     : DisplayItem(parent, sizer), id_(id) {
@@ -30,8 +32,12 @@ void FrameItem3d::draw(const QarvoRect*) {
         showInset();
 }
 
-void FrameItem3d::showUp() { state_ = faceUp; }
-void FrameItem3d::showInset() { state_ = faceInset; }
+void FrameItem3d::showUp() {
+    state_ = faceUp;
+}
+void FrameItem3d::showInset() {
+    state_ = faceInset;
+}
 void FrameItem3d::reservedFrameOperation(int) {}
 
 // ---- ButtonFaceItem ----
@@ -75,19 +81,35 @@ void ButtonFaceItem::sendMenuClosed() {
 
 void ButtonFaceItem::draw(const QarvoRect* rect) {
     switch (state_) {
-    case faceDown: showDown(); break;
-    case facePressedDown: showPressed(); break;
-    case facePressedUp: showPressedUp(); break;
-    default: FrameItem3d::draw(rect); break;
+    case faceDown:
+        showDown();
+        break;
+    case facePressedDown:
+        showPressed();
+        break;
+    case facePressedUp:
+        showPressedUp();
+        break;
+    default:
+        FrameItem3d::draw(rect);
+        break;
     }
 }
 
-void ButtonFaceItem::showDown() { state_ = faceDown; }
-void ButtonFaceItem::showPressed() { state_ = facePressedDown; }
-void ButtonFaceItem::showPressedUp() { state_ = facePressedUp; }
+void ButtonFaceItem::showDown() {
+    state_ = faceDown;
+}
+void ButtonFaceItem::showPressed() {
+    state_ = facePressedDown;
+}
+void ButtonFaceItem::showPressedUp() {
+    state_ = facePressedUp;
+}
 void ButtonFaceItem::completeClick() {}
 void ButtonFaceItem::setFocus(int) {}
-int ButtonFaceItem::hasFocus() { return 0; }
+int ButtonFaceItem::hasFocus() {
+    return 0;
+}
 
 int ButtonFaceItem::onButtonDown(QarvoEvent& event) {
     if (!QarvoMouseEvent(event).isButton(1))
@@ -106,8 +128,8 @@ int ButtonFaceItem::onMouseMove(QarvoEvent& event) {
     QarvoPoint p = pointOf(event);
     QarvoMouseEvent mouse(event);
     if (contains(p) && acceptsMouse(p)) {
-        if (mouse.isButtonDown(1) && state_ != facePressedDown && state_ != facePressedUp && armed_ &&
-            held_) {
+        if (mouse.isButtonDown(1) && state_ != facePressedDown && state_ != facePressedUp &&
+            armed_ && held_) {
             ItemLock lock(display());
             showPressed();
         }
@@ -190,7 +212,8 @@ int ButtonFaceItem::onButtonUp(QarvoEvent& event) {
             result = idCallback_.call(e);
         }
         if (result == 0 && w)
-            SendMessageA(w, WM_COMMAND, static_cast<WPARAM>(id_ & 0xFFFF), reinterpret_cast<LPARAM>(w));
+            SendMessageA(w, WM_COMMAND, static_cast<WPARAM>(id_ & 0xFFFF),
+                         reinterpret_cast<LPARAM>(w));
         return 1;
     }
     if (savedState_ != state_) {

@@ -58,9 +58,13 @@ public:
     int isHovering() const { return hover_; }
     QarvoTimer* hoverTimer() const { return timer_; }
     template <class T>
-    void setClickCallback(T* receiver, int (T::*fn)(QarvoEvent&)) { click_ = QarvoCallback(receiver, fn); }
+    void setClickCallback(T* receiver, int (T::*fn)(QarvoEvent&)) {
+        click_ = QarvoCallback(receiver, fn);
+    }
     template <class T>
-    void setIdCallback(T* receiver, int (T::*fn)(QarvoEvent&)) { idCallback_ = QarvoCallback(receiver, fn); }
+    void setIdCallback(T* receiver, int (T::*fn)(QarvoEvent&)) {
+        idCallback_ = QarvoCallback(receiver, fn);
+    }
 
     // The hover check the 500 ms timer runs.
     int hoverCheck(QarvoEvent& event);

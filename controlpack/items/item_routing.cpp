@@ -9,7 +9,9 @@ namespace itemRouting {
 
 namespace {
 
-bool active(RootItem* root) { return root && root->isActive(); }
+bool active(RootItem* root) {
+    return root && root->isActive();
+}
 
 }  // namespace
 
@@ -39,9 +41,13 @@ int size(QarvoWindow* window, RootItem* root) {
     return 1;
 }
 
-int buttonUp(RootItem* root, QarvoEvent& event) { return active(root) ? root->onButtonUp(event) : 0; }
+int buttonUp(RootItem* root, QarvoEvent& event) {
+    return active(root) ? root->onButtonUp(event) : 0;
+}
 
-int character(RootItem* root, QarvoEvent& event) { return active(root) ? root->onChar(event) : 0; }
+int character(RootItem* root, QarvoEvent& event) {
+    return active(root) ? root->onChar(event) : 0;
+}
 
 int buttonDown(QarvoWindow* window, RootItem* root, QarvoEvent& event) {
     if (!active(root))

@@ -18,7 +18,9 @@ namespace look3d {
 constexpr unsigned long white = 0xFFFFFF;
 constexpr unsigned long gray = 0x808080;
 constexpr unsigned long black = 0x000000;
-inline QarvoColour buttonFace() { return QarvoColour(GetSysColor(COLOR_BTNFACE)); }
+inline QarvoColour buttonFace() {
+    return QarvoColour(GetSysColor(COLOR_BTNFACE));
+}
 
 // Lines from the first point through the others in a thin solid pen of the colour (the end
 // point is not drawn).

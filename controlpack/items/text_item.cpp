@@ -23,7 +23,9 @@ TextItem::TextItem(ContainerItem* parent, QarvoSizer* sizer, const char* text, i
 
 TextItem::~TextItem() = default;
 
-int TextItem::onChar(QarvoEvent&) { return 0; }
+int TextItem::onChar(QarvoEvent&) {
+    return 0;
+}
 
 void TextItem::setText(const char* text) {
     text_ = text;
@@ -64,13 +66,30 @@ TextItem3d::TextItem3d(ContainerItem* parent, QarvoSizer* sizer, DWORD style, co
 
 void TextItem3d::applyShading() {
     switch (style_ & QTXT3D_SHADINGMASK) {
-    case QTXT3D_NOSHADING: highlight_ = textColourNone; shadow_ = textColourNone; break;
-    case QTXT3D_DEFFONT: break;
-    case QTXT3D_INSET: highlight_ = textColourNone; shadow_ = white; break;
-    case QTXT3D_INSETHEAVY: highlight_ = gray; shadow_ = white; break;
-    case QTXT3D_RAISED: highlight_ = white; shadow_ = textColourNone; break;
-    case QTXT3D_RAISEDHEAVY: highlight_ = white; shadow_ = gray; break;
-    default: break;
+    case QTXT3D_NOSHADING:
+        highlight_ = textColourNone;
+        shadow_ = textColourNone;
+        break;
+    case QTXT3D_DEFFONT:
+        break;
+    case QTXT3D_INSET:
+        highlight_ = textColourNone;
+        shadow_ = white;
+        break;
+    case QTXT3D_INSETHEAVY:
+        highlight_ = gray;
+        shadow_ = white;
+        break;
+    case QTXT3D_RAISED:
+        highlight_ = white;
+        shadow_ = textColourNone;
+        break;
+    case QTXT3D_RAISEDHEAVY:
+        highlight_ = white;
+        shadow_ = gray;
+        break;
+    default:
+        break;
     }
 }
 
@@ -81,8 +100,12 @@ void TextItem3d::setStyle(DWORD style) {
 
 int TextItem3d::extraSize() const {
     switch (style_ & QTXT3D_SHADINGMASK) {
-    case QTXT3D_INSET: case QTXT3D_INSETHEAVY: case QTXT3D_RAISEDHEAVY: return 2;
-    default: return 1;
+    case QTXT3D_INSET:
+    case QTXT3D_INSETHEAVY:
+    case QTXT3D_RAISEDHEAVY:
+        return 2;
+    default:
+        return 1;
     }
 }
 
@@ -130,7 +153,9 @@ const char* TextItem3d::displayText() {
     return display_;
 }
 
-int TextItem3d::displayLength() { return static_cast<int>(std::strlen(displayText())); }
+int TextItem3d::displayLength() {
+    return static_cast<int>(std::strlen(displayText()));
+}
 
 int TextItem3d::textWidth() {
     QarvoDisplay* d = display();
@@ -191,7 +216,8 @@ void TextItem3d::paintText() {
     const char* text = displayText();
     int length = static_cast<int>(std::strlen(text));
     if (grayed_) {
-        GrayStringA(d->dc(), nullptr, nullptr, reinterpret_cast<LPARAM>(text), length, x_, y_, 0, 0);
+        GrayStringA(d->dc(), nullptr, nullptr, reinterpret_cast<LPARAM>(text), length, x_, y_, 0,
+                    0);
         return;
     }
     int formerMode = d->setBackMode(TRANSPARENT);

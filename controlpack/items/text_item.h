@@ -57,15 +57,24 @@ public:
     // The caption without its mnemonic markers (at most 255 characters).
     const char* displayText();
     int displayLength();
-    int mnemonicFlag() { displayText(); return mnemonic_; }
-    int mnemonicIndex() { displayText(); return mnemonicIndex_; }
+    int mnemonicFlag() {
+        displayText();
+        return mnemonic_;
+    }
+    int mnemonicIndex() {
+        displayText();
+        return mnemonicIndex_;
+    }
     int textWidth();
     int textHeight();
     int extraSize() const;
     QarvoColour highlight() const { return highlight_; }
     QarvoColour shadow() const { return shadow_; }
     QarvoPoint textPosition() const { return QarvoPoint(x_, y_); }
-    void setTextPosition(int x, int y) { x_ = x; y_ = y; }
+    void setTextPosition(int x, int y) {
+        x_ = x;
+        y_ = y;
+    }
 
     void clear();
     void drawFocusRect(int erase);

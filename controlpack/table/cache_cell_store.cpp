@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::uint32_t defaultLimit = 100;
 
-CacheLine* lineIn(const QarvoDLink* link) { return static_cast<CacheLine*>(link->item); }
+CacheLine* lineIn(const QarvoDLink* link) {
+    return static_cast<CacheLine*>(link->item);
+}
 
 void unlink(QarvoDLink* link) {
     link->prev->next = link->next;

@@ -13,7 +13,9 @@ ReadOnlyAttribute::ReadOnlyAttribute(const CellRange& range)
     : CellAttribute(attributeReadOnly, range) {}
 ReadOnlyAttribute::~ReadOnlyAttribute() = default;
 
-FormatAttribute::~FormatAttribute() { delete formatter_; }
+FormatAttribute::~FormatAttribute() {
+    delete formatter_;
+}
 
 CellFormatter* FormatAttribute::setFormatter(CellFormatter* formatter) {
     CellFormatter* previous = formatter_;

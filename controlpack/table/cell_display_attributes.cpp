@@ -56,7 +56,9 @@ BackgroundAttribute::BackgroundAttribute(QarvoColour colour, const CellRange& ra
     }
 }
 
-BackgroundAttribute::~BackgroundAttribute() { delete brush_; }
+BackgroundAttribute::~BackgroundAttribute() {
+    delete brush_;
+}
 
 void BackgroundAttribute::apply(QarvoDisplay& display) {
     applyTool(display, &QarvoDisplay::brush, &QarvoDisplay::setBrush, brush_, saved_, changed_);
@@ -69,7 +71,9 @@ void BackgroundAttribute::restore(QarvoDisplay& display) {
 FontAttribute::FontAttribute(QarvoFont* font, const CellRange& range)
     : CellAttribute(attributeFont, range), font_(font) {}
 
-FontAttribute::~FontAttribute() { delete font_; }
+FontAttribute::~FontAttribute() {
+    delete font_;
+}
 
 void FontAttribute::apply(QarvoDisplay& display) {
     applyTool(display, &QarvoDisplay::font, &QarvoDisplay::setFont, font_, saved_, changed_);

@@ -81,7 +81,9 @@ void TextCell::draw(const QarvoRect& r, QarvoDisplay& display, CellAttributeSet&
 BitmapCell::BitmapCell(CellStore* store, QarvoBitmap* bitmap, const CellPosition& position)
     : TableCell(store, position), bitmap_(bitmap) {}
 
-BitmapCell::~BitmapCell() { delete bitmap_; }
+BitmapCell::~BitmapCell() {
+    delete bitmap_;
+}
 
 QarvoBitmap* BitmapCell::setBitmap(QarvoBitmap* bitmap) {
     QarvoBitmap* previous = bitmap_;
@@ -101,8 +103,7 @@ void BitmapCell::draw(const QarvoRect& r, QarvoDisplay& display, CellAttributeSe
     restoreAttribute(set, attributeBackground, display);
 }
 
-DrawnCell::DrawnCell(CellStore* store, const CellPosition& position)
-    : TableCell(store, position) {}
+DrawnCell::DrawnCell(CellStore* store, const CellPosition& position) : TableCell(store, position) {}
 
 DrawnCell::~DrawnCell() = default;
 

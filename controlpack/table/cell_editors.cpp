@@ -16,8 +16,7 @@ constexpr unsigned altHeld = 0x2000;
 CellEditor::CellEditor(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* text)
     : QarvoFieldEdit(parent, sizer, style | wantReturn, text, 0), owner_(parent) {}
 
-CellEditor::CellEditor(QarvoDialog* dialog, int id)
-    : QarvoFieldEdit(dialog, id), owner_(dialog) {}
+CellEditor::CellEditor(QarvoDialog* dialog, int id) : QarvoFieldEdit(dialog, id), owner_(dialog) {}
 
 CellEditor::~CellEditor() {
     formatter_ = nullptr;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-void CellRange::include(const CellPosition& p) { include(CellRange(p, p)); }
+void CellRange::include(const CellPosition& p) {
+    include(CellRange(p, p));
+}
 
 void CellRange::include(const CellRange& r) {
     from.column = std::min(from.column, r.from.column);

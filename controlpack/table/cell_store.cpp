@@ -47,7 +47,9 @@ void CellStore::resize(std::uint32_t columns, std::uint32_t rows) {
     notifyObservers();
 }
 
-void CellStore::fullRange(CellRange& result) { result.set(1, 1, columns_, rows_); }
+void CellStore::fullRange(CellRange& result) {
+    result.set(1, 1, columns_, rows_);
+}
 
 CellMaker* CellStore::setMaker(CellMaker* maker) {
     CellMaker* previous = maker_;
@@ -168,9 +170,13 @@ void CellStore::rangeChanged(const CellRange* range) {
     }
 }
 
-void CellStore::notifyObservers() { notify(nullptr); }
+void CellStore::notifyObservers() {
+    notify(nullptr);
+}
 
-void CellStore::notifyObserversExcept(const QarvoObject* object) { notify(object); }
+void CellStore::notifyObserversExcept(const QarvoObject* object) {
+    notify(object);
+}
 
 void CellStore::notify(const QarvoObject* except) {
     if (!observers_)

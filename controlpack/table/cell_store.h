@@ -18,7 +18,7 @@ class TableCell;
 using StoreObserverFunction = int (QarvoObject::*)(class CellStore* store, const CellRange* range);
 
 struct StoreObserver {
-    CellRange range;       // changes not yet reported
+    CellRange range;           // changes not yet reported
     std::int32_t whole = 0;    // everything changed
     std::int32_t pending = 0;  // something to report
     QarvoObject* object = nullptr;

@@ -41,7 +41,9 @@ void GrowArray::copyEntries(const GrowArray& other) {
     count_ = other.count_;
 }
 
-GrowArray::~GrowArray() { delete[] items_; }
+GrowArray::~GrowArray() {
+    delete[] items_;
+}
 
 void*& GrowArray::at(std::uint32_t index) {
     if (index >= count_ && !grow(index)) {

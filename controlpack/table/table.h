@@ -39,8 +39,8 @@ public:
     // Without a store the table makes and owns a DenseCellStore of 100 x 100.
     Table(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, CellStore* store);
     // The cursors are kept, not owned.
-    Table(QarvoWindow* parent, QarvoSizer* sizer, QarvoCursor* columnCursor,
-          QarvoCursor* rowCursor, DWORD style, CellStore* store);
+    Table(QarvoWindow* parent, QarvoSizer* sizer, QarvoCursor* columnCursor, QarvoCursor* rowCursor,
+          DWORD style, CellStore* store);
     ~Table() override;
 
     // ---- window operations ----

@@ -18,7 +18,9 @@ TableCell::~TableCell() {
 
 void TableCell::draw(const QarvoRect&, QarvoDisplay&, CellAttributeSet&) {}
 
-const char* TableCell::text() { return ""; }
+const char* TableCell::text() {
+    return "";
+}
 
 void TableCell::setText(const char*) {
     if (store_)
@@ -30,7 +32,9 @@ TextCell::TextCell(CellStore* store, const char* text, const CellPosition& posit
 
 TextCell::~TextCell() = default;
 
-const char* TextCell::text() { return text_.c_str(); }
+const char* TextCell::text() {
+    return text_.c_str();
+}
 
 void TextCell::setText(const char* text) {
     TableCell::setText(text);
@@ -53,7 +57,9 @@ FormattedCell::FormattedCell(CellStore* store, const char* text, const CellPosit
 
 FormattedCell::~FormattedCell() = default;
 
-const char* FormattedCell::text() { return entered_.c_str(); }
+const char* FormattedCell::text() {
+    return entered_.c_str();
+}
 
 void FormattedCell::setText(const char* text) {
     TableCell::setText(text);

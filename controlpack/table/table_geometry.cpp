@@ -22,7 +22,8 @@ void layoutAxis(AxisLayout& axis, int start, int limit, std::uint32_t first, std
     axis.edges[0] = start;
     if (first == 0 || first > count)
         return;
-    const std::uint32_t last = std::min<std::uint64_t>(count, std::uint64_t{first} + maxVisible - 1);
+    const std::uint32_t last =
+        std::min<std::uint64_t>(count, std::uint64_t{first} + maxVisible - 1);
     int x = start;
     for (std::uint32_t n = first; n <= last; ++n) {
         const int k = static_cast<int>(n - first);
@@ -76,13 +77,17 @@ int scrollShift(std::uint32_t count) {
     return shift;
 }
 
-std::uint32_t scrollMaximum(std::uint32_t count) { return count >> scrollShift(count); }
+std::uint32_t scrollMaximum(std::uint32_t count) {
+    return count >> scrollShift(count);
+}
 
 std::uint32_t firstAtThumb(std::uint32_t position, int shift) {
     return ((position > 0 ? position - 1 : 0) << shift) + 1;
 }
 
-std::uint32_t thumbAtFirst(std::uint32_t first, int shift) { return (first >> shift) + 1; }
+std::uint32_t thumbAtFirst(std::uint32_t first, int shift) {
+    return (first >> shift) + 1;
+}
 
 namespace {
 

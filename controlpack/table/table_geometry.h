@@ -40,7 +40,7 @@ struct TableView {
     AxisLayout rows;
     std::uint32_t firstColumn = 1;
     std::uint32_t firstRow = 1;
-    int labelWidth = 0;   // 0 when the labels are hidden
+    int labelWidth = 0;  // 0 when the labels are hidden
     int labelHeight = 0;
 };
 

@@ -20,9 +20,13 @@ constexpr unsigned extendedKey = 0x100;
 constexpr unsigned altHeld = 0x2000;
 constexpr int editorTextLimit = 0x40000;
 
-bool shiftDown() { return GetKeyState(VK_SHIFT) < 0; }
+bool shiftDown() {
+    return GetKeyState(VK_SHIFT) < 0;
+}
 
-int signOf(std::int64_t v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+int signOf(std::int64_t v) {
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
 
 }  // namespace
 
@@ -256,10 +260,18 @@ void Table::revertEdit() {
 
 // ---- moves and scrolling ----
 
-void Table::moveLeft() { runMove(table_geometry::moveLeftward); }
-void Table::moveRight() { runMove(table_geometry::moveRightward); }
-void Table::moveUp() { runMove(table_geometry::moveUpward); }
-void Table::moveDown() { runMove(table_geometry::moveDownward); }
+void Table::moveLeft() {
+    runMove(table_geometry::moveLeftward);
+}
+void Table::moveRight() {
+    runMove(table_geometry::moveRightward);
+}
+void Table::moveUp() {
+    runMove(table_geometry::moveUpward);
+}
+void Table::moveDown() {
+    runMove(table_geometry::moveDownward);
+}
 
 void Table::runMove(int direction) {
     const table_geometry::MovePlan plan =
@@ -340,9 +352,9 @@ int Table::keyDown(QarvoEvent& e) {
         if (shiftDown() && multiSelect_) {
             shiftKey(key);
         } else {
-            static const int directions[] = {table_geometry::moveLeftward, table_geometry::moveUpward,
-                                             table_geometry::moveRightward,
-                                             table_geometry::moveDownward};
+            static const int directions[] = {
+                table_geometry::moveLeftward, table_geometry::moveUpward,
+                table_geometry::moveRightward, table_geometry::moveDownward};
             runMove(directions[key - VK_LEFT]);
         }
         return 1;

@@ -83,8 +83,8 @@ int Table::onPaint(QarvoEvent&) {
                 cell->draw(r, d, set);
             } else if (column > columns_ || row > rows_) {
                 ToolsOn white(d, whitePen_, whiteBrush_);
-                d.rectangle(column > columns_ ? r.left() : r.left(), r.top(), cellsArea_.right() + 1,
-                            cellsArea_.bottom() + 1);
+                d.rectangle(column > columns_ ? r.left() : r.left(), r.top(),
+                            cellsArea_.right() + 1, cellsArea_.bottom() + 1);
             } else {
                 drawCellFrame(r, set);
             }

@@ -11,12 +11,24 @@ TableScroller::TableScroller(Table* table) : QarvoScroller(table), table_(table)
 
 TableScroller::~TableScroller() = default;
 
-int TableScroller::vertThumb() { return thumb(true); }
-int TableScroller::horzThumb() { return thumb(false); }
-int TableScroller::vertPageBack() { return page(true, true); }
-int TableScroller::vertPageForward() { return page(true, false); }
-int TableScroller::horzPageBack() { return page(false, true); }
-int TableScroller::horzPageForward() { return page(false, false); }
+int TableScroller::vertThumb() {
+    return thumb(true);
+}
+int TableScroller::horzThumb() {
+    return thumb(false);
+}
+int TableScroller::vertPageBack() {
+    return page(true, true);
+}
+int TableScroller::vertPageForward() {
+    return page(true, false);
+}
+int TableScroller::horzPageBack() {
+    return page(false, true);
+}
+int TableScroller::horzPageForward() {
+    return page(false, false);
+}
 
 int TableScroller::thumb(bool vertical) {
     QarvoScrollBar* bar = vertical ? vertBar() : horzBar();

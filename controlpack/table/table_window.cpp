@@ -126,7 +126,9 @@ void Table::setLabelStyle(int axis, int style) {
         labelStyles_[axis] = style;
 }
 
-int Table::labelStyle(int axis) const { return axis >= 0 && axis < 3 ? labelStyles_[axis] : 0; }
+int Table::labelStyle(int axis) const {
+    return axis >= 0 && axis < 3 ? labelStyles_[axis] : 0;
+}
 
 void Table::setLabelText(int axis, std::uint32_t index, const char* text) {
     if (axis != 0 && axis != 1)
@@ -175,7 +177,9 @@ void Table::columnLetters(char* buffer, std::uint32_t number) {
 
 // ---- sizes ----
 
-void Table::setRowHeight(std::uint32_t row, int height) { setRowHeights(row, row, height); }
+void Table::setRowHeight(std::uint32_t row, int height) {
+    setRowHeights(row, row, height);
+}
 
 void Table::setColumnWidth(std::uint32_t column, int width) {
     setColumnWidths(column, column, width);
@@ -200,7 +204,9 @@ void Table::setColumnWidths(std::uint32_t column, std::uint32_t other, int width
     layout();
 }
 
-int Table::rowHeight(std::uint32_t row) const { return rowHeights_.get(row, defaultCellSize_.cy); }
+int Table::rowHeight(std::uint32_t row) const {
+    return rowHeights_.get(row, defaultCellSize_.cy);
+}
 
 int Table::columnWidth(std::uint32_t column) const {
     return columnWidths_.get(column, defaultCellSize_.cx);
@@ -229,8 +235,8 @@ int Table::columnLeft(std::uint32_t column) const {
 void Table::cellRectangle(QarvoRect& result, const CellPosition& position) const {
     const int left = columnLeft(position.column);
     const int top = rowTop(position.row);
-    result = QarvoRect(left, top, left + columnWidth(position.column),
-                       top + rowHeight(position.row));
+    result =
+        QarvoRect(left, top, left + columnWidth(position.column), top + rowHeight(position.row));
 }
 
 void Table::invalidateCell(const CellPosition& position) {
@@ -296,8 +302,8 @@ void Table::layout() {
                                [this](std::uint32_t c) { return columnWidth(c); });
     table_geometry::layoutAxis(rowLayout_, y0, cellsArea_.height(), firstRow_, rows_,
                                [this](std::uint32_t r) { return rowHeight(r); });
-    visible_ = rangeAt(QarvoRect(cellsArea_.left() + x0, cellsArea_.top() + y0,
-                                 cellsArea_.right(), cellsArea_.bottom()));
+    visible_ = rangeAt(QarvoRect(cellsArea_.left() + x0, cellsArea_.top() + y0, cellsArea_.right(),
+                                 cellsArea_.bottom()));
 }
 
 // ---- metrics, sizing and store changes ----
@@ -329,10 +335,10 @@ void Table::setScrollerRects() {
     RECT client = {0, 0, 0, 0};
     if (hwnd())
         GetClientRect(hwnd(), &client);
-    scroller_->setView(QarvoRect(client.left, client.top + labelHeight(), client.right,
-                                 client.bottom));
-    scroller_->setRangeRect(QarvoRect(client.left + labelWidth(), client.top, client.right,
-                                      client.bottom));
+    scroller_->setView(
+        QarvoRect(client.left, client.top + labelHeight(), client.right, client.bottom));
+    scroller_->setRangeRect(
+        QarvoRect(client.left + labelWidth(), client.top, client.right, client.bottom));
 }
 
 void Table::setupMetrics() {
@@ -406,8 +412,8 @@ int Table::storeChanged(CellStore*, const CellRange* range) {
 void Table::scrollContents(int columns, int rows, const QarvoRect& clip) {
     const int oldFirstColumnWidth = columnWidth(firstColumn_);
     const int oldFirstRowHeight = rowHeight(firstRow_);
-    firstColumn_ = static_cast<std::uint32_t>(
-        std::max<std::int64_t>(1, std::int64_t{firstColumn_} - columns));
+    firstColumn_ =
+        static_cast<std::uint32_t>(std::max<std::int64_t>(1, std::int64_t{firstColumn_} - columns));
     firstRow_ =
         static_cast<std::uint32_t>(std::max<std::int64_t>(1, std::int64_t{firstRow_} - rows));
     struct Axis {
@@ -435,8 +441,8 @@ void Table::scrollContents(int columns, int rows, const QarvoRect& clip) {
             return -area;
         return 0;
     };
-    const int dx = pixels(columns, columnWidth(firstColumn_), oldFirstColumnWidth,
-                          cellsArea_.width());
+    const int dx =
+        pixels(columns, columnWidth(firstColumn_), oldFirstColumnWidth, cellsArea_.width());
     const int dy = pixels(rows, rowHeight(firstRow_), oldFirstRowHeight, cellsArea_.height());
     const char* parentClass = parent() ? parent()->frameworkClassName() : nullptr;
     const bool dialog = parentClass && (std::string(parentClass) == "DialogFrameCL" ||

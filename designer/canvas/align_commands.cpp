@@ -10,7 +10,9 @@ bool isAlignCommand(int c) {
     return (c >= kAlignLeft && c <= kCentreHorizontally) || c == kUserSpace;
 }
 
-int clampToInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
+int clampToInt(int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
+}
 
 // The extent of the rectangles along one axis: smallest start, largest end, sum of lengths.
 struct Extent {
@@ -54,15 +56,18 @@ void centre(std::vector<QarvoRect>& rects, bool horizontal, int clientLength) {
     const Extent e = extentOf(rects, horizontal);
     const int64_t offset = (e.min - e.max) / 2 + clientLength / 2 - e.min;
     for (QarvoRect& r : rects) {
-        if (horizontal) r.offset(clampToInt(offset), 0);
-        else r.offset(0, clampToInt(offset));
+        if (horizontal)
+            r.offset(clampToInt(offset), 0);
+        else
+            r.offset(0, clampToInt(offset));
     }
 }
 
 }  // namespace
 
 int alignUndoKind(int command, size_t selected, bool singleCanMove) {
-    if (!isAlignCommand(command) || selected == 0) return 0;
+    if (!isAlignCommand(command) || selected == 0)
+        return 0;
     if (selected == 1 &&
         ((command != kCentreVertically && command != kCentreHorizontally) || !singleCanMove))
         return 0;
@@ -75,7 +80,8 @@ bool alignUsesContainerOrder(int command) {
 
 void alignRectangles(int command, std::vector<QarvoRect>& rects, QarvoSize client,
                      const UserSpacing& user) {
-    if (rects.empty()) return;
+    if (rects.empty())
+        return;
     const int64_t n = static_cast<int64_t>(rects.size());
     switch (command) {
     case kAlignLeft:
@@ -86,12 +92,18 @@ void alignRectangles(int command, std::vector<QarvoRect>& rects, QarvoSize clien
         const Extent e = extentOf(rects, horizontal);
         for (QarvoRect& r : rects) {
             int64_t shift = 0;
-            if (command == kAlignLeft) shift = e.min - r.left();
-            if (command == kAlignRight) shift = e.max - r.right();
-            if (command == kAlignTop) shift = e.min - r.top();
-            if (command == kAlignBottom) shift = e.max - r.bottom();
-            if (horizontal) r.offset(clampToInt(shift), 0);
-            else r.offset(0, clampToInt(shift));
+            if (command == kAlignLeft)
+                shift = e.min - r.left();
+            if (command == kAlignRight)
+                shift = e.max - r.right();
+            if (command == kAlignTop)
+                shift = e.min - r.top();
+            if (command == kAlignBottom)
+                shift = e.max - r.bottom();
+            if (horizontal)
+                r.offset(clampToInt(shift), 0);
+            else
+                r.offset(0, clampToInt(shift));
         }
         return;
     }
@@ -107,14 +119,17 @@ void alignRectangles(int command, std::vector<QarvoRect>& rects, QarvoSize clien
             size = grow ? std::max(size, s) : std::min(size, s);
         }
         for (QarvoRect& r : rects) {
-            if (width) r.bottomRight.x = clampToInt(int64_t(r.left()) + size);
-            else r.bottomRight.y = clampToInt(int64_t(r.top()) + size);
+            if (width)
+                r.bottomRight.x = clampToInt(int64_t(r.left()) + size);
+            else
+                r.bottomRight.y = clampToInt(int64_t(r.top()) + size);
         }
         return;
     }
     case kSpaceColumn:
     case kSpaceRow: {
-        if (n < 2) return;
+        if (n < 2)
+            return;
         const bool horizontal = command == kSpaceRow;
         const Extent e = extentOf(rects, horizontal);
         distribute(rects, horizontal, e.min, (e.max - e.min - e.sum) / (n - 1));
@@ -125,8 +140,13 @@ void alignRectangles(int command, std::vector<QarvoRect>& rects, QarvoSize clien
         distribute(rects, user.horizontal, e.min, user.pixels);
         return;
     }
-    case kCentreVertically: centre(rects, false, client.cy); return;
-    case kCentreHorizontally: centre(rects, true, client.cx); return;
-    default: return;
+    case kCentreVertically:
+        centre(rects, false, client.cy);
+        return;
+    case kCentreHorizontally:
+        centre(rects, true, client.cx);
+        return;
+    default:
+        return;
     }
 }

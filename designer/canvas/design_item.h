@@ -52,7 +52,10 @@ class DesignItem {
 public:
     DesignItem(DesignItemOwner* owner, const QarvoRect& bounds, unsigned handleMask, int category,
                ObjectInstance* object)
-        : bounds(bounds), handleMask(handleMask), category(category), object(object),
+        : bounds(bounds),
+          handleMask(handleMask),
+          category(category),
+          object(object),
           owner(owner) {}
     virtual ~DesignItem() = default;
 

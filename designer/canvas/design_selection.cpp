@@ -5,8 +5,10 @@
 bool DesignSelection::select(DesignItem* item, bool extend) {
     const bool wasSelected = contains(item);
     if (extend) {
-        if (wasSelected) remove(item);
-        else append(item);
+        if (wasSelected)
+            remove(item);
+        else
+            append(item);
     } else if (!wasSelected) {
         selectOnly(item);
     }
@@ -23,7 +25,8 @@ void DesignSelection::append(DesignItem* item) {
 
 void DesignSelection::remove(const DesignItem* item) {
     const auto it = std::find(items_.begin(), items_.end(), item);
-    if (it != items_.end()) items_.erase(it);
+    if (it != items_.end())
+        items_.erase(it);
 }
 
 bool DesignSelection::contains(const DesignItem* item) const {
@@ -41,7 +44,8 @@ void DesignSelection::orderLike(const DesignItems& containerOrder) {
     DesignItems ordered;
     ordered.reserve(items_.size());
     for (DesignItem* item : containerOrder) {
-        if (contains(item)) ordered.push_back(item);
+        if (contains(item))
+            ordered.push_back(item);
     }
     // Objects the container does not hold keep their order after the others.
     for (DesignItem* item : items_) {

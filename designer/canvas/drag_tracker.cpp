@@ -10,7 +10,9 @@ QarvoPoint snapped(QarvoPoint p, const GridSettings& grid) {
     return grid.snapToGrid ? pixelSnap(p, grid) : p;
 }
 
-QarvoSize delta(QarvoPoint to, QarvoPoint from) { return QarvoSize(to.x - from.x, to.y - from.y); }
+QarvoSize delta(QarvoPoint to, QarvoPoint from) {
+    return QarvoSize(to.x - from.x, to.y - from.y);
+}
 
 }  // namespace
 
@@ -26,13 +28,18 @@ bool DragTracker::step(const DesignItems& selection, QarvoPoint p, const GridSet
                        UndoSet& undo) {
     const bool moving = state_ == kDragMove;
     const bool sizing = state_ >= kDragTop && state_ <= kDragTopLeft;
-    if ((moving && !moveArmed_) || (!moving && !sizing)) return false;
+    if ((moving && !moveArmed_) || (!moving && !sizing))
+        return false;
     const QarvoPoint q = snapped(p, grid);
     SelectionSteps steps{delta(q, lastGridPoint_), delta(p, lastPoint_)};
-    if (moving) limitAtCanvasEdge(selection, steps);
-    if (!started_) undo.record(selection, moving ? kUndoMove : kUndoSize);
-    if (moving) moveSelection(selection, steps, grid);
-    else sizeSelection(selection, state_, p, q, grid);
+    if (moving)
+        limitAtCanvasEdge(selection, steps);
+    if (!started_)
+        undo.record(selection, moving ? kUndoMove : kUndoSize);
+    if (moving)
+        moveSelection(selection, steps, grid);
+    else
+        sizeSelection(selection, state_, p, q, grid);
     started_ = true;
     lastPoint_ = p;
     lastGridPoint_ = q;

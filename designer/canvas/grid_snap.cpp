@@ -8,7 +8,9 @@
 
 namespace {
 
-int atLeastOne(int step) { return std::max(step, 1); }
+int atLeastOne(int step) {
+    return std::max(step, 1);
+}
 
 // base * step / divisor, toward zero; a product beyond 32 bits is cut to the limit.
 int scaledStep(int base, int step, int divisor) {
@@ -16,7 +18,9 @@ int scaledStep(int base, int step, int divisor) {
     return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
 }
 
-int snapDown(int c, int step) { return step == 0 ? c : (c / step) * step; }
+int snapDown(int c, int step) {
+    return step == 0 ? c : (c / step) * step;
+}
 
 }  // namespace
 
@@ -47,7 +51,9 @@ void snapBounds(QarvoRect& bounds, const GridSettings& grid, bool topLeft, bool 
     }
     if (right || bottom) {
         const QarvoPoint corner = dialogUnitSnap(bounds.bottomRight, grid);
-        if (right) bounds.bottomRight.x = corner.x;
-        if (bottom) bounds.bottomRight.y = corner.y;
+        if (right)
+            bounds.bottomRight.x = corner.x;
+        if (bottom)
+            bounds.bottomRight.y = corner.y;
     }
 }

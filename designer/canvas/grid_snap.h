@@ -20,5 +20,4 @@ QarvoPoint pixelSnap(QarvoPoint point, const GridSettings& grid);
 QarvoPoint dialogUnitSnap(QarvoPoint point, const GridSettings& grid);
 // With topLeft the top-left corner goes on the grid and the size stays; with right or bottom the
 // bottom-right corner is snapped and gives the right edge, the bottom edge or both.
-void snapBounds(QarvoRect& bounds, const GridSettings& grid, bool topLeft, bool right,
-                bool bottom);
+void snapBounds(QarvoRect& bounds, const GridSettings& grid, bool topLeft, bool right, bool bottom);

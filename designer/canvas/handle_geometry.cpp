@@ -6,14 +6,22 @@ QarvoPoint handlePoint(const QarvoRect& b, int bit) {
     const int hw = b.width() / 2;
     const int hh = b.height() / 2;
     switch (bit) {
-    case 0: return QarvoPoint(b.left(), b.top());
-    case 1: return QarvoPoint(b.left() + hw, b.top());
-    case 2: return QarvoPoint(b.right(), b.top());
-    case 3: return QarvoPoint(b.right(), b.top() + hh);
-    case 4: return QarvoPoint(b.right(), b.bottom());
-    case 5: return QarvoPoint(b.left() + hw, b.bottom());
-    case 6: return QarvoPoint(b.left(), b.bottom());
-    default: return QarvoPoint(b.left(), b.top() + hh);
+    case 0:
+        return QarvoPoint(b.left(), b.top());
+    case 1:
+        return QarvoPoint(b.left() + hw, b.top());
+    case 2:
+        return QarvoPoint(b.right(), b.top());
+    case 3:
+        return QarvoPoint(b.right(), b.top() + hh);
+    case 4:
+        return QarvoPoint(b.right(), b.bottom());
+    case 5:
+        return QarvoPoint(b.left() + hw, b.bottom());
+    case 6:
+        return QarvoPoint(b.left(), b.bottom());
+    default:
+        return QarvoPoint(b.left(), b.top() + hh);
     }
 }
 
@@ -59,11 +67,17 @@ int hoverCursor(const QarvoRect& bounds, unsigned handleMask, QarvoPoint point) 
 int dragStateForPress(int cursorId, const QarvoRect& b, QarvoPoint p, int current) {
     const bool nearLeft = nearerFirst(p.x, b.left(), b.right());
     switch (cursorId) {
-    case kCursorArrow: return kDragMove;
-    case kCursorSizeNs: return nearerFirst(p.y, b.top(), b.bottom()) ? kDragTop : kDragBottom;
-    case kCursorSizeNesw: return nearLeft ? kDragBottomLeft : kDragTopRight;
-    case kCursorSizeWe: return nearLeft ? kDragLeft : kDragRight;
-    case kCursorSizeNwse: return nearLeft ? kDragTopLeft : kDragBottomRight;
-    default: return current;
+    case kCursorArrow:
+        return kDragMove;
+    case kCursorSizeNs:
+        return nearerFirst(p.y, b.top(), b.bottom()) ? kDragTop : kDragBottom;
+    case kCursorSizeNesw:
+        return nearLeft ? kDragBottomLeft : kDragTopRight;
+    case kCursorSizeWe:
+        return nearLeft ? kDragLeft : kDragRight;
+    case kCursorSizeNwse:
+        return nearLeft ? kDragTopLeft : kDragBottomRight;
+    default:
+        return current;
     }
 }

@@ -9,9 +9,10 @@ DesignItem* nearestCornerAt(const DesignItems& items, QarvoPoint p, Accept accep
     DesignItem* best = nullptr;
     int64_t bestDistance = 0;
     for (DesignItem* item : items) {
-        if (!accept(*item) || !item->bounds.contains(p)) continue;
-        const int64_t distance = int64_t(p.x) - item->bounds.left() + int64_t(p.y) -
-                                 item->bounds.top();
+        if (!accept(*item) || !item->bounds.contains(p))
+            continue;
+        const int64_t distance =
+            int64_t(p.x) - item->bounds.left() + int64_t(p.y) - item->bounds.top();
         if (!best || distance < bestDistance) {
             best = item;
             bestDistance = distance;
@@ -27,6 +28,6 @@ DesignItem* findDesignItemAt(const DesignItems& items, QarvoPoint point) {
 }
 
 DesignItem* findTabStopAt(const DesignItems& items, QarvoPoint point, int tabClicks) {
-    return nearestCornerAt(items, point,
-                           [tabClicks](const DesignItem& item) { return item.tabNumber > tabClicks; });
+    return nearestCornerAt(
+        items, point, [tabClicks](const DesignItem& item) { return item.tabNumber > tabClicks; });
 }

@@ -15,24 +15,35 @@ struct KindInputs {
 
 using StyleTweak = uint32_t (*)(const KindInputs&);
 
-uint32_t keepStyle(const KindInputs& in) { return in.style; }
+uint32_t keepStyle(const KindInputs& in) {
+    return in.style;
+}
 
 // A non-empty "Alignment" replaces the alignment bits: 1 centred, 2 right, else left without
 // word wrap.
 uint32_t staticAlignment(const KindInputs& in) {
-    if (!in.alignment || !*in.alignment) return in.style;
+    if (!in.alignment || !*in.alignment)
+        return in.style;
     const long value = std::strtol(in.alignment, nullptr, 10);
     const uint32_t bits = value == 1 ? 0x1 : value == 2 ? 0x2 : 0xC;
     return (in.style & ~0x3u) | bits;
 }
 
-uint32_t clearRadioBits(const KindInputs& in) { return in.style & ~0xDu; }
-uint32_t clearLowBits(const KindInputs& in) { return in.style & ~0x3u; }
+uint32_t clearRadioBits(const KindInputs& in) {
+    return in.style & ~0xDu;
+}
+uint32_t clearLowBits(const KindInputs& in) {
+    return in.style & ~0x3u;
+}
 // Scroll bars always shown (LBS_DISABLENOSCROLL) and any height (LBS_NOINTEGRALHEIGHT off), so
 // that the list lies exactly on its bounds.
-uint32_t listBoxStyle(const KindInputs& in) { return (in.style | 0x1000u) & ~0x100u; }
+uint32_t listBoxStyle(const KindInputs& in) {
+    return (in.style | 0x1000u) & ~0x100u;
+}
 // WS_CHILD, WS_VISIBLE and SS_GRAYRECT: a user control shows as a grey rectangle.
-uint32_t userControlStyle(const KindInputs&) { return 0x50000005u; }
+uint32_t userControlStyle(const KindInputs&) {
+    return 0x50000005u;
+}
 
 struct KindRow {
     int kind;
@@ -78,7 +89,8 @@ LiveClass comboBoxClass(const char* styleText) {
 LiveControlPlan liveControlPlan(int kindCode, uint32_t style, const char* styleText,
                                 const char* alignment) {
     for (const KindRow& row : kKindRows) {
-        if (row.kind != kindCode) continue;
+        if (row.kind != kindCode)
+            continue;
         LiveControlPlan plan;
         plan.liveClass = row.kind == 6 ? comboBoxClass(styleText) : row.liveClass;
         plan.style = row.tweak(KindInputs{style, styleText, alignment});

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 enum class LiveClass {
-    none,          // the kind has a design object of its own, or no window at all
+    none,  // the kind has a design object of its own, or no window at all
     edit,
     staticText,
     button,
@@ -23,8 +23,8 @@ enum class LiveClass {
     panel3d,
     staticText3d,
     bitmapButton,
-    frameOnly,     // a group box drawn by the canvas
-    icon,          // a static icon drawn by the canvas
+    frameOnly,  // a group box drawn by the canvas
+    icon,       // a static icon drawn by the canvas
 };
 
 struct LiveControlPlan {

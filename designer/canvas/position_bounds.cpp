@@ -12,7 +12,9 @@
 
 namespace {
 
-int limited(int64_t v) { return limitCoordinate(v); }
+int limited(int64_t v) {
+    return limitCoordinate(v);
+}
 
 // The leading number of the value, as atoi reads it, but without its undefined result for
 // numbers beyond the int range that a damaged file may hold.
@@ -37,8 +39,8 @@ QarvoRect limitedRect(int64_t l, int64_t t, int64_t r, int64_t b) {
 }  // namespace
 
 int limitCoordinate(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, -kDesignCoordinateLimit,
-                                                  kDesignCoordinateLimit));
+    return static_cast<int>(
+        std::clamp<long long>(value, -kDesignCoordinateLimit, kDesignCoordinateLimit));
 }
 
 int readLimited(ObjectInstance& object, const char* name, unsigned index) {
@@ -85,10 +87,10 @@ QarvoRect windowDesignBounds(ObjectInstance& object, QarvoSize base, unsigned lo
                              const ScreenMetrics& metrics) {
     constexpr int kLeft = 15, kTop = 28;
     const QarvoPoint topLeft = toPixels(QarvoPoint(kLeft, kTop), base);
-    const QarvoPoint bottomRight = toPixels(
-        QarvoPoint(limited(int64_t(kLeft) + readLimited(object, "W", 1)),
-                   limited(int64_t(kTop) + readLimited(object, "H", 1))),
-        base);
+    const QarvoPoint bottomRight =
+        toPixels(QarvoPoint(limited(int64_t(kLeft) + readLimited(object, "W", 1)),
+                            limited(int64_t(kTop) + readLimited(object, "H", 1))),
+                 base);
     QarvoRect bounds(topLeft, bottomRight);
     if (yxNamesEqual(object.getProperty("isA").data(), "Dialog")) {
         const bool hasMenu = object.getProperty("MenuName").length() != 0;
@@ -108,14 +110,16 @@ void storeNewComponentPosition(ObjectInstance& object, QarvoPoint point, int cat
 }
 
 int controlIdFromText(const char* text) {
-    if (!text || !*text) return -1;
+    if (!text || !*text)
+        return -1;
     struct NamedId {
         const char* name;
         int id;
     };
     static const NamedId kNamedIds[] = {{"IDOK", 1}, {"IDCANCEL", 2}, {"IDYES", 6}, {"IDNO", 7}};
     for (const NamedId& named : kNamedIds) {
-        if (yxNamesEqual(text, named.name)) return named.id;
+        if (yxNamesEqual(text, named.name))
+            return named.id;
     }
     return static_cast<int>(leadingNumber(text));
 }

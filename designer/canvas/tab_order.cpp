@@ -3,7 +3,8 @@
 #include <algorithm>
 
 void numberTabStops(const DesignItems& items, bool reset, TabOrderRun& run) {
-    if (reset) run = TabOrderRun();
+    if (reset)
+        run = TabOrderRun();
     int n = 0;
     for (DesignItem* item : items) {
         if (!item->takesTabStop()) {

@@ -24,17 +24,17 @@ const ComparisonEntry comparisonTable[] = {
     {comparisonUnknown, ""},
 };
 
-bool isOperator(char c) { return c == '-' || c == '+' || c == '/' || c == '*'; }
+bool isOperator(char c) {
+    return c == '-' || c == '+' || c == '/' || c == '*';
+}
 
 // Function names are found ignoring case, whatever the comparison mode.
-bool sameNameIgnoringCase(const std::string& a, const char* b)
-{
+bool sameNameIgnoringCase(const std::string& a, const char* b) {
     return yxNamesEqual(a, b, YxCString::foldCase);
 }
 
 // Joins the term to the result by the operator.
-void combine(std::string& result, char op, const std::string& term)
-{
+void combine(std::string& result, char op, const std::string& term) {
     if (isWholeNumber(result) && isWholeNumber(term)) {
         int32_t value = 0;
         if (!applyArithmetic(op, textToNumber(result), textToNumber(term), value))
@@ -49,8 +49,7 @@ void combine(std::string& result, char op, const std::string& term)
 
 }  // namespace
 
-int comparisonCodeOf(const std::string& op)
-{
+int comparisonCodeOf(const std::string& op) {
     const ComparisonEntry* entry = comparisonTable;
     for (; entry->code != comparisonUnknown; ++entry)
         if (op == entry->op)  // operators have no letters: exact is the same as any mode
@@ -58,8 +57,7 @@ int comparisonCodeOf(const std::string& op)
     return entry->code;
 }
 
-std::string evaluateExpression(const std::string& text)
-{
+std::string evaluateExpression(const std::string& text) {
     // Function arguments and array indexes are expressions of their own: a line nested deeper
     // than any driver needs is refused, once, instead of exhausting the stack.
     static int depth = 0;
@@ -99,8 +97,7 @@ std::string evaluateExpression(const std::string& text)
     return result;
 }
 
-int evaluateCondition(const TokenList& tokens, unsigned i)
-{
+int evaluateCondition(const TokenList& tokens, unsigned i) {
     if (tokens.size() < size_t(i) + 3) {
         showGeneratorError(msgConditionSyntax);
         return 0;
@@ -110,18 +107,25 @@ int evaluateCondition(const TokenList& tokens, unsigned i)
     const std::string right = evaluateExpression(tokens[i + 2]);
     const int32_t a = textToNumber(left), b = textToNumber(right);
     switch (code) {
-    case comparisonEqual: return namesEqual(left, right) ? 1 : 0;
-    case comparisonNotEqual: return namesEqual(left, right) ? 0 : 1;
-    case comparisonGreater: return a > b ? 1 : 0;
-    case comparisonGreaterOrEqual: return a >= b ? 1 : 0;
-    case comparisonLess: return a < b ? 1 : 0;
-    case comparisonLessOrEqual: return a <= b ? 1 : 0;
-    default: showGeneratorError(msgInvalidRelationalOperator); return 0;
+    case comparisonEqual:
+        return namesEqual(left, right) ? 1 : 0;
+    case comparisonNotEqual:
+        return namesEqual(left, right) ? 0 : 1;
+    case comparisonGreater:
+        return a > b ? 1 : 0;
+    case comparisonGreaterOrEqual:
+        return a >= b ? 1 : 0;
+    case comparisonLess:
+        return a < b ? 1 : 0;
+    case comparisonLessOrEqual:
+        return a <= b ? 1 : 0;
+    default:
+        showGeneratorError(msgInvalidRelationalOperator);
+        return 0;
     }
 }
 
-int lookupFunction(const std::string& whole, std::string& arguments, unsigned& consumed)
-{
+int lookupFunction(const std::string& whole, std::string& arguments, unsigned& consumed) {
     arguments.clear();
     consumed = 0;
     const char* text = whole.c_str();

@@ -3,8 +3,7 @@
 #include <climits>
 #include <cstdio>
 
-int32_t textToNumber(const char* text)
-{
+int32_t textToNumber(const char* text) {
     while (*text == ' ' || (*text >= '\t' && *text <= '\r'))
         ++text;
     bool negative = false;
@@ -23,8 +22,7 @@ int32_t textToNumber(const char* text)
     return int32_t(value);
 }
 
-bool isWholeNumber(const std::string& text)
-{
+bool isWholeNumber(const std::string& text) {
     std::string::size_type i = (!text.empty() && text[0] == '-') ? 1 : 0;
     if (i == text.size())
         return false;
@@ -39,21 +37,25 @@ bool isWholeNumber(const std::string& text)
     return text[0] == '-' || value <= INT32_MAX;
 }
 
-std::string numberText(int64_t value)
-{
+std::string numberText(int64_t value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));
     return buffer;
 }
 
-bool applyArithmetic(char op, int32_t left, int32_t right, int32_t& result)
-{
+bool applyArithmetic(char op, int32_t left, int32_t right, int32_t& result) {
     const int64_t a = left, b = right;
     int64_t wide = 0;
     switch (op) {
-    case '+': wide = a + b; break;
-    case '-': wide = a - b; break;
-    case '*': wide = a * b; break;
+    case '+':
+        wide = a + b;
+        break;
+    case '-':
+        wide = a - b;
+        break;
+    case '*':
+        wide = a * b;
+        break;
     case '/':
         if (b == 0) {
             result = 0;
@@ -61,7 +63,9 @@ bool applyArithmetic(char op, int32_t left, int32_t right, int32_t& result)
         }
         wide = a / b;
         break;
-    default: wide = 0; break;
+    default:
+        wide = 0;
+        break;
     }
     // Wrap to 32 bits the way two's complement ints do.
     result = int32_t(uint32_t(uint64_t(wide)));

@@ -7,7 +7,9 @@
 // atoi of the text, without atoi's undefined overflow: leading blanks skipped, an optional sign,
 // the leading digits; a value beyond 32 bits is clamped; no digits give 0.
 int32_t textToNumber(const char* text);
-inline int32_t textToNumber(const std::string& text) { return textToNumber(text.c_str()); }
+inline int32_t textToNumber(const std::string& text) {
+    return textToNumber(text.c_str());
+}
 
 // True when the whole text is a decimal integer that fits 32 bits: an optional "-" and digits only.
 bool isWholeNumber(const std::string& text);

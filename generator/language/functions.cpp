@@ -62,17 +62,18 @@ namespace {
 
 const unsigned maxTabs = 255;
 
-std::string evaluated(const std::string& arguments) { return evaluateExpression(arguments); }
+std::string evaluated(const std::string& arguments) {
+    return evaluateExpression(arguments);
+}
 
-template <class Convert> std::string converted(std::string value, Convert convert)
-{
+template <class Convert>
+std::string converted(std::string value, Convert convert) {
     for (char& c : value)
         c = char(convert(static_cast<unsigned char>(c)));
     return value;
 }
 
-std::string count(const std::string& arguments)
-{
+std::string count(const std::string& arguments) {
     const TokenList tokens = tokenizeStatement(arguments);
     const size_t n = tokens.size();
     if (n == 0 || (n >= 2 && n <= 4)) {
@@ -95,7 +96,8 @@ std::string count(const std::string& arguments)
         showGeneratorError(msgInvalidObjectVariable);
         return "0";
     }
-    const int wanted = list.kind == ListReference::objectList ? objectVariableKind : stringVariableKind;
+    const int wanted =
+        list.kind == ListReference::objectList ? objectVariableKind : stringVariableKind;
     if (variable->kind != wanted) {
         showGeneratorError(msgLoopVariableType);
         return "0";
@@ -103,7 +105,8 @@ std::string count(const std::string& arguments)
     // The condition is only evaluated, never declares, so the variable record stays valid.
     ObjectLifetimeGuard guard;
     long matches = 0;
-    const size_t elements = wanted == objectVariableKind ? list.objects.size() : list.strings.size();
+    const size_t elements =
+        wanted == objectVariableKind ? list.objects.size() : list.strings.size();
     for (size_t i = 0; i < elements && !currentRun().cancelled(); ++i) {
         if (wanted == objectVariableKind)
             static_cast<ObjectVariable*>(variable)->refer(list.objects[i]);
@@ -114,8 +117,7 @@ std::string count(const std::string& arguments)
     return numberText(matches);
 }
 
-std::string strip(const std::string& arguments)
-{
+std::string strip(const std::string& arguments) {
     const TokenList tokens = tokenizeStatement(arguments);
     if (tokens.size() != 2)
         return std::string();
@@ -123,20 +125,18 @@ std::string strip(const std::string& arguments)
     return removeCharacters(value, evaluated(tokens[1]));
 }
 
-std::string tabs(const std::string& arguments)
-{
+std::string tabs(const std::string& arguments) {
     const int32_t n = textToNumber(evaluated(arguments));
-    return n <= 0 ? std::string() : std::string(unsigned(n) < maxTabs ? unsigned(n) : maxTabs, '\t');
+    return n <= 0 ? std::string()
+                  : std::string(unsigned(n) < maxTabs ? unsigned(n) : maxTabs, '\t');
 }
 
-std::string exists(const std::string& arguments)
-{
+std::string exists(const std::string& arguments) {
     struct stat status;
     return stat(nativePath(evaluated(arguments)).c_str(), &status) == 0 ? "Y" : "N";
 }
 
-std::string findStr(const std::string& arguments)
-{
+std::string findStr(const std::string& arguments) {
     const TokenList tokens = tokenizeStatement(arguments);
     if (tokens.size() != 2 && tokens.size() != 3) {
         showGeneratorError(msgFindStrParameters);
@@ -153,8 +153,7 @@ std::string findStr(const std::string& arguments)
     return at == std::string_view::npos ? "-1" : numberText(int64_t(at));
 }
 
-std::string subStr(const std::string& arguments)
-{
+std::string subStr(const std::string& arguments) {
     const TokenList tokens = tokenizeStatement(arguments);
     if (tokens.size() != 2 && tokens.size() != 3) {
         showGeneratorError(msgSubStrParameters);
@@ -169,8 +168,7 @@ std::string subStr(const std::string& arguments)
     return length == 0 ? value.substr(size_t(start)) : value.substr(size_t(start), size_t(length));
 }
 
-std::string prompt(const std::string& arguments)
-{
+std::string prompt(const std::string& arguments) {
     const TokenList tokens = tokenizeStatement(arguments);
     if (tokens.size() != 2)
         return std::string();
@@ -184,23 +182,20 @@ std::string prompt(const std::string& arguments)
     return answer;
 }
 
-std::string date()
-{
+std::string date() {
     const std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
     return local ? formatDriverDate(local->tm_mon + 1, local->tm_mday, local->tm_year + 1900)
                  : std::string();
 }
 
-std::string timeOfDay()
-{
+std::string timeOfDay() {
     const std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
     return local ? formatDriverTime(local->tm_hour, local->tm_min, local->tm_sec) : std::string();
 }
 
-std::string odDir()
-{
+std::string odDir() {
     std::string home = homeDirectory;
     for (char& c : home)
         if (c == '\\')
@@ -208,22 +203,19 @@ std::string odDir()
     return home;
 }
 
-std::string hasEvents(const std::string& arguments)
-{
+std::string hasEvents(const std::string& arguments) {
     const ObjectVariable* variable = findObjectVariable(arguments);
     return variable && hasNonEmptyEvent(*variable->object()) ? "Y" : "N";
 }
 
-std::string timeStamp(const std::string& arguments)
-{
+std::string timeStamp(const std::string& arguments) {
     struct stat status;
     if (stat(nativePath(evaluated(arguments)).c_str(), &status) != 0)
         return "0";
     return numberText(int64_t(status.st_mtime));
 }
 
-std::string genOptions(const std::string& arguments)
-{
+std::string genOptions(const std::string& arguments) {
     const TokenList tokens = tokenizeStatement(arguments);
     if (tokens.size() != 2)
         return "N";
@@ -237,8 +229,7 @@ std::string genOptions(const std::string& arguments)
                : "N";
 }
 
-std::string ancestorName(const std::string& arguments, int generations)
-{
+std::string ancestorName(const std::string& arguments, int generations) {
     const ObjectVariable* variable = findObjectVariable(arguments);
     if (variable == nullptr)
         return std::string();
@@ -248,8 +239,7 @@ std::string ancestorName(const std::string& arguments, int generations)
     return object ? firstValue(*object, "Name") : std::string();
 }
 
-std::string protectTag(const std::string& arguments)
-{
+std::string protectTag(const std::string& arguments) {
     const TokenList tokens = tokenizeStatement(arguments);
     if (tokens.size() != 2)
         return std::string();
@@ -262,15 +252,13 @@ std::string protectTag(const std::string& arguments)
 
 }  // namespace
 
-std::string formatDriverDate(int month, int day, int year)
-{
+std::string formatDriverDate(int month, int day, int year) {
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%d/%02d/%02d", month, day, ((year % 100) + 100) % 100);
     return buffer;
 }
 
-std::string formatDriverTime(int hour, int minute, int second)
-{
+std::string formatDriverTime(int hour, int minute, int second) {
     const int shown = hour == 0 ? 12 : hour > 12 ? hour - 12 : hour;
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%d:%02d:%02d%s", shown, minute, second,
@@ -278,47 +266,73 @@ std::string formatDriverTime(int hour, int minute, int second)
     return buffer;
 }
 
-std::string evaluateStringFunction(int code, const std::string& arguments)
-{
+std::string evaluateStringFunction(int code, const std::string& arguments) {
     switch (code) {
-    case fnCount: return count(arguments);
-    case fnUp: return converted(evaluated(arguments), ::toupper);
-    case fnDown: return converted(evaluated(arguments), ::tolower);
+    case fnCount:
+        return count(arguments);
+    case fnUp:
+        return converted(evaluated(arguments), ::toupper);
+    case fnDown:
+        return converted(evaluated(arguments), ::tolower);
     case fnCap: {
         std::string value = converted(evaluated(arguments), ::tolower);
         if (!value.empty())
             value[0] = char(std::toupper(static_cast<unsigned char>(value[0])));
         return value;
     }
-    case fnTrim: return lettersAndDigitsOnly(evaluated(arguments));
-    case fnStrip: return strip(arguments);
+    case fnTrim:
+        return lettersAndDigitsOnly(evaluated(arguments));
+    case fnStrip:
+        return strip(arguments);
     case fnPos: {
         // A column before the start of the line means no padding.
         const int32_t column = textToNumber(evaluated(arguments));
         currentRun().progress.tabColumn = column < 0 ? 0 : column;
         return std::string();
     }
-    case fnTab: return tabs(arguments);
-    case fnLiteral: return literalText(evaluated(arguments));
-    case fnPascal: return pascalOperators(evaluated(arguments));
-    case fnExists: return exists(arguments);
-    case fnFindStr: return findStr(arguments);
-    case fnLenStr: return numberText(int64_t(evaluated(arguments).size()));
-    case fnSubStr: return subStr(arguments);
-    case fnPrompt: return prompt(arguments);
-    case fnDate: return date();
-    case fnTime: return timeOfDay();
-    case fnOutFile: return currentRun().progress.outputFile;
-    case fnCH: return arguments;
-    case fnODDIR: return odDir();
-    case fnHasEvents: return hasEvents(arguments);
-    case fnTimeStamp: return timeStamp(arguments);
-    case fnGenOptions: return genOptions(arguments);
-    case fnParentName: return ancestorName(arguments, 1);
-    case fnGParentName: return ancestorName(arguments, 2);
-    case fnProtectTag: return protectTag(arguments);
-    case fnUnescape: return unescapeText(evaluated(arguments));
-    case fnJavaText: return javaStringBody(evaluated(arguments));
-    default: return std::string();
+    case fnTab:
+        return tabs(arguments);
+    case fnLiteral:
+        return literalText(evaluated(arguments));
+    case fnPascal:
+        return pascalOperators(evaluated(arguments));
+    case fnExists:
+        return exists(arguments);
+    case fnFindStr:
+        return findStr(arguments);
+    case fnLenStr:
+        return numberText(int64_t(evaluated(arguments).size()));
+    case fnSubStr:
+        return subStr(arguments);
+    case fnPrompt:
+        return prompt(arguments);
+    case fnDate:
+        return date();
+    case fnTime:
+        return timeOfDay();
+    case fnOutFile:
+        return currentRun().progress.outputFile;
+    case fnCH:
+        return arguments;
+    case fnODDIR:
+        return odDir();
+    case fnHasEvents:
+        return hasEvents(arguments);
+    case fnTimeStamp:
+        return timeStamp(arguments);
+    case fnGenOptions:
+        return genOptions(arguments);
+    case fnParentName:
+        return ancestorName(arguments, 1);
+    case fnGParentName:
+        return ancestorName(arguments, 2);
+    case fnProtectTag:
+        return protectTag(arguments);
+    case fnUnescape:
+        return unescapeText(evaluated(arguments));
+    case fnJavaText:
+        return javaStringBody(evaluated(arguments));
+    default:
+        return std::string();
     }
 }

@@ -12,8 +12,7 @@
 
 namespace {
 
-void loadObject(ObjectVariable& target, const std::string& arguments)
-{
+void loadObject(ObjectVariable& target, const std::string& arguments) {
     const std::string path = evaluateExpression(arguments);
     if (path.empty()) {
         showGeneratorError(msgAssignmentSyntax);
@@ -21,14 +20,19 @@ void loadObject(ObjectVariable& target, const std::string& arguments)
     }
     std::unique_ptr<ObjectInstance> loaded;
     switch (readObjectFile(nativePath(path), loaded)) {
-    case ObjectFileRead::cannotOpen: showGeneratorError(msgCannotOpenProjectFile, path.c_str()); return;
-    case ObjectFileRead::invalid: showGeneratorError(msgInvalidObjectFile); return;
-    case ObjectFileRead::read: target.own(std::move(loaded)); return;
+    case ObjectFileRead::cannotOpen:
+        showGeneratorError(msgCannotOpenProjectFile, path.c_str());
+        return;
+    case ObjectFileRead::invalid:
+        showGeneratorError(msgInvalidObjectFile);
+        return;
+    case ObjectFileRead::read:
+        target.own(std::move(loaded));
+        return;
     }
 }
 
-void getObject(ObjectVariable& target, const std::string& arguments)
-{
+void getObject(ObjectVariable& target, const std::string& arguments) {
     const TokenList tokens = tokenizeStatement(arguments);
     if (tokens.size() != 2) {
         showGeneratorError(msgGetObjectSyntax);
@@ -46,32 +50,44 @@ void getObject(ObjectVariable& target, const std::string& arguments)
 
 }  // namespace
 
-bool isObjectFunction(int code)
-{
+bool isObjectFunction(int code) {
     switch (code) {
     case fnLoadObject:
     case fnGetObject:
     case fnCurrentProject:
     case fnCurrentSystem:
     case fnCurrentObject:
-    case fnParentObject: return true;
-    default: return false;
+    case fnParentObject:
+        return true;
+    default:
+        return false;
     }
 }
 
-void assignObjectFunction(ObjectVariable& target, int code, const std::string& arguments)
-{
+void assignObjectFunction(ObjectVariable& target, int code, const std::string& arguments) {
     switch (code) {
-    case fnLoadObject: loadObject(target, arguments); return;
-    case fnGetObject: getObject(target, arguments); return;
-    case fnCurrentProject: target.refer(currentProject); return;
-    case fnCurrentSystem: target.refer(systemOptions); return;
-    case fnCurrentObject: target.refer(nullptr); return;
+    case fnLoadObject:
+        loadObject(target, arguments);
+        return;
+    case fnGetObject:
+        getObject(target, arguments);
+        return;
+    case fnCurrentProject:
+        target.refer(currentProject);
+        return;
+    case fnCurrentSystem:
+        target.refer(systemOptions);
+        return;
+    case fnCurrentObject:
+        target.refer(nullptr);
+        return;
     case fnParentObject: {
         const ObjectVariable* named = findObjectVariable(arguments);
         target.refer(named ? parentOf(*named->object()) : nullptr);
         return;
     }
-    default: showGeneratorError(msgAssignmentSyntax); return;
+    default:
+        showGeneratorError(msgAssignmentSyntax);
+        return;
     }
 }

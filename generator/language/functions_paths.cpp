@@ -1,7 +1,6 @@
 #include "generator/language/functions_paths.h"
 
-std::string nativePath(std::string path)
-{
+std::string nativePath(std::string path) {
 #ifdef _WIN32
     for (char& c : path)
         if (c == '/')

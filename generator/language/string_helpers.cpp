@@ -1,19 +1,16 @@
 #include "generator/language/string_helpers.h"
 
-void skipBlanks(const char** cursor)
-{
+void skipBlanks(const char** cursor) {
     while (**cursor == ' ' || **cursor == '\t')
         ++*cursor;
 }
 
-void skipToDelimiter(const char** cursor, char delimiter)
-{
+void skipToDelimiter(const char** cursor, char delimiter) {
     while (**cursor != '\0' && **cursor != delimiter)
         ++*cursor;
 }
 
-void skipParenthesised(const char** cursor)
-{
+void skipParenthesised(const char** cursor) {
     if (**cursor != '(')
         return;
     while (**cursor != '\0' && **cursor != ')')
@@ -22,8 +19,7 @@ void skipParenthesised(const char** cursor)
         ++*cursor;
 }
 
-unsigned matchingParenthesisLength(const char** cursor)
-{
+unsigned matchingParenthesisLength(const char** cursor) {
     unsigned depth = 1;
     unsigned count = 0;
     for (;;) {
@@ -41,8 +37,7 @@ unsigned matchingParenthesisLength(const char** cursor)
     }
 }
 
-std::string& trimTrailingBlanks(std::string& text)
-{
+std::string& trimTrailingBlanks(std::string& text) {
     if (text.empty() || text.back() != ' ')
         return text;
     std::string::size_type keep = text.size();
@@ -52,8 +47,7 @@ std::string& trimTrailingBlanks(std::string& text)
     return text;
 }
 
-std::string lettersAndDigitsOnly(const std::string& text)
-{
+std::string lettersAndDigitsOnly(const std::string& text) {
     std::string result;
     for (char c : text) {
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
@@ -62,8 +56,7 @@ std::string lettersAndDigitsOnly(const std::string& text)
     return result;
 }
 
-std::string removeCharacters(const std::string& text, const std::string& set)
-{
+std::string removeCharacters(const std::string& text, const std::string& set) {
     std::string result;
     for (char c : text) {
         if (set.find(c) == std::string::npos)
@@ -75,8 +68,8 @@ std::string removeCharacters(const std::string& text, const std::string& set)
 namespace {
 
 // The text with trailing blanks trimmed, each character passed through the rewriting.
-template <class Rewrite> std::string rewriteTrimmed(const std::string& text, Rewrite rewrite)
-{
+template <class Rewrite>
+std::string rewriteTrimmed(const std::string& text, Rewrite rewrite) {
     std::string trimmed = text;
     trimTrailingBlanks(trimmed);
     std::string result;
@@ -87,8 +80,7 @@ template <class Rewrite> std::string rewriteTrimmed(const std::string& text, Rew
 
 }  // namespace
 
-std::string literalText(const std::string& text)
-{
+std::string literalText(const std::string& text) {
     return rewriteTrimmed(text, [](std::string& result, char c) {
         result += c;
         if (c == '\\')
@@ -96,8 +88,7 @@ std::string literalText(const std::string& text)
     });
 }
 
-std::string pascalOperators(const std::string& text)
-{
+std::string pascalOperators(const std::string& text) {
     return rewriteTrimmed(text, [](std::string& result, char c) {
         if (c == '|')
             result += " or ";
@@ -108,8 +99,7 @@ std::string pascalOperators(const std::string& text)
     });
 }
 
-std::string unescapeText(const std::string& text)
-{
+std::string unescapeText(const std::string& text) {
     std::string result;
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
@@ -139,25 +129,36 @@ const unsigned short kWesternHighControls[32] = {
 
 }  // namespace
 
-std::string javaStringBody(const std::string& text)
-{
+std::string javaStringBody(const std::string& text) {
     static const char kHex[] = "0123456789abcdef";
     std::string result;
     for (char c : text) {
         const unsigned char byte = static_cast<unsigned char>(c);
         switch (c) {
-        case '\\': result += "\\\\"; continue;
-        case '"': result += "\\\""; continue;
-        case '\n': result += "\\n"; continue;
-        case '\r': result += "\\r"; continue;
-        case '\t': result += "\\t"; continue;
-        default: break;
+        case '\\':
+            result += "\\\\";
+            continue;
+        case '"':
+            result += "\\\"";
+            continue;
+        case '\n':
+            result += "\\n";
+            continue;
+        case '\r':
+            result += "\\r";
+            continue;
+        case '\t':
+            result += "\\t";
+            continue;
+        default:
+            break;
         }
         if (byte >= 0x20 && byte < 0x7F) {
             result += c;
             continue;
         }
-        const unsigned code = byte >= 0x80 && byte < 0xA0 ? kWesternHighControls[byte - 0x80] : byte;
+        const unsigned code =
+            byte >= 0x80 && byte < 0xA0 ? kWesternHighControls[byte - 0x80] : byte;
         result += "\\u";
         for (int shift = 12; shift >= 0; shift -= 4)
             result += kHex[(code >> shift) & 15];

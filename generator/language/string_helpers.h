@@ -11,7 +11,8 @@ void skipBlanks(const char** cursor);
 // Moves the cursor to the next occurrence of the delimiter character, or to the end of the text.
 void skipToDelimiter(const char** cursor, char delimiter);
 
-// When the cursor stands on "(", moves it just past the next ")" (or to the end when there is none).
+// When the cursor stands on "(", moves it just past the next ")" (or to the end when there is
+// none).
 void skipParenthesised(const char** cursor);
 
 // The cursor stands just after an opening parenthesis. Answers the number of characters up to and

@@ -16,21 +16,18 @@ const char wordStops[] = "-+)( *></\t";
 const char nameStops[] = "-+)( *></\t[]";
 
 std::string::size_type spanUntil(const std::string& text, std::string::size_type from,
-                                 const char* stops)
-{
+                                 const char* stops) {
     while (from < text.size() && std::strchr(stops, text[from]) == nullptr)
         ++from;
     return from;
 }
 
-std::string endExpression(TermCursor& cursor)
-{
+std::string endExpression(TermCursor& cursor) {
     cursor.ended = true;
     return std::string();
 }
 
-std::string quotedLiteral(TermCursor& cursor)
-{
+std::string quotedLiteral(TermCursor& cursor) {
     const char* start = cursor.here() + 1;
     const char* close = std::strchr(start, '"');
     if (close == nullptr) {
@@ -42,8 +39,7 @@ std::string quotedLiteral(TermCursor& cursor)
     return std::string(start, close);
 }
 
-std::string number(TermCursor& cursor)
-{
+std::string number(TermCursor& cursor) {
     const char* start = cursor.here();
     const char* p = start;
     while (*p >= '0' && *p <= '9')
@@ -53,8 +49,7 @@ std::string number(TermCursor& cursor)
 }
 
 // variable.property, with an optional [index] of digits.
-std::string propertyReference(TermCursor& cursor, const std::string& word)
-{
+std::string propertyReference(TermCursor& cursor, const std::string& word) {
     const std::string::size_type dot = word.find('.');
     const std::string variableName = word.substr(0, dot);
     DriverVariable* variable = variableTable().find(variableName);
@@ -88,8 +83,7 @@ std::string propertyReference(TermCursor& cursor, const std::string& word)
     return values[size_t(index)];
 }
 
-std::string variableName(TermCursor& cursor, const std::string& word)
-{
+std::string variableName(TermCursor& cursor, const std::string& word) {
     const std::string::size_type nameEnd = spanUntil(word, 0, nameStops);
     const std::string name = word.substr(0, nameEnd);
     DriverVariable* variable = name.empty() ? nullptr : variableTable().find(name);
@@ -125,8 +119,7 @@ std::string variableName(TermCursor& cursor, const std::string& word)
 
 }  // namespace
 
-std::string evaluateTerm(TermCursor& cursor)
-{
+std::string evaluateTerm(TermCursor& cursor) {
     const char* here = cursor.here();
     if (*here == '"')
         return quotedLiteral(cursor);
@@ -154,8 +147,7 @@ std::string evaluateTerm(TermCursor& cursor)
     return variableName(cursor, word);
 }
 
-std::string evaluateDefinitionDefault(ObjectInstance& object, const std::string& definitionName)
-{
+std::string evaluateDefinitionDefault(ObjectInstance& object, const std::string& definitionName) {
     std::string result;
     VariableTable& table = variableTable();
     std::unique_ptr<DriverVariable> saved = table.take("this");

@@ -11,8 +11,7 @@
 namespace {
 
 // Records that were replaced count too: a running statement may still read them.
-bool anyVariableRefersInto(const ObjectInstance* root)
-{
+bool anyVariableRefersInto(const ObjectInstance* root) {
     bool found = false;
     variableTable().forEachIncludingRetired([&](const DriverVariable& record) {
         if (found)
@@ -20,7 +19,8 @@ bool anyVariableRefersInto(const ObjectInstance* root)
         if (record.kind == objectVariableKind) {
             found = liesInside(static_cast<const ObjectVariable&>(record).object(), root);
         } else if (record.kind == objectArrayKind) {
-            for (const ObjectInstance* element : static_cast<const ObjectArrayVariable&>(record).objects)
+            for (const ObjectInstance* element :
+                 static_cast<const ObjectArrayVariable&>(record).objects)
                 if (liesInside(element, root)) {
                     found = true;
                     break;
@@ -32,8 +32,7 @@ bool anyVariableRefersInto(const ObjectInstance* root)
 
 }  // namespace
 
-ObjectInstance& emptyObject()
-{
+ObjectInstance& emptyObject() {
     static ObjectInstance empty;
     return empty;
 }
@@ -41,14 +40,11 @@ ObjectInstance& emptyObject()
 // ---- records ----
 
 ObjectVariable::ObjectVariable(const std::string& name)
-    : DriverVariable(name, objectVariableKind), object_(&emptyObject())
-{
-}
+    : DriverVariable(name, objectVariableKind), object_(&emptyObject()) {}
 
 ObjectVariable::~ObjectVariable() = default;
 
-void ObjectVariable::giveUp()
-{
+void ObjectVariable::giveUp() {
     // Called after object_ already names the new object, so a new object inside the old tree
     // counts as a reference into it.
     if (!owned_)
@@ -59,48 +55,46 @@ void ObjectVariable::giveUp()
         table.keep(std::move(old));
 }
 
-void ObjectVariable::refer(ObjectInstance* other)
-{
+void ObjectVariable::refer(ObjectInstance* other) {
     object_ = other ? other : &emptyObject();
     giveUp();
 }
 
-void ObjectVariable::own(std::unique_ptr<ObjectInstance> loaded)
-{
+void ObjectVariable::own(std::unique_ptr<ObjectInstance> loaded) {
     ObjectInstance* fresh = loaded.get();
     object_ = fresh ? fresh : &emptyObject();
     giveUp();
     owned_ = std::move(loaded);
 }
 
-ObjectLifetimeGuard::ObjectLifetimeGuard() { ++variableTable().guardDepth; }
-ObjectLifetimeGuard::~ObjectLifetimeGuard() { --variableTable().guardDepth; }
+ObjectLifetimeGuard::ObjectLifetimeGuard() {
+    ++variableTable().guardDepth;
+}
+ObjectLifetimeGuard::~ObjectLifetimeGuard() {
+    --variableTable().guardDepth;
+}
 
 // ---- table ----
 
 // The foundation's case-folded hash, so that spellings equal under either comparison mode share
 // a bucket.
-unsigned VariableTable::bucketOf(const std::string& name)
-{
+unsigned VariableTable::bucketOf(const std::string& name) {
     return yxFoldedTextHash(name) % bucketCount;
 }
 
-DriverVariable* VariableTable::find(const std::string& name) const
-{
+DriverVariable* VariableTable::find(const std::string& name) const {
     for (const auto& record : buckets_[bucketOf(name)])
         if (namesEqual(record->name, name))
             return record.get();
     return nullptr;
 }
 
-void VariableTable::insert(std::unique_ptr<DriverVariable> record)
-{
+void VariableTable::insert(std::unique_ptr<DriverVariable> record) {
     buckets_[bucketOf(record->name)].push_back(std::move(record));
     ++count_;
 }
 
-std::unique_ptr<DriverVariable> VariableTable::take(const std::string& name)
-{
+std::unique_ptr<DriverVariable> VariableTable::take(const std::string& name) {
     auto& bucket = buckets_[bucketOf(name)];
     for (auto it = bucket.begin(); it != bucket.end(); ++it) {
         if (namesEqual((*it)->name, name)) {
@@ -113,8 +107,7 @@ std::unique_ptr<DriverVariable> VariableTable::take(const std::string& name)
     return nullptr;
 }
 
-void VariableTable::retire(DriverVariable* record)
-{
+void VariableTable::retire(DriverVariable* record) {
     auto& bucket = buckets_[bucketOf(record->name)];
     for (auto it = bucket.begin(); it != bucket.end(); ++it) {
         if (it->get() == record) {
@@ -128,18 +121,15 @@ void VariableTable::retire(DriverVariable* record)
 
 VariableTable::VariableTable() = default;
 
-VariableTable::~VariableTable()
-{
+VariableTable::~VariableTable() {
     clear();
 }
 
-void VariableTable::keep(std::unique_ptr<ObjectInstance> object)
-{
+void VariableTable::keep(std::unique_ptr<ObjectInstance> object) {
     kept_.push_back(std::move(object));
 }
 
-void VariableTable::clear()
-{
+void VariableTable::clear() {
     // Records first: an owned object is destroyed with its variable, and no record may outlive
     // the kept objects it could refer into.
     for (auto& bucket : buckets_)
@@ -149,31 +139,30 @@ void VariableTable::clear()
     kept_.clear();
 }
 
-ObjectVariable* findObjectVariable(const std::string& name)
-{
+ObjectVariable* findObjectVariable(const std::string& name) {
     DriverVariable* variable = variableTable().find(name);
     return variable && variable->kind == objectVariableKind ? static_cast<ObjectVariable*>(variable)
                                                             : nullptr;
 }
 
-StringArrayVariable* findStringArray(const std::string& name)
-{
+StringArrayVariable* findStringArray(const std::string& name) {
     DriverVariable* variable = variableTable().find(name);
-    return variable && variable->kind == stringArrayKind ? static_cast<StringArrayVariable*>(variable)
-                                                         : nullptr;
+    return variable && variable->kind == stringArrayKind
+               ? static_cast<StringArrayVariable*>(variable)
+               : nullptr;
 }
 
-void clearVariableTable()
-{
+void clearVariableTable() {
     variableTable().clear();
 }
 
 // ---- INPUT positions ----
 
-InputPositionStack::InputPositionStack() : capacity_(64) { positions_.reserve(capacity_); }
+InputPositionStack::InputPositionStack() : capacity_(64) {
+    positions_.reserve(capacity_);
+}
 
-void InputPositionStack::push(uint32_t position)
-{
+void InputPositionStack::push(uint32_t position) {
     if (positions_.size() == capacity_) {
         capacity_ += 64;
         positions_.reserve(capacity_);
@@ -181,8 +170,7 @@ void InputPositionStack::push(uint32_t position)
     positions_.push_back(position);
 }
 
-uint32_t InputPositionStack::pop()
-{
+uint32_t InputPositionStack::pop() {
     if (positions_.empty())
         return 0;
     const uint32_t position = positions_.back();

@@ -104,15 +104,15 @@ public:
     // Loops and counts that walk lists of objects now (ObjectLifetimeGuard).
     int guardDepth = 0;
 
-    template <class Visit> void forEach(Visit visit) const
-    {
+    template <class Visit>
+    void forEach(Visit visit) const {
         for (const auto& bucket : buckets_)
             for (const auto& record : bucket)
                 visit(*record);
     }
     // Also the retired records, which statements may still hold.
-    template <class Visit> void forEachIncludingRetired(Visit visit) const
-    {
+    template <class Visit>
+    void forEachIncludingRetired(Visit visit) const {
         forEach(visit);
         for (const auto& record : retired_)
             visit(*record);

@@ -4,8 +4,7 @@
 
 #include <string>
 
-ListReference resolveListReference(const std::string& reference)
-{
+ListReference resolveListReference(const std::string& reference) {
     ListReference list;
     const std::string& text = reference;
     const std::string::size_type dot = text.find('.');

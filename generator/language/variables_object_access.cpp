@@ -6,12 +6,10 @@
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
 
-
 namespace {
 
 // The type of the object: its "isA" value (names compare in the comparison mode).
-const ObjectDefinition* typeOf(const ObjectInstance& object)
-{
+const ObjectDefinition* typeOf(const ObjectInstance& object) {
     const PropertyValue* isA = object.findProperty("isA");
     if (isA == nullptr || isA->valueCount() == 0)
         return nullptr;
@@ -20,10 +18,11 @@ const ObjectDefinition* typeOf(const ObjectInstance& object)
 
 }  // namespace
 
-ObjectInstance* parentOf(const ObjectInstance& object) { return object.parentObject(); }
+ObjectInstance* parentOf(const ObjectInstance& object) {
+    return object.parentObject();
+}
 
-bool liesInside(const ObjectInstance* object, const ObjectInstance* root)
-{
+bool liesInside(const ObjectInstance* object, const ObjectInstance* root) {
     for (; object != nullptr; object = object->parentObject())
         if (object == root)
             return true;
@@ -31,8 +30,7 @@ bool liesInside(const ObjectInstance* object, const ObjectInstance* root)
 }
 
 bool propertyValues(const ObjectInstance& object, const std::string& name,
-                    std::vector<std::string>& values)
-{
+                    std::vector<std::string>& values) {
     values.clear();
     const PropertyValue* property = object.findProperty(name.c_str());
     if (property == nullptr)
@@ -42,15 +40,14 @@ bool propertyValues(const ObjectInstance& object, const std::string& name,
     return true;
 }
 
-std::string firstValue(const ObjectInstance& object, const std::string& name)
-{
+std::string firstValue(const ObjectInstance& object, const std::string& name) {
     const PropertyValue* property = object.findProperty(name.c_str());
-    return property && property->valueCount() > 0 ? toStdString(property->values()[0]) : std::string();
+    return property && property->valueCount() > 0 ? toStdString(property->values()[0])
+                                                  : std::string();
 }
 
 bool containerObjects(const ObjectInstance& object, const std::string& name,
-                      std::vector<ObjectInstance*>& objects)
-{
+                      std::vector<ObjectInstance*>& objects) {
     objects.clear();
     // findContainer without the create flag changes nothing.
     const ObjectContainer* container =
@@ -62,8 +59,7 @@ bool containerObjects(const ObjectInstance& object, const std::string& name,
 }
 
 bool definitionDefault(const ObjectInstance& object, const std::string& definitionName,
-                       std::string& value)
-{
+                       std::string& value) {
     const ObjectDefinition* type = typeOf(object);
     const PropertyDefinition* definition =
         type ? type->findPropertyDefinition(definitionName.c_str()) : nullptr;
@@ -73,8 +69,7 @@ bool definitionDefault(const ObjectInstance& object, const std::string& definiti
     return true;
 }
 
-bool hasNonEmptyEvent(const ObjectInstance& object)
-{
+bool hasNonEmptyEvent(const ObjectInstance& object) {
     const ObjectDefinition* type = typeOf(object);
     if (type == nullptr)
         return false;
@@ -87,13 +82,11 @@ bool hasNonEmptyEvent(const ObjectInstance& object)
     return false;
 }
 
-ObjectInstance* findObjectByPath(ObjectInstance& from, const std::string& path)
-{
+ObjectInstance* findObjectByPath(ObjectInstance& from, const std::string& path) {
     return from.findByPath(path.c_str(), kQuietPath);
 }
 
-ObjectFileRead readObjectFile(const std::string& path, std::unique_ptr<ObjectInstance>& object)
-{
+ObjectFileRead readObjectFile(const std::string& path, std::unique_ptr<ObjectInstance>& object) {
     std::string bytes;
     if (readWholeFile(path, bytes) != FileRead::Read)
         return ObjectFileRead::cannotOpen;

@@ -9,7 +9,6 @@
 #include "generator/run/generator_messages.h"
 #include "generator/language/name_compare.h"
 
-
 namespace {
 
 constexpr unsigned kPlainMessage = MessageStyleOk | MessageStyleExclamation;
@@ -179,8 +178,8 @@ std::string DriverLibrary::memberText(size_t entry) const {
         return text;
     }
     const uint32_t end = memberEndOf(entry);
-    for (uint32_t p = static_cast<uint32_t>(std::min<uint64_t>(
-             static_cast<uint64_t>(dataStart_) + index_[entry].offset, end));
+    for (uint32_t p = static_cast<uint32_t>(
+             std::min<uint64_t>(static_cast<uint64_t>(dataStart_) + index_[entry].offset, end));
          p < end; ++p) {
         text += static_cast<char>(unscrambleDriverByte(bytes_[p], p));
     }

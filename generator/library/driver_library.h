@@ -108,6 +108,5 @@ private:
     uint32_t memberEnd_ = 0;
 };
 
-
 // Wildcard match of a file name ("*" any run, "?" one character), ignoring case.
 bool matchesWildcard(const std::string& name, const std::string& pattern);

@@ -93,8 +93,8 @@ bool DriverLibrary::build(const std::string& fileSpecification, const std::strin
             return refuse(problem, "cannot read " + path.string());
         }
         if (member.name.size() > static_cast<size_t>(kDriverNameLimit)) {
-            return refuse(problem, "member name longer than " +
-                                       std::to_string(kDriverNameLimit) + " bytes: " + member.name);
+            return refuse(problem, "member name longer than " + std::to_string(kDriverNameLimit) +
+                                       " bytes: " + member.name);
         }
         if (offset > kDriverOffsetLimit) {
             return refuse(problem, "member " + member.name + " would begin at offset " +
@@ -104,7 +104,8 @@ bool DriverLibrary::build(const std::string& fileSpecification, const std::strin
         offset += member.text.size();
     }
 
-    std::vector<unsigned char> bytes(kDriverLibraryTag, kDriverLibraryTag + kDriverLibraryTagLength);
+    std::vector<unsigned char> bytes(kDriverLibraryTag,
+                                     kDriverLibraryTag + kDriverLibraryTagLength);
     bytes.push_back(static_cast<unsigned char>(index.size()));
     for (const DriverIndexEntry& entry : index) {
         entry.writeTo(bytes);

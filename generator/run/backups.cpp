@@ -40,7 +40,8 @@ bool backupPathTaken(const RunFiles& files, const std::string& backupPath) {
 // BackupDir, a separator, the file's name and extension; a name that another file of this run
 // already uses gets a number: "Main~2.java".
 std::string backupPathFor(const RunFiles& files, const std::string& path) {
-    const std::string backupDirectory = systemOptions ? firstValue(*systemOptions, "BackupDir") : "";
+    const std::string backupDirectory =
+        systemOptions ? firstValue(*systemOptions, "BackupDir") : "";
     const std::filesystem::path name = std::filesystem::path(path).filename();
     const std::string first = backupDirectory + kPathSeparator + name.string();
     if (!backupPathTaken(files, first)) {
@@ -65,7 +66,6 @@ bool holdsBytes(const std::string& path, const std::string& bytes) {
     std::string present;
     return readWholeFile(path, present, bytes.size()) == FileRead::Read && present == bytes;
 }
-
 
 }  // namespace
 
@@ -150,7 +150,8 @@ bool backUpBeforeOutput(RunContext& run, const std::string& path) {
     collectProtectTags(file.previousLines, file);
     if (systemOptions) {
         file.backupPath = backupPathFor(files, path);
-        file.backedUp = holdsBytes(file.backupPath, bytes) || writeFileSafely(file.backupPath, bytes);
+        file.backedUp =
+            holdsBytes(file.backupPath, bytes) || writeFileSafely(file.backupPath, bytes);
         if (!file.backedUp) {
             showGeneratorError(msgBackupFailed, file.backupPath.c_str());
             if (run.cancelled()) {

@@ -3,9 +3,10 @@
 // When OUTPUT is about to replace a file that existed before the run, the file is read once: its
 // protect blocks are kept in memory for the new file, and its bytes are copied to the backup
 // directory (the system options' "BackupDir"), so that after a cancelled run the user may put it
-// back. A backup that cannot be written therefore never costs a line of the user's code. Each output file keeps its own backup and its own tags for the whole run: writing a file
-// a second time keeps the backup of its version from before the run, and two files of the same
-// name in different directories get backups of different names.
+// back. A backup that cannot be written therefore never costs a line of the user's code. Each
+// output file keeps its own backup and its own tags for the whole run: writing a file a second time
+// keeps the backup of its version from before the run, and two files of the same name in different
+// directories get backups of different names.
 #pragma once
 
 #include <string>
@@ -17,10 +18,10 @@ class OutputFile;
 class RunContext;
 
 struct GeneratedFile {
-    std::string path;        // as OUTPUT named it
-    std::string identity;    // absolute, normalised: what makes two paths the same file
+    std::string path;      // as OUTPUT named it
+    std::string identity;  // absolute, normalised: what makes two paths the same file
     std::string backupPath;
-    bool backedUp = false;   // the backup holds the previous version (restore uses it)
+    bool backedUp = false;  // the backup holds the previous version (restore uses it)
     std::vector<std::string> protectTags;    // tags of the non-empty blocks of the previous version
     std::vector<std::string> previousLines;  // the previous version, read before it was replaced
     std::vector<std::string> carriedTags;    // tags whose lines the run carried into the new file
@@ -67,5 +68,3 @@ bool isEndMarkerLine(const std::string& line);
 // After a cancelled run: asks message 223 and, on Yes, closes the output file and copies every
 // backup back over its file.
 void offerRestoreAfterCancel(RunContext& run);
-
-

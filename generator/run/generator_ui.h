@@ -24,7 +24,8 @@ public:
     virtual void showSpinner(const std::string& step) = 0;
     // The "User Input" prompt: shows the prompt text with the value in an edit field; answers
     // false when the user cancels, else true with the edited value.
-    virtual bool prompt(const std::string& caption, const std::string& text, std::string& value) = 0;
+    virtual bool prompt(const std::string& caption, const std::string& text,
+                        std::string& value) = 0;
     // The Generation Options dialog for the object and the string array; true on OK.
     virtual bool generationOptions(ObjectInstance* object, std::vector<std::string>& files) = 0;
     // Starts a command line without waiting for it.

@@ -37,8 +37,8 @@ void writeWithEndMarkers(RunContext& run, OutputFile& output, const std::string&
 }
 
 size_t dispatchStatement(RunContext& run, size_t position, DriverLibrary& driver,
-                         OutputFile& output, const StatementRecord& record,
-                         const std::string& line, bool outputLine, int& result) {
+                         OutputFile& output, const StatementRecord& record, const std::string& line,
+                         bool outputLine, int& result) {
     if (run.settings.pendingCondition == ConditionFalse && record.code != StatementAnd &&
         record.code != StatementOr) {
         // The false branch of an IF begins here.

@@ -14,11 +14,11 @@ class RunContext;
 // Results of dispatchStatement and interpretDriver.
 enum RunResult : int {
     RunStatementDone = 0,
-    RunEndLoop = 1,        // END LOOP reached: one loop pass is over
-    RunBreak = 2,          // BREAK left a loop
-    RunBlockEnded = 3,     // RETURN, or the end of the driver text
-    RunProtectWritten = 4, // a PROTECTBLOCK was written: the run loop writes its closing line
-    RunAborted = 5,        // output without an open output file
+    RunEndLoop = 1,         // END LOOP reached: one loop pass is over
+    RunBreak = 2,           // BREAK left a loop
+    RunBlockEnded = 3,      // RETURN, or the end of the driver text
+    RunProtectWritten = 4,  // a PROTECTBLOCK was written: the run loop writes its closing line
+    RunAborted = 5,         // output without an open output file
 };
 
 // Nesting of run loops (LOOP passes and INPUT) that a run allows: far above any real driver, far
@@ -37,8 +37,8 @@ int interpretDriver(RunContext& run, DriverLibrary& driver, OutputFile& output);
 // statement consumed and sets result. outputLine is the line's own flag, decided by its first
 // statement.
 size_t dispatchStatement(RunContext& run, size_t position, DriverLibrary& driver,
-                         OutputFile& output, const StatementRecord& record,
-                         const std::string& line, bool outputLine, int& result);
+                         OutputFile& output, const StatementRecord& record, const std::string& line,
+                         bool outputLine, int& result);
 
 // Writes the line with each statement (delimiter to delimiter) replaced by "qpb_end ": the
 // closing line of a protect block.

@@ -40,7 +40,8 @@ fs::path normalisedAbsolute(const fs::path& path) {
     }
     absolute = absolute.lexically_normal();
     // "dir/" and "dir" are the same directory.
-    if (!absolute.has_filename() && absolute.has_parent_path() && absolute != absolute.root_path()) {
+    if (!absolute.has_filename() && absolute.has_parent_path() &&
+        absolute != absolute.root_path()) {
         absolute = absolute.parent_path();
     }
     return absolute;
@@ -58,8 +59,8 @@ void enterWorkingDirectory() {
 
 bool liesInsideWorkingDirectory(const std::string& path) {
     std::error_code error;
-    const fs::path base =
-        normalisedAbsolute(workingDirectory.empty() ? fs::current_path(error) : fs::path(workingDirectory));
+    const fs::path base = normalisedAbsolute(workingDirectory.empty() ? fs::current_path(error)
+                                                                      : fs::path(workingDirectory));
     const fs::path given(path);
     // "C:name" is taken from the current directory of drive C:, wherever that is.
     if (given.has_root_name() && !given.has_root_directory()) {

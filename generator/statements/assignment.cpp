@@ -10,8 +10,7 @@
 
 namespace {
 
-void assignStringArray(StringArrayVariable& target, const std::string& value)
-{
+void assignStringArray(StringArrayVariable& target, const std::string& value) {
     target.strings.clear();
     const ListReference list = resolveListReference(value);
     if (list.kind != ListReference::stringList) {
@@ -21,8 +20,7 @@ void assignStringArray(StringArrayVariable& target, const std::string& value)
     target.strings = list.strings;
 }
 
-void assignObject(ObjectVariable& target, const std::string& value)
-{
+void assignObject(ObjectVariable& target, const std::string& value) {
     const char* text = value.data();
     const char* open = std::strchr(text, '(');
     if (open == nullptr || std::strchr(text, ')') == nullptr) {
@@ -47,8 +45,7 @@ void assignObject(ObjectVariable& target, const std::string& value)
 
 }  // namespace
 
-void executeAssignment(const TokenList& tokens)
-{
+void executeAssignment(const TokenList& tokens) {
     DriverVariable* target = tokens.empty() ? nullptr : variableTable().find(tokens[0]);
     if (target == nullptr) {
         showGeneratorError(msgUndefinedVariable);
@@ -66,8 +63,14 @@ void executeAssignment(const TokenList& tokens)
         static_cast<StringVariable*>(target)->value = result;
         return;
     }
-    case stringArrayKind: assignStringArray(*static_cast<StringArrayVariable*>(target), value); return;
-    case objectVariableKind: assignObject(*static_cast<ObjectVariable*>(target), value); return;
-    default: showGeneratorError(msgAssignmentSyntax); return;
+    case stringArrayKind:
+        assignStringArray(*static_cast<StringArrayVariable*>(target), value);
+        return;
+    case objectVariableKind:
+        assignObject(*static_cast<ObjectVariable*>(target), value);
+        return;
+    default:
+        showGeneratorError(msgAssignmentSyntax);
+        return;
     }
 }

@@ -24,7 +24,8 @@ std::string leaderOf(const std::string& beginLine) {
 // The line without the leader (and the indentation before it) when it begins with them.
 std::string withoutLeader(const std::string& line, const std::string& leader) {
     const size_t first = line.find_first_not_of(" \t");
-    if (leader.empty() || first == std::string::npos || line.compare(first, leader.size(), leader) != 0) {
+    if (leader.empty() || first == std::string::npos ||
+        line.compare(first, leader.size(), leader) != 0) {
         return line;
     }
     return line.substr(first + leader.size());
@@ -94,7 +95,8 @@ size_t appendOrphanedBlocks(const GeneratedFile& file, bool& written) {
     // Appended through the safe writer: the new file is the present one and the section.
     std::string present;
     OutputFile output;
-    if (readWholeFile(file.identity, present) != FileRead::Read || !output.open(file.identity, present)) {
+    if (readWholeFile(file.identity, present) != FileRead::Read ||
+        !output.open(file.identity, present)) {
         written = false;
         return 0;
     }

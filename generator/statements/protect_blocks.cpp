@@ -54,7 +54,8 @@ void writeProtectDefault(RunContext& run, DriverLibrary& driver, OutputFile& out
 bool executeProtect(RunContext& run, const StatementRecord& record, const std::string& line,
                     size_t position, DriverLibrary& driver, OutputFile& output, ProtectMode mode) {
     // A tag that evaluates to nothing could never be found again: it is refused like a missing one.
-    const std::string tag = record.token(1).empty() ? std::string() : evaluateExpression(record.token(1));
+    const std::string tag =
+        record.token(1).empty() ? std::string() : evaluateExpression(record.token(1));
     if (tag.empty()) {
         showGeneratorError(msgProtectBlockSyntax);
         return false;

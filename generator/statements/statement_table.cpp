@@ -20,14 +20,16 @@ size_t lineEnd(const StatementCall& call) {
 }
 
 // A statement carried out on the run and its record; the run loop goes on where Resume says.
-template <void (*Execute)(RunContext&, const StatementRecord&), size_t (*Resume)(const StatementCall&)>
+template <void (*Execute)(RunContext&, const StatementRecord&),
+          size_t (*Resume)(const StatementCall&)>
 size_t runs(StatementCall& call) {
     Execute(call.run, call.record);
     return Resume(call);
 }
 
 // A statement carried out on its tokens; the run loop goes on after it.
-template <void (*Execute)(const TokenList&)> size_t runsOnTokens(StatementCall& call) {
+template <void (*Execute)(const TokenList&)>
+size_t runsOnTokens(StatementCall& call) {
     Execute(call.record.tokens);
     return call.statementEnd();
 }
@@ -114,7 +116,8 @@ size_t doExec(StatementCall& call) {
     return call.statementEnd();
 }
 
-template <int Kind> size_t doDeclaration(StatementCall& call) {
+template <int Kind>
+size_t doDeclaration(StatementCall& call) {
     executeDeclaration(call.record.tokens, Kind);
     return call.statementEnd();
 }

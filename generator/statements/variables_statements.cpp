@@ -13,43 +13,51 @@
 
 namespace {
 
-std::unique_ptr<DriverVariable> newVariable(const std::string& name, int kind)
-{
+std::unique_ptr<DriverVariable> newVariable(const std::string& name, int kind) {
     switch (kind) {
-    case objectVariableKind: return std::make_unique<ObjectVariable>(name);
-    case stringVariableKind: return std::make_unique<StringVariable>(name);
-    case objectArrayKind: return std::make_unique<ObjectArrayVariable>(name);
-    default: return std::make_unique<StringArrayVariable>(name);
+    case objectVariableKind:
+        return std::make_unique<ObjectVariable>(name);
+    case stringVariableKind:
+        return std::make_unique<StringVariable>(name);
+    case objectArrayKind:
+        return std::make_unique<ObjectArrayVariable>(name);
+    default:
+        return std::make_unique<StringArrayVariable>(name);
     }
 }
 
-void reset(DriverVariable& variable)
-{
+void reset(DriverVariable& variable) {
     switch (variable.kind) {
-    case objectVariableKind: static_cast<ObjectVariable&>(variable).clear(); break;
-    case stringVariableKind: static_cast<StringVariable&>(variable).value = std::string(); break;
-    case objectArrayKind: static_cast<ObjectArrayVariable&>(variable).objects.clear(); break;
-    case stringArrayKind: static_cast<StringArrayVariable&>(variable).strings.clear(); break;
-    default: break;
+    case objectVariableKind:
+        static_cast<ObjectVariable&>(variable).clear();
+        break;
+    case stringVariableKind:
+        static_cast<StringVariable&>(variable).value = std::string();
+        break;
+    case objectArrayKind:
+        static_cast<ObjectArrayVariable&>(variable).objects.clear();
+        break;
+    case stringArrayKind:
+        static_cast<StringArrayVariable&>(variable).strings.clear();
+        break;
+    default:
+        break;
     }
 }
 
-bool holds(const std::vector<std::string>& strings, const std::string& value)
-{
+bool holds(const std::vector<std::string>& strings, const std::string& value) {
     return std::any_of(strings.begin(), strings.end(),
                        [&](const std::string& element) { return namesEqual(element, value); });
 }
 
-void addString(StringArrayVariable& array, const std::string& value)
-{
+void addString(StringArrayVariable& array, const std::string& value) {
     if (currentRun().settings.arrayDuplicates || !holds(array.strings, value))
         array.strings.push_back(value);
 }
 
 }  // namespace
 
-void executeDeclaration(const TokenList& tokens, int kind)
-{
+void executeDeclaration(const TokenList& tokens, int kind) {
     VariableTable& table = variableTable();
     for (size_t i = 1; i < tokens.size(); ++i) {
         DriverVariable* variable = table.find(tokens[i]);
@@ -75,8 +83,7 @@ void executeDeclaration(const TokenList& tokens, int kind)
     }
 }
 
-void executeAddItem(const TokenList& tokens)
-{
+void executeAddItem(const TokenList& tokens) {
     DriverVariable* array = tokens.size() >= 2 ? variableTable().find(tokens[1]) : nullptr;
     if (array == nullptr || (array->kind != objectArrayKind && array->kind != stringArrayKind) ||
         tokens.size() < 3) {
@@ -113,8 +120,7 @@ void executeAddItem(const TokenList& tokens)
     addString(*static_cast<StringArrayVariable*>(array), static_cast<StringVariable*>(item)->value);
 }
 
-void executeDelVal(const TokenList& tokens)
-{
+void executeDelVal(const TokenList& tokens) {
     StringArrayVariable* array = tokens.size() >= 3 ? findStringArray(tokens[1]) : nullptr;
     if (array == nullptr) {
         showGeneratorError(msgInvalidContainerVariable);
@@ -122,14 +128,14 @@ void executeDelVal(const TokenList& tokens)
     }
     const std::string value = evaluateExpression(tokens[2]);
     auto& strings = array->strings;
-    auto found = std::find_if(strings.begin(), strings.end(),
-                              [&](const std::string& element) { return namesEqual(element, value); });
+    auto found = std::find_if(strings.begin(), strings.end(), [&](const std::string& element) {
+        return namesEqual(element, value);
+    });
     if (found != strings.end())
         strings.erase(found);
 }
 
-void executeReadText(const TokenList& tokens)
-{
+void executeReadText(const TokenList& tokens) {
     StringArrayVariable* array = tokens.size() >= 3 ? findStringArray(tokens[1]) : nullptr;
     if (array == nullptr) {
         showGeneratorError(msgInvalidContainerVariable);

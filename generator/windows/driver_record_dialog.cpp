@@ -31,7 +31,8 @@ DriverRecordDialog::DriverRecordDialog(QarvoWindow* owner, ObjectInstance& recor
     std::string comment;
     if (PropertyValue* values = record.findProperty("Comment")) {
         for (unsigned i = 0; i < values->valueCount(); ++i) {
-            if (i > 0) comment += "\r\n";
+            if (i > 0)
+                comment += "\r\n";
             comment += toStdString(values->valueAt(i));
         }
     }
@@ -41,30 +42,32 @@ DriverRecordDialog::DriverRecordDialog(QarvoWindow* owner, ObjectInstance& recor
 
 int DriverRecordDialog::onCommand(QarvoEvent& event) {
     switch (LOWORD(event.wParam)) {
-        case IDOK: {
-            record_.setProperty("Desc", toYxCString(itemText(hwnd(), IDC_DRIVER_DESCRIPTION)));
-            const std::string comment = itemText(hwnd(), IDC_DRIVER_COMMENT);
-            // One value per line, the old ones replaced.
-            std::vector<std::string> lines;
-            size_t start = 0;
-            for (;;) {
-                const size_t end = comment.find("\r\n", start);
-                lines.push_back(comment.substr(start, end == std::string::npos ? end : end - start));
-                if (end == std::string::npos) break;
-                start = end + 2;
-            }
-            if (PropertyValue* old = record_.findProperty("Comment")) old->clearValues();
-            for (unsigned i = 0; i < lines.size(); ++i)
-                record_.setProperty("Comment", toYxCString(lines[i]), i);
-            finish(1);
-            return 1;
+    case IDOK: {
+        record_.setProperty("Desc", toYxCString(itemText(hwnd(), IDC_DRIVER_DESCRIPTION)));
+        const std::string comment = itemText(hwnd(), IDC_DRIVER_COMMENT);
+        // One value per line, the old ones replaced.
+        std::vector<std::string> lines;
+        size_t start = 0;
+        for (;;) {
+            const size_t end = comment.find("\r\n", start);
+            lines.push_back(comment.substr(start, end == std::string::npos ? end : end - start));
+            if (end == std::string::npos)
+                break;
+            start = end + 2;
         }
-        case IDCANCEL:
-            finish(2);
-            return 1;
-        case IDC_DRIVER_HELP:
-            showHelpTopic(IDD_SOURCE_DRIVER_RECORD);
-            return 1;
+        if (PropertyValue* old = record_.findProperty("Comment"))
+            old->clearValues();
+        for (unsigned i = 0; i < lines.size(); ++i)
+            record_.setProperty("Comment", toYxCString(lines[i]), i);
+        finish(1);
+        return 1;
+    }
+    case IDCANCEL:
+        finish(2);
+        return 1;
+    case IDC_DRIVER_HELP:
+        showHelpTopic(IDD_SOURCE_DRIVER_RECORD);
+        return 1;
     }
     return 0;
 }

@@ -55,7 +55,8 @@ std::vector<DriverRecords::Entry> DriverRecords::entriesFor(
     const std::vector<std::string>& fileNames) {
     std::vector<Entry> entries;
     for (const std::string& name : fileNames) {
-        if (isDriversFile(name)) continue;
+        if (isDriversFile(name))
+            continue;
         ObjectInstance* record = drivers_->findByName(name.c_str());
         if (!record) {
             record = new ObjectInstance;
@@ -69,7 +70,8 @@ std::vector<DriverRecords::Entry> DriverRecords::entriesFor(
 }
 
 std::string DriverRecords::entryText(ObjectInstance& record) {
-    return toStdString(record.getProperty("Name")) + " - " + toStdString(record.getProperty("Desc"));
+    return toStdString(record.getProperty("Name")) + " - " +
+           toStdString(record.getProperty("Desc"));
 }
 
 void DriverRecords::remove(ObjectInstance* record) {

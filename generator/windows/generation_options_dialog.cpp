@@ -14,8 +14,8 @@ namespace {
 
 // The check boxes in the order of the options string's file positions.
 const int kFileBoxIds[kAdditionalFileCount] = {
-    IDC_GENOPT_APP_HEADER,       IDC_GENOPT_MAKEFILE,      IDC_GENOPT_LINKER_DEF,
-    IDC_GENOPT_RESOURCE_HEADER,  IDC_GENOPT_RESOURCE_FILE, IDC_GENOPT_DIALOG_RESOURCES,
+    IDC_GENOPT_APP_HEADER,      IDC_GENOPT_MAKEFILE,      IDC_GENOPT_LINKER_DEF,
+    IDC_GENOPT_RESOURCE_HEADER, IDC_GENOPT_RESOURCE_FILE, IDC_GENOPT_DIALOG_RESOURCES,
 };
 
 }  // namespace
@@ -31,7 +31,8 @@ GenerationOptionsDialog::GenerationOptionsDialog(QarvoWindow* parent, ObjectInst
     new QarvoStatic(this, IDC_GENOPT_MODULES_LABEL);
     modules_ = new QarvoListBox(this, IDC_GENOPT_MODULES);
     entries_ = generationModuleEntries(application_);
-    for (const std::string& entry : entries_) modules_->addString(entry.c_str());
+    for (const std::string& entry : entries_)
+        modules_->addString(entry.c_str());
     for (int i = 0; i < kAdditionalFileCount; ++i)
         fileBoxes_[i] = new QarvoCheckBox(this, kFileBoxIds[i]);
     auto* help = new QarvoButton(this, IDC_GENOPT_HELP);
@@ -55,14 +56,16 @@ void GenerationOptionsDialog::showState() {
         modules_->enable();
     else
         modules_->disable();
-    for (int i = 0; i < kAdditionalFileCount; ++i) fileBoxes_[i]->setChecked(state_.files[i] ? 1 : 0);
+    for (int i = 0; i < kAdditionalFileCount; ++i)
+        fileBoxes_[i]->setChecked(state_.files[i] ? 1 : 0);
 }
 
 void GenerationOptionsDialog::readState() {
     state_.mode = modeGroup_->checkedId() ? modeGroup_->checkedId() : state_.mode;
     for (size_t i = 0; i < state_.selected.size(); ++i)
         state_.selected[i] = SendMessageA(modules_->hwnd(), LB_GETSEL, WPARAM(i), 0) > 0;
-    for (int i = 0; i < kAdditionalFileCount; ++i) state_.files[i] = fileBoxes_[i]->isChecked() == 1;
+    for (int i = 0; i < kAdditionalFileCount; ++i)
+        state_.files[i] = fileBoxes_[i]->isChecked() == 1;
 }
 
 int GenerationOptionsDialog::applyGenerationMode(QarvoEvent&) {
@@ -79,15 +82,15 @@ int GenerationOptionsDialog::showHelp(QarvoEvent&) {
 
 int GenerationOptionsDialog::onCommand(QarvoEvent& event) {
     switch (LOWORD(event.wParam)) {
-        case IDOK:
-            readState();
-            storeGenerationOptions(state_, application_, entries_, options_);
-            accepted_ = 1;
-            finish(1);
-            return 1;
-        case IDCANCEL:
-            finish(2);
-            return 1;
+    case IDOK:
+        readState();
+        storeGenerationOptions(state_, application_, entries_, options_);
+        accepted_ = 1;
+        finish(1);
+        return 1;
+    case IDCANCEL:
+        finish(2);
+        return 1;
     }
     return 0;
 }

@@ -15,7 +15,8 @@ const char* const kModuleContainers[] = {"Dialogs", "Windows"};
 
 std::string lowerCased(std::string text) {
     for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
     return text;
 }
 
@@ -33,7 +34,8 @@ bool countsFor(ObjectInstance& object, const std::string& module) {
     const bool isDefault = module == "Default";
     for (const char* name : {"ModuleName", "PrevModule"}) {
         const std::string value = property(object, name);
-        if (yxNamesEqual(value, module) || (value.empty() && isDefault)) return true;
+        if (yxNamesEqual(value, module) || (value.empty() && isDefault))
+            return true;
     }
     return false;
 }
@@ -46,7 +48,8 @@ public:
     }
     long modificationTime(const std::string& path) override {
         struct stat status;
-        if (stat(path.c_str(), &status) != 0) return 0;
+        if (stat(path.c_str(), &status) != 0)
+            return 0;
         return long(status.st_mtime);
     }
 };
@@ -59,7 +62,8 @@ void proposeIncremental(GenerationOptionsState& state, ObjectInstance& applicati
     for (size_t i = 0; i < entries.size(); ++i) {
         std::string module = moduleOfEntry(entries[i]);
         const std::string header = module + ".hpp";
-        if (yxNamesEqual(module, appName)) module = "Default";
+        if (yxNamesEqual(module, appName))
+            module = "Default";
         long stamp = 0;
         if (!files.exists(header))
             headerMissing = true;
@@ -73,7 +77,8 @@ void proposeIncremental(GenerationOptionsState& state, ObjectInstance& applicati
             for (ObjectInstance* object : *application.container(containerName)) {
                 if (countsFor(*object, module) && object->getLongProperty("TimeStamp") > stamp) {
                     state.selected[i] = true;
-                    if (module == "Default") defaultSelected = true;
+                    if (module == "Default")
+                        defaultSelected = true;
                     break;
                 }
             }
@@ -106,8 +111,10 @@ int initialGenerationMode(const std::vector<std::string>& options) {
     const char mode = !options.empty() && options[0].size() >= size_t(kGenerationOptionsLength)
                           ? options[0][0]
                           : kDefaultGenerationOptions[0];
-    if (mode == '1') return kIncrementalMode;
-    if (mode == '2') return kNoneMode;
+    if (mode == '1')
+        return kIncrementalMode;
+    if (mode == '2')
+        return kNoneMode;
     return kCompleteMode;
 }
 
@@ -124,8 +131,10 @@ std::vector<std::string> generationModuleEntries(ObjectInstance& application) {
             if (module.empty() || yxNamesEqual(module, "default") || yxNamesEqual(module, appName))
                 continue;
             bool known = false;
-            for (const std::string& entry : entries) known = known || yxNamesEqual(entry, module);
-            if (!known) entries.push_back(module);
+            for (const std::string& entry : entries)
+                known = known || yxNamesEqual(entry, module);
+            if (!known)
+                entries.push_back(module);
         }
     }
     return entries;
@@ -136,7 +145,8 @@ void applyGenerationMode(GenerationOptionsState& state, ObjectInstance& applicat
     state.selected.assign(entries.size(), false);
     state.moduleListEnabled = state.mode == kIncrementalMode;
     if (state.mode == kCompleteMode) {
-        for (bool& file : state.files) file = true;
+        for (bool& file : state.files)
+            file = true;
     } else if (state.mode == kIncrementalMode) {
         proposeIncremental(state, application, entries, files);
     }
@@ -144,9 +154,12 @@ void applyGenerationMode(GenerationOptionsState& state, ObjectInstance& applicat
 
 std::string generationOptionsString(const GenerationOptionsState& state) {
     std::string options = "0";
-    if (state.mode == kIncrementalMode) options = "1";
-    if (state.mode == kNoneMode) options = "2";
-    for (bool file : state.files) options += file ? 'Y' : 'N';
+    if (state.mode == kIncrementalMode)
+        options = "1";
+    if (state.mode == kNoneMode)
+        options = "2";
+    for (bool file : state.files)
+        options += file ? 'Y' : 'N';
     return options;
 }
 
@@ -155,7 +168,8 @@ void storeGenerationOptions(const GenerationOptionsState& state, ObjectInstance&
                             std::vector<std::string>& options) {
     options.assign(1, generationOptionsString(state));
     for (size_t i = 0; i < entries.size() && i < state.selected.size(); ++i)
-        if (state.selected[i]) options.push_back(moduleOfEntry(entries[i]));
+        if (state.selected[i])
+            options.push_back(moduleOfEntry(entries[i]));
     for (const char* containerName : kModuleContainers)
         for (ObjectInstance* object : *application.container(containerName))
             object->setProperty("PrevModule", YxCString(""));

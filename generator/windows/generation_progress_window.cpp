@@ -34,8 +34,10 @@ GenerationProgressWindow::GenerationProgressWindow(QarvoWindow* owner)
 
 GenerationProgressWindow::~GenerationProgressWindow() {
     // The window goes with the framework dialog; the font only after it stopped using it.
-    if (hwnd() && IsWindow(hwnd())) SendMessageA(spinnerLine_->hwnd(), WM_SETFONT, 0, FALSE);
-    if (spinnerFont_) DeleteObject(spinnerFont_);
+    if (hwnd() && IsWindow(hwnd()))
+        SendMessageA(spinnerLine_->hwnd(), WM_SETFONT, 0, FALSE);
+    if (spinnerFont_)
+        DeleteObject(spinnerFont_);
 }
 
 void GenerationProgressWindow::showFileLine(const std::string& text) {
@@ -48,7 +50,8 @@ void GenerationProgressWindow::showSpinnerStep(const std::string& step) {
 
 int GenerationProgressWindow::onCommand(QarvoEvent& event) {
     if (LOWORD(event.wParam) == IDCANCEL) {
-        if (RunContext* run = activeRun()) run->cancel();
+        if (RunContext* run = activeRun())
+            run->cancel();
     }
     return 1;
 }

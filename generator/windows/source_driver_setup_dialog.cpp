@@ -58,16 +58,19 @@ void SourceDriverSetupDialog::fillDriverList() {
     // Each entry carries its own record, so that no entry is found again by its text.
     for (const DriverRecords::Entry& entry : records_.entriesFor(files)) {
         const LRESULT index = SendMessageA(list, LB_ADDSTRING, 0, LPARAM(entry.text.c_str()));
-        if (index >= 0) SendMessageA(list, LB_SETITEMDATA, WPARAM(index), LPARAM(entry.record));
+        if (index >= 0)
+            SendMessageA(list, LB_SETITEMDATA, WPARAM(index), LPARAM(entry.record));
     }
 }
 
 int SourceDriverSetupDialog::onFieldsChanged(QarvoEvent&) {
     const std::string directory = fieldText(IDC_DRIVER_DIRECTORY);
     const std::string specification = fieldText(IDC_DRIVER_SPECIFICATION);
-    if (directory == lastDirectory_ && specification == lastSpecification_) return 0;
+    if (directory == lastDirectory_ && specification == lastSpecification_)
+        return 0;
     // Each directory keeps its own records.
-    if (directory != lastDirectory_) records_.load(directory);
+    if (directory != lastDirectory_)
+        records_.load(directory);
     lastDirectory_ = directory;
     lastSpecification_ = specification;
     fillDriverList();
@@ -76,7 +79,8 @@ int SourceDriverSetupDialog::onFieldsChanged(QarvoEvent&) {
 
 ObjectInstance* SourceDriverSetupDialog::selectedRecord(int& index) const {
     index = int(SendMessageA(list_->hwnd(), LB_GETCURSEL, 0, 0));
-    if (index < 0) return nullptr;
+    if (index < 0)
+        return nullptr;
     const LRESULT data = SendMessageA(list_->hwnd(), LB_GETITEMDATA, WPARAM(index), 0);
     return data == LB_ERR ? nullptr : reinterpret_cast<ObjectInstance*>(data);
 }
@@ -84,7 +88,8 @@ ObjectInstance* SourceDriverSetupDialog::selectedRecord(int& index) const {
 int SourceDriverSetupDialog::editDriverSource(QarvoEvent&) {
     int index = 0;
     ObjectInstance* record = selectedRecord(index);
-    if (!record) return 1;
+    if (!record)
+        return 1;
     const std::string path = toStdString(options_.getProperty("DriverDir")) + kPathSeparator +
                              toStdString(record->getProperty("Name"));
     if (sourceEditorWindow)
@@ -97,12 +102,13 @@ int SourceDriverSetupDialog::editDriverSource(QarvoEvent&) {
 void SourceDriverSetupDialog::deleteSelected() {
     int index = 0;
     ObjectInstance* record = selectedRecord(index);
-    if (!record) return;
+    if (!record)
+        return;
     if (messageBoxById(hwnd(), msgConfirmDelete, kMessageCaption,
                        MessageStyleYesNo | MessageStyleQuestion) != MessageButtonYes)
         return;
-    const std::string path = fieldText(IDC_DRIVER_DIRECTORY) + kPathSeparator +
-                             toStdString(record->getProperty("Name"));
+    const std::string path =
+        fieldText(IDC_DRIVER_DIRECTORY) + kPathSeparator + toStdString(record->getProperty("Name"));
     std::remove(path.c_str());
     records_.remove(record);
     SendMessageA(list_->hwnd(), LB_DELETESTRING, WPARAM(index), 0);
@@ -111,9 +117,11 @@ void SourceDriverSetupDialog::deleteSelected() {
 void SourceDriverSetupDialog::setupSelected() {
     int index = 0;
     ObjectInstance* record = selectedRecord(index);
-    if (!record) return;
+    if (!record)
+        return;
     DriverRecordDialog dialog(this, *record);
-    if (dialog.run() != 1) return;
+    if (dialog.run() != 1)
+        return;
     // The entry changes in place and stays selected.
     const HWND list = list_->hwnd();
     SendMessageA(list, LB_DELETESTRING, WPARAM(index), 0);
@@ -138,11 +146,21 @@ void SourceDriverSetupDialog::accept() {
 
 int SourceDriverSetupDialog::onCommand(QarvoEvent& event) {
     switch (LOWORD(event.wParam)) {
-        case IDC_DRIVER_DELETE: deleteSelected(); return 1;
-        case IDC_DRIVER_SETUP: setupSelected(); return 1;
-        case IDC_DRIVER_HELP: showHelpTopic(IDD_SOURCE_DRIVER_SETUP); return 1;
-        case IDOK: accept(); return 1;
-        case IDCANCEL: finish(2); return 1;
+    case IDC_DRIVER_DELETE:
+        deleteSelected();
+        return 1;
+    case IDC_DRIVER_SETUP:
+        setupSelected();
+        return 1;
+    case IDC_DRIVER_HELP:
+        showHelpTopic(IDD_SOURCE_DRIVER_SETUP);
+        return 1;
+    case IDOK:
+        accept();
+        return 1;
+    case IDCANCEL:
+        finish(2);
+        return 1;
     }
     return 0;
 }

@@ -39,24 +39,27 @@ public:
     }
 
     void showProgressFile(const std::string& text) override {
-        if (progress_) progress_->showFileLine(text);
+        if (progress_)
+            progress_->showFileLine(text);
     }
     void showSpinner(const std::string& step) override {
-        if (progress_) progress_->showSpinnerStep(step);
+        if (progress_)
+            progress_->showSpinnerStep(step);
     }
 
     // The "User Input" prompt over the progress window; OK gives the edited value.
     bool prompt(const std::string& caption, const std::string& text, std::string& value) override {
         QarvoString result(value.c_str());
-        PromptWindow window(owner(), IDD_USER_INPUT, caption.c_str(), text.c_str(), &result,
-                            1);
-        if (!window.accepted()) return false;
+        PromptWindow window(owner(), IDD_USER_INPUT, caption.c_str(), text.c_str(), &result, 1);
+        if (!window.accepted())
+            return false;
         value = result.c_str();
         return true;
     }
 
     bool generationOptions(ObjectInstance* object, std::vector<std::string>& files) override {
-        if (!object) return false;
+        if (!object)
+            return false;
         GenerationOptionsDialog dialog(owner(), *object, files);
         dialog.run();
         return dialog.accepted() == 1;
@@ -81,14 +84,16 @@ public:
             EnableWindow(static_cast<HWND>(owner), enable ? TRUE : FALSE);
         }
         if (!enable && runDepth_++ == 0)
-            progress_.reset(new GenerationProgressWindow(QarvoWindow::fromHandle(static_cast<HWND>(owner))));
+            progress_.reset(
+                new GenerationProgressWindow(QarvoWindow::fromHandle(static_cast<HWND>(owner))));
         else if (enable && runDepth_ > 0 && --runDepth_ == 0)
             progress_.reset();
     }
 
     // The shell's source editor window, when it is open.
     bool sourceEditorOpen(std::string& fileName) override {
-        if (!sourceEditorWindow) return false;
+        if (!sourceEditorWindow)
+            return false;
         fileName = sourceEditorWindow->fileName();
         return true;
     }
@@ -96,7 +101,8 @@ public:
         return !sourceEditorWindow || sourceEditorWindow->newFile() == 1;
     }
     void sourceEditorLoad(const std::string& fileName) override {
-        if (sourceEditorWindow) sourceEditorWindow->loadFile(fileName.c_str());
+        if (sourceEditorWindow)
+            sourceEditorWindow->loadFile(fileName.c_str());
     }
 
 private:

@@ -4,7 +4,8 @@ namespace {
 
 void centreIn(HWND window, const RECT& area) {
     RECT frame;
-    if (!window || !GetWindowRect(window, &frame)) return;
+    if (!window || !GetWindowRect(window, &frame))
+        return;
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
     const int x = area.left + (area.right - area.left - width) / 2;

@@ -33,9 +33,12 @@ int compareNamesNoCase(const std::string& a, const std::string& b) {
            upperAscii(static_cast<unsigned char>(a[i])) ==
                upperAscii(static_cast<unsigned char>(b[i])))
         ++i;
-    if (i == a.size() && i == b.size()) return 0;
-    if (i == a.size()) return -1;
-    if (i == b.size()) return 1;
+    if (i == a.size() && i == b.size())
+        return 0;
+    if (i == a.size())
+        return -1;
+    if (i == b.size())
+        return 1;
     auto left = static_cast<signed char>(upperAscii(static_cast<unsigned char>(a[i])));
     auto right = static_cast<signed char>(upperAscii(static_cast<unsigned char>(b[i])));
     return left < right ? -1 : 1;
@@ -43,7 +46,8 @@ int compareNamesNoCase(const std::string& a, const std::string& b) {
 
 std::string helpArchiveFileName(const std::string& name) {
     std::string file = name;
-    if (!file.empty() && file.back() == '.') file.pop_back();
+    if (!file.empty() && file.back() == '.')
+        file.pop_back();
     if (file.find(".qvh") == std::string::npos && file.find(".QVH") == std::string::npos)
         file += ".qvh";
     return file;
@@ -104,7 +108,8 @@ void HelpArchive::readTable(uint32_t type, std::vector<NameEntry>& table) {
             continue;
         for (uint32_t r = 0; r < count; ++r) {
             NameEntry record;
-            if (!file_.readText(record.text) || !file_.readU32(record.value)) break;
+            if (!file_.readText(record.text) || !file_.readU32(record.value))
+                break;
             table.push_back(std::move(record));
         }
     }
@@ -112,7 +117,8 @@ void HelpArchive::readTable(uint32_t type, std::vector<NameEntry>& table) {
 
 const DirectoryEntry* HelpArchive::firstEntryWithId(uint32_t id) const {
     for (const DirectoryEntry& entry : directory_)
-        if (entry.id == id) return &entry;
+        if (entry.id == id)
+            return &entry;
     return nullptr;
 }
 
@@ -125,7 +131,8 @@ std::unique_ptr<ArchivePage> HelpArchive::pageById(uint32_t pageId) {
         // The record is read at the matched page entry itself, so an earlier picture or table
         // that shares the id is never taken for the page.
         auto page = std::make_unique<ArchivePage>(*this, entry);
-        if (!page->ok()) return nullptr;
+        if (!page->ok())
+            return nullptr;
         return page;
     }
     return nullptr;
@@ -156,8 +163,9 @@ uint32_t HelpArchive::previousPageId() {
 }
 
 unsigned HelpArchive::pageCount() const {
-    return unsigned(std::count_if(directory_.begin(), directory_.end(),
-                                  [](const DirectoryEntry& e) { return e.type == kHelpPageEntry; }));
+    return unsigned(
+        std::count_if(directory_.begin(), directory_.end(),
+                      [](const DirectoryEntry& e) { return e.type == kHelpPageEntry; }));
 }
 
 uint32_t HelpArchive::pageIdForName(const std::string& linkName) const {
@@ -165,13 +173,15 @@ uint32_t HelpArchive::pageIdForName(const std::string& linkName) const {
     size_t hash = name.find('#');
     if (hash != std::string::npos) {
         std::string base = name.substr(0, hash);
-        if (base.find('.') == std::string::npos) name = base + ".htm" + name.substr(hash);
+        if (base.find('.') == std::string::npos)
+            name = base + ".htm" + name.substr(hash);
     } else if (name.find('.') == std::string::npos) {
         name += ".htm";
     }
     NameEntry key{name, 0};
     auto found = std::lower_bound(topicNames_.begin(), topicNames_.end(), key, topicLess);
-    if (found == topicNames_.end() || compareNamesNoCase(found->text, name) != 0) return 0;
+    if (found == topicNames_.end() || compareNamesNoCase(found->text, name) != 0)
+        return 0;
     return found->value;
 }
 
@@ -179,7 +189,8 @@ uint32_t HelpArchive::pageIdForContext(uint32_t contextId) const {
     auto found = std::lower_bound(
         contexts_.begin(), contexts_.end(), contextId,
         [](const NameEntry& entry, uint32_t value) { return entry.value < value; });
-    if (found == contexts_.end() || found->value != contextId) return 0;
+    if (found == contexts_.end() || found->value != contextId)
+        return 0;
     return pageIdForName(found->text);
 }
 
@@ -194,19 +205,22 @@ bool HelpArchive::bitmapBytes(uint32_t bitmapId, std::vector<unsigned char>& byt
 
 ArchivePage::ArchivePage(HelpArchive& archive, const DirectoryEntry& entry) : pageId_(entry.id) {
     ok_ = read(archive, entry);
-    if (!ok_) paragraphs_.clear();
+    if (!ok_)
+        paragraphs_.clear();
 }
 
 bool ArchivePage::read(HelpArchive& archive, const DirectoryEntry& entry) {
     ArchiveFile& file = archive.file_;
     uint32_t count;
-    if (!file.seek(entry.offset) || !file.skipU32() || !file.readRecordCount(count, kParagraphBytes))
+    if (!file.seek(entry.offset) || !file.skipU32() ||
+        !file.readRecordCount(count, kParagraphBytes))
         return false;
     std::string title, name;
     if (!file.readText(title) || !file.readU32(archive.keptValues_[0]) || !file.readText(name) ||
         !file.readU32(archive.keptValues_[1]))
         return false;
-    while (!title.empty() && isTitleBlank(title.back())) title.pop_back();
+    while (!title.empty() && isTitleBlank(title.back()))
+        title.pop_back();
     archive.title_ = title;
     size_t hash = name.find('#');
     archive.anchor_ = hash == std::string::npos ? std::string() : name.substr(hash + 1);
@@ -215,25 +229,31 @@ bool ArchivePage::read(HelpArchive& archive, const DirectoryEntry& entry) {
     for (uint32_t p = 0; p < count; ++p) {
         auto paragraph = std::make_unique<ArchiveParagraph>();
         ParagraphAttributes& a = paragraph->attributes;
-        uint32_t* fields[] = {&a.blankLineAfter, &a.indentLeft, &a.indentRight, &a.bulleted,
+        uint32_t* fields[] = {&a.blankLineAfter, &a.indentLeft, &a.indentRight,  &a.bulleted,
                               &a.numbered,       &a.ruleAfter,  &a.pictureAfter, &a.itemStart};
         uint32_t length;
-        if (!file.readU32(length)) return false;
+        if (!file.readU32(length))
+            return false;
         for (uint32_t* field : fields)
-            if (!file.readU32(*field)) return false;
-        if (length > file.remaining()) return false;
+            if (!file.readU32(*field))
+                return false;
+        if (length > file.remaining())
+            return false;
         paragraph->textLength = length;
         paragraph->text.assign(size_t(length) + 1, '\0');
-        if (!file.readBytes(paragraph->text.data(), length)) return false;
+        if (!file.readBytes(paragraph->text.data(), length))
+            return false;
         // Runs until the terminator; the end of the data ends a damaged list.
         for (;;) {
             FormatRun run;
-            if (file.remaining() < kRunBytes) return false;
+            if (file.remaining() < kRunBytes)
+                return false;
             file.readU32(run.start);
             file.readU32(run.end);
             file.readU32(run.code);
             file.readU32(run.argument);
-            if (run.start == kHelpRunListEnd) break;
+            if (run.start == kHelpRunListEnd)
+                break;
             paragraph->runs.push_back(run);
         }
         paragraphs_.push_back(std::move(paragraph));

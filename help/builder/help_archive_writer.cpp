@@ -23,7 +23,8 @@ public:
     }
     uint32_t offset() const { return uint32_t(bytes_.size()); }
     void patchU32(size_t at, uint32_t value) {
-        for (int i = 0; i < 4; ++i) bytes_[at + i] = static_cast<unsigned char>(value >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            bytes_[at + i] = static_cast<unsigned char>(value >> (8 * i));
     }
 
 private:
@@ -43,7 +44,8 @@ public:
         : pages_(pages), loadPicture_(loadPicture), error_(error) {}
 
     bool build(std::vector<unsigned char>& out) {
-        if (!checkPages() || !assignPictures()) return false;
+        if (!checkPages() || !assignPictures())
+            return false;
         ArchiveBytes bytes(out);
         out.clear();
         bytes.raw("1234567890", 10);
@@ -54,7 +56,8 @@ public:
 
         for (const HelpSourcePage* page : order_) {
             directory_.push_back({page->id, bytes.offset(), kHelpPageEntry});
-            if (!writePage(bytes, *page)) return fail(error_);
+            if (!writePage(bytes, *page))
+                return fail(error_);
         }
         for (const auto& picture : pictureIds_) {
             directory_.push_back({picture.second, bytes.offset(), kHelpBitmapEntry});
@@ -89,7 +92,8 @@ private:
                 return fail(page.fileName + ": page id " + std::to_string(page.id) +
                             " is used by another page");
             if (!topics_.emplace(page.topic, page.id).second)
-                return fail(page.fileName + ": topic \"" + page.topic + "\" is used by another page");
+                return fail(page.fileName + ": topic \"" + page.topic +
+                            "\" is used by another page");
             for (uint32_t context : page.contexts)
                 if (!contexts.insert(context).second)
                     return fail(page.fileName + ": context " + std::to_string(context) +
@@ -101,15 +105,18 @@ private:
                 contents = &page;
             }
         }
-        if (!contents) return fail("no page is marked \"contents: yes\"");
+        if (!contents)
+            return fail("no page is marked \"contents: yes\"");
         order_.push_back(contents);
         for (const HelpSourcePage& page : pages_)
-            if (&page != contents) order_.push_back(&page);
+            if (&page != contents)
+                order_.push_back(&page);
         return true;
     }
 
     uint32_t newId() {
-        while (usedIds_.count(nextId_) || nextId_ == 0 || nextId_ == 0xFFFFFFFFu) ++nextId_;
+        while (usedIds_.count(nextId_) || nextId_ == 0 || nextId_ == 0xFFFFFFFFu)
+            ++nextId_;
         usedIds_.insert(nextId_);
         return nextId_++;
     }
@@ -120,7 +127,8 @@ private:
             return fail("page ids leave no room for pictures and tables");
         for (const HelpSourcePage* page : order_)
             for (const HelpSourceParagraph& paragraph : page->paragraphs) {
-                if (paragraph.picture.empty() || pictureIds_.count(paragraph.picture)) continue;
+                if (paragraph.picture.empty() || pictureIds_.count(paragraph.picture))
+                    continue;
                 std::vector<unsigned char> data;
                 if (!loadPicture_(paragraph.picture, data))
                     return fail(page->fileName + ": picture \"" + paragraph.picture +
@@ -152,10 +160,9 @@ private:
                 bytes.u32(field);
             bytes.raw(paragraph.text.data(), paragraph.text.size());
             std::vector<HelpSourceRun> runs = paragraph.runs;
-            std::stable_sort(runs.begin(), runs.end(),
-                             [](const HelpSourceRun& x, const HelpSourceRun& y) {
-                                 return x.start < y.start;
-                             });
+            std::stable_sort(
+                runs.begin(), runs.end(),
+                [](const HelpSourceRun& x, const HelpSourceRun& y) { return x.start < y.start; });
             for (const HelpSourceRun& run : runs) {
                 uint32_t argument = 0;
                 if (!run.linkTopic.empty()) {
@@ -170,7 +177,8 @@ private:
                 bytes.u32(run.code);
                 bytes.u32(argument);
             }
-            for (uint32_t field : {kHelpRunListEnd, kHelpRunListEnd, 0u, 0u}) bytes.u32(field);
+            for (uint32_t field : {kHelpRunListEnd, kHelpRunListEnd, 0u, 0u})
+                bytes.u32(field);
         }
         return true;
     }
@@ -189,9 +197,11 @@ private:
     void writeTables(ArchiveBytes& bytes) {
         std::vector<std::pair<std::string, uint32_t>> keywords, topics, contexts;
         for (const HelpSourcePage* page : order_) {
-            for (const std::string& keyword : page->keywords) keywords.push_back({keyword, page->id});
+            for (const std::string& keyword : page->keywords)
+                keywords.push_back({keyword, page->id});
             topics.push_back({page->topic, page->id});
-            for (uint32_t context : page->contexts) contexts.push_back({page->topic, context});
+            for (uint32_t context : page->contexts)
+                contexts.push_back({page->topic, context});
         }
         writeTable(bytes, kHelpKeywordTable, keywords);
         writeTable(bytes, kHelpTopicNameTable, topics);
@@ -212,10 +222,12 @@ private:
 
 }  // namespace
 
-bool writeHelpArchive(const std::vector<HelpSourcePage>& pages, const HelpPictureLoader& loadPicture,
-                      std::vector<unsigned char>& archive, std::string& error) {
+bool writeHelpArchive(const std::vector<HelpSourcePage>& pages,
+                      const HelpPictureLoader& loadPicture, std::vector<unsigned char>& archive,
+                      std::string& error) {
     std::vector<unsigned char> bytes;
-    if (!ArchiveBuilder(pages, loadPicture, error).build(bytes)) return false;
+    if (!ArchiveBuilder(pages, loadPicture, error).build(bytes))
+        return false;
     archive.swap(bytes);
     return true;
 }

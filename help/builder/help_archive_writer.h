@@ -17,5 +17,6 @@ using HelpPictureLoader =
 
 // Answers false with a message, and no bytes, for a duplicate id, topic or context, a link to an
 // unknown topic, a missing or unreadable picture, or not exactly one contents page.
-bool writeHelpArchive(const std::vector<HelpSourcePage>& pages, const HelpPictureLoader& loadPicture,
-                      std::vector<unsigned char>& archive, std::string& error);
+bool writeHelpArchive(const std::vector<HelpSourcePage>& pages,
+                      const HelpPictureLoader& loadPicture, std::vector<unsigned char>& archive,
+                      std::string& error);

@@ -20,7 +20,8 @@ constexpr uint32_t kHighestRunCode = 29;
 
 std::string trim(const std::string& text) {
     size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return std::string();
+    if (first == std::string::npos)
+        return std::string();
     size_t last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
 }
@@ -31,17 +32,21 @@ std::vector<std::string> splitList(const std::string& text, char separator) {
     std::istringstream in(text);
     while (std::getline(in, item, separator)) {
         item = trim(item);
-        if (!item.empty()) items.push_back(item);
+        if (!item.empty())
+            items.push_back(item);
     }
     return items;
 }
 
 bool parseNumber(const std::string& text, uint32_t& value) {
-    if (text.empty() || text.size() > 10) return false;
+    if (text.empty() || text.size() > 10)
+        return false;
     for (char c : text)
-        if (c < '0' || c > '9') return false;
+        if (c < '0' || c > '9')
+            return false;
     unsigned long long number = std::strtoull(text.c_str(), nullptr, 10);
-    if (number > 0xFFFFFFFFull) return false;
+    if (number > 0xFFFFFFFFull)
+        return false;
     value = static_cast<uint32_t>(number);
     return true;
 }
@@ -50,7 +55,8 @@ bool parseNumber(const std::string& text, uint32_t& value) {
 std::string topicName(const std::string& topic) {
     size_t hash = topic.find('#');
     std::string base = topic.substr(0, hash);
-    if (base.find('.') != std::string::npos) return topic;
+    if (base.find('.') != std::string::npos)
+        return topic;
     return base + ".htm" + (hash == std::string::npos ? std::string() : topic.substr(hash));
 }
 
@@ -68,7 +74,8 @@ public:
 
     bool header(const std::string& line) {
         size_t colon = line.find(':');
-        if (colon == std::string::npos) return fail("header line without \"key: value\"");
+        if (colon == std::string::npos)
+            return fail("header line without \"key: value\"");
         std::string key = trim(line.substr(0, colon));
         std::string value = trim(line.substr(colon + 1));
         if (key == "id") {
@@ -76,7 +83,8 @@ public:
                 return fail("page id must be a number other than 0 and 4294967295");
             haveId_ = true;
         } else if (key == "topic") {
-            if (value.empty()) return fail("empty topic name");
+            if (value.empty())
+                return fail("empty topic name");
             page_.topic = topicName(value);
         } else if (key == "title") {
             page_.title = value;
@@ -85,7 +93,8 @@ public:
         } else if (key == "contexts") {
             for (const std::string& item : splitList(value, ',')) {
                 uint32_t context;
-                if (!parseNumber(item, context)) return fail("context id \"" + item + "\" is no number");
+                if (!parseNumber(item, context))
+                    return fail("context id \"" + item + "\" is no number");
                 page_.contexts.push_back(context);
             }
         } else if (key == "contents") {
@@ -101,18 +110,26 @@ public:
         for (const std::string& word : splitList(line.substr(1), ' ')) {
             size_t equals = word.find('=');
             std::string name = word.substr(0, equals);
-            std::string value = equals == std::string::npos ? std::string() : word.substr(equals + 1);
+            std::string value =
+                equals == std::string::npos ? std::string() : word.substr(equals + 1);
             uint32_t number = 0;
-            if (name == "blank") a.blankLineAfter = 1;
-            else if (name == "bullet") a.bulleted = 1;
-            else if (name == "numbered") a.numbered = 1;
-            else if (name == "item") a.itemStart = 1;
-            else if (name == "rule") a.ruleAfter = 1;
-            else if (name == "picture" && !value.empty()) paragraph.picture = value;
+            if (name == "blank")
+                a.blankLineAfter = 1;
+            else if (name == "bullet")
+                a.bulleted = 1;
+            else if (name == "numbered")
+                a.numbered = 1;
+            else if (name == "item")
+                a.itemStart = 1;
+            else if (name == "rule")
+                a.ruleAfter = 1;
+            else if (name == "picture" && !value.empty())
+                paragraph.picture = value;
             else if ((name == "indent" || name == "right") && parseNumber(value, number) &&
                      number < 100)
                 (name == "indent" ? a.indentLeft : a.indentRight) = number;
-            else return fail("unknown paragraph attribute \"" + word + "\"");
+            else
+                return fail("unknown paragraph attribute \"" + word + "\"");
         }
         return true;
     }
@@ -128,8 +145,8 @@ public:
         for (size_t i = 0; i < source.size(); ++i) {
             char c = source[i];
             if (c == '\\') {
-                if (i + 1 >= source.size() || std::string("{}[]|\\").find(source[i + 1]) ==
-                                                  std::string::npos)
+                if (i + 1 >= source.size() ||
+                    std::string("{}[]|\\").find(source[i + 1]) == std::string::npos)
                     return fail("unknown escape");
                 text += source[++i];
             } else if (c == '{') {
@@ -140,7 +157,8 @@ public:
                 std::string name = source.substr(i + 1, blank - i - 1);
                 uint32_t code = 0;
                 for (const MarkupCode& entry : kMarkupCodes)
-                    if (name == entry.name) code = entry.code;
+                    if (name == entry.name)
+                        code = entry.code;
                 if (code == 0 && (!parseNumber(name, code) || code < 2 || code > kHighestRunCode))
                     return fail("unknown markup \"{" + name + "\"");
                 open.push_back({paragraph.runs.size(), '}'});
@@ -148,10 +166,12 @@ public:
                 i = blank;
             } else if (c == '[') {
                 size_t close = source.find(']', i);
-                if (close == std::string::npos) return fail("link \"[\" without \"]\"");
+                if (close == std::string::npos)
+                    return fail("link \"[\" without \"]\"");
                 size_t bar = source.find('|', i);
                 std::string topic = trim(source.substr(i + 1, (bar < close ? bar : close) - i - 1));
-                if (topic.empty()) return fail("link without a topic");
+                if (topic.empty())
+                    return fail("link without a topic");
                 HelpSourceRun run{uint32_t(text.size()), 0, kLinkCode, topicName(topic)};
                 if (bar < close) {
                     open.push_back({paragraph.runs.size(), ']'});
@@ -171,9 +191,11 @@ public:
             } else {
                 text += c;
             }
-            if (text.size() > kLongestHelpParagraph) return fail("paragraph too long");
+            if (text.size() > kLongestHelpParagraph)
+                return fail("paragraph too long");
         }
-        if (!open.empty()) return fail("markup left open at the end of the paragraph");
+        if (!open.empty())
+            return fail("markup left open at the end of the paragraph");
         return true;
     }
 
@@ -187,12 +209,14 @@ public:
         bool hasText = false;
         size_t paragraphLine = 0;
         auto finish = [&]() {
-            if (!inParagraph) return true;
+            if (!inParagraph)
+                return true;
             size_t here = line_;
             line_ = paragraphLine;
             bool ok = markup(pending, paragraph);
             line_ = here;
-            if (!ok) return false;
+            if (!ok)
+                return false;
             page_.paragraphs.push_back(std::move(paragraph));
             paragraph = HelpSourceParagraph();
             pending.clear();
@@ -202,31 +226,40 @@ public:
         };
         while (std::getline(in, line)) {
             ++line_;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
             if (inHeader) {
-                if (trim(line).empty()) inHeader = false;
-                else if (!header(line)) return false;
+                if (trim(line).empty())
+                    inHeader = false;
+                else if (!header(line))
+                    return false;
                 continue;
             }
             if (trim(line).empty()) {
-                if (!finish()) return false;
+                if (!finish())
+                    return false;
                 continue;
             }
             if (!inParagraph) {
                 inParagraph = true;
                 paragraphLine = line_;
                 if (line[0] == '@') {
-                    if (!attributes(line, paragraph)) return false;
+                    if (!attributes(line, paragraph))
+                        return false;
                     continue;
                 }
             }
-            if (hasText) pending += '\n';
+            if (hasText)
+                pending += '\n';
             pending += line;
             hasText = true;
         }
-        if (!finish()) return false;
-        if (!haveId_) return fail("no \"id:\" line");
-        if (page_.topic.empty()) return fail("no \"topic:\" line");
+        if (!finish())
+            return false;
+        if (!haveId_)
+            return fail("no \"id:\" line");
+        if (page_.topic.empty())
+            return fail("no \"topic:\" line");
         return true;
     }
 

@@ -11,7 +11,8 @@ bool atBlank(const TextPosition& p) {
 }
 
 void stepOverBlanks(TextPosition& p) {
-    while (!p.atEnd() && atBlank(p)) p.advance(1);
+    while (!p.atEnd() && atBlank(p))
+        p.advance(1);
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ void LineSegment::takePiece(HelpTextMeasurer& display, int32_t& x, TextPosition&
     int32_t firstEnd = start.charIndex();
     if (before == 0) {
         TextPosition f = start;
-        for (int32_t i = 0; i < rest && !f.atEnd() && !atBlank(f); ++i) f.advance(1);
+        for (int32_t i = 0; i < rest && !f.atEnd() && !atBlank(f); ++i)
+            f.advance(1);
         stepOverBlanks(f);
         firstEnd = f.charIndex();
     }
@@ -63,7 +65,8 @@ void LineSegment::takePiece(HelpTextMeasurer& display, int32_t& x, TextPosition&
     display.selectFont(font, fontIndex);
     int32_t average = metrics.averageCharWidth > 0 ? metrics.averageCharWidth : 1;
     int32_t est = avail > 0 ? avail / average : 1;
-    if (est == 0) est = 1;
+    if (est == 0)
+        est = 1;
     count = std::min(rest, est);
     TextPosition r = start;
     r.advance(count);
@@ -78,7 +81,8 @@ void LineSegment::takePiece(HelpTextMeasurer& display, int32_t& x, TextPosition&
             ++n;
         }
     };
-    if (!((!r.atEnd() && !atBlank(r)) && r.blankBefore())) stepWordAndBlanks(r, count);
+    if (!((!r.atEnd() && !atBlank(r)) && r.blankBefore()))
+        stepWordAndBlanks(r, count);
 
     HelpExtent extent = measure(display, count);
     if (extent.width >= avail) {
@@ -98,13 +102,15 @@ void LineSegment::takePiece(HelpTextMeasurer& display, int32_t& x, TextPosition&
                 break;
             }
             extent = measure(display, count);
-            if (extent.width < avail) break;
+            if (extent.width < avail)
+                break;
         }
     } else {
         // Grow a word at a time.
         for (;;) {
             int32_t t = count;
-            if (t < rest) stepWordAndBlanks(r, t);
+            if (t < rest)
+                stepWordAndBlanks(r, t);
             extent = measure(display, t);
             if (r.atEnd() && extent.width < avail) {
                 count = t;
@@ -118,7 +124,8 @@ void LineSegment::takePiece(HelpTextMeasurer& display, int32_t& x, TextPosition&
                 }
                 break;
             }
-            if (extent.width >= avail || count >= rest) break;
+            if (extent.width >= avail || count >= rest)
+                break;
             count = t;
         }
         // End the piece at a word's start, unless it is all one word of the run.
@@ -166,10 +173,12 @@ void LayoutLine::placeWord(HelpTextMeasurer& display, int32_t& x, TextPosition& 
     TextPosition keptQ = q;
     for (;;) {
         LineSegment* piece = segments.at(size_t(segmentCount));
-        if (!piece) return;
+        if (!piece)
+            return;
         piece->takePiece(display, x, q, y, right, before);
         ++segmentCount;
-        if (q.atEnd()) return;
+        if (q.atEnd())
+            return;
         if (piece->count == 0) {
             x = keptX;
             q = keptQ;
@@ -177,7 +186,8 @@ void LayoutLine::placeWord(HelpTextMeasurer& display, int32_t& x, TextPosition& 
             segments.at(size_t(before))->count = 0;
             return;
         }
-        if (q.blankBefore()) return;
+        if (q.blankBefore())
+            return;
     }
 }
 
@@ -192,7 +202,8 @@ void LayoutLine::layoutLine(HelpTextMeasurer& display, TextPosition& p, int32_t 
     while (q.nextWord().length() != 0) {
         int32_t placed = segmentCount;
         placeWord(display, x, q, y, right);
-        if (segmentCount == placed) break;  // no room for a segment record
+        if (segmentCount == placed)
+            break;  // no room for a segment record
         if (segments.at(size_t(segmentCount - 1))->count == 0) {
             --segmentCount;
             break;
@@ -205,7 +216,8 @@ void LayoutLine::layoutLine(HelpTextMeasurer& display, TextPosition& p, int32_t 
 
 void LayoutLine::computeBounds(int32_t y) {
     int32_t bottom = 0;
-    for (int32_t i = 0; i < segmentCount; ++i) bottom = std::max(bottom, segment(i)->rect.bottom);
+    for (int32_t i = 0; i < segmentCount; ++i)
+        bottom = std::max(bottom, segment(i)->rect.bottom);
     // A line never ends above its own top, so the next line always starts below it.
     bottom = std::max(bottom, y);
     int32_t right = segmentCount > 0 ? segment(segmentCount - 1)->rect.right : 0;
@@ -226,10 +238,12 @@ int32_t LayoutLine::tallestSegment() const {
 
 void LayoutLine::alignBaselines(int32_t tallest, int32_t y) {
     const LineSegment* reference = segment(tallest);
-    if (!reference) return;
+    if (!reference)
+        return;
     int32_t baseline = y + reference->metrics.ascent + reference->metrics.externalLeading;
     for (int32_t i = 0; i < segmentCount; ++i) {
-        if (i == tallest) continue;
+        if (i == tallest)
+            continue;
         LineSegment* s = segments.at(size_t(i));
         int32_t height = s->rect.bottom - s->rect.top;
         s->rect.top = baseline - s->metrics.externalLeading - s->metrics.ascent;
@@ -240,7 +254,8 @@ void LayoutLine::alignBaselines(int32_t tallest, int32_t y) {
 const LineSegment* LayoutLine::linkAt(int32_t x, int32_t y) const {
     for (int32_t i = 0; i < segmentCount; ++i) {
         const LineSegment* s = segment(i);
-        if (s->linkTarget != -1 && s->rect.contains(x, y)) return s;
+        if (s->linkTarget != -1 && s->rect.contains(x, y))
+            return s;
     }
     return nullptr;
 }
@@ -251,14 +266,16 @@ const LayoutLine* PageLayout::line(int32_t index) const {
 
 LayoutLine* PageLayout::addLine() {
     LayoutLine* line = lines_.at(size_t(lineCount_));
-    if (line) line->reset();
+    if (line)
+        line->reset();
     return line;
 }
 
 LayoutLine* PageLayout::addEmptyLine(const TextPosition& p, int32_t& y, int32_t right,
                                      int32_t height) {
     LayoutLine* line = addLine();
-    if (!line) return nullptr;
+    if (!line)
+        return nullptr;
     line->start = p;
     line->rect = {0, y, right, y + height};
     ++lineCount_;
@@ -273,7 +290,8 @@ int32_t PageLayout::layout(HelpTextMeasurer& display, int32_t width) {
     averageWidth_ = helpMetricsAt(0).averageCharWidth;
     int32_t indentUnit = 4 * averageWidth_;
     int32_t y = 0, counter = 0, lastCounter = 0;
-    if (!page_) return 0;
+    if (!page_)
+        return 0;
 
     for (int32_t i = 0; i < page_->paragraphCount(); ++i) {
         const ParagraphAttributes& a = page_->paragraph(i)->attributes;
@@ -282,16 +300,20 @@ int32_t PageLayout::layout(HelpTextMeasurer& display, int32_t width) {
         p.set(page_, i, 0);
         stepOverBlanks(p);
         if (p.atEnd()) {
-            if (!addEmptyLine(p, y, right, blankHeight_)) return y;
+            if (!addEmptyLine(p, y, right, blankHeight_))
+                return y;
         } else {
             int32_t left = 0, bullet = 0;
-            if (a.indentLeft) left = indentUnit;
-            if (a.indentRight) right -= indentUnit;
+            if (a.indentLeft)
+                left = indentUnit;
+            if (a.indentRight)
+                right -= indentUnit;
             if (a.bulleted) {
                 bullet = a.itemStart ? 1 : 0;
                 left += 2 * averageWidth_;
             } else if (a.numbered) {
-                if (a.itemStart) ++counter;
+                if (a.itemStart)
+                    ++counter;
                 left += 2 * averageWidth_;
             } else {
                 counter = 0;
@@ -299,51 +321,61 @@ int32_t PageLayout::layout(HelpTextMeasurer& display, int32_t width) {
             for (;;) {
                 int32_t number = counter == lastCounter ? 0 : counter;
                 LayoutLine* line = addLine();
-                if (!line) return y;
+                if (!line)
+                    return y;
                 int32_t from = p.charIndex();
                 line->layoutLine(display, p, left, y, right, bullet, number);
                 lastCounter = counter;
                 bullet = 0;
                 ++lineCount_;
                 y = line->rect.bottom + 1;
-                if (p.atEnd()) break;
+                if (p.atEnd())
+                    break;
                 stepOverBlanks(p);
                 // A line that placed nothing would repeat for ever: end the paragraph.
-                if (p.atEnd() || p.charIndex() == from) break;
+                if (p.atEnd() || p.charIndex() == from)
+                    break;
             }
         }
         if (a.ruleAfter) {
             LayoutLine* line = addEmptyLine(p, y, right, blankHeight_);
-            if (!line) return y;
+            if (!line)
+                return y;
             line->markRule();
         }
         if (a.pictureAfter) {
             LayoutLine* line = addEmptyLine(p, y, right, kHelpPictureLineHeight);
-            if (!line) return y;
+            if (!line)
+                return y;
             line->setPicture(a.pictureAfter);
             counter = 0;
         }
-        if (a.blankLineAfter && !addEmptyLine(p, y, right, blankHeight_)) return y;
+        if (a.blankLineAfter && !addEmptyLine(p, y, right, blankHeight_))
+            return y;
     }
     return y;
 }
 
 int32_t PageLayout::lastTopLine(int32_t viewHeight) const {
-    if (lineCount_ == 0) return -1;
+    if (lineCount_ == 0)
+        return -1;
     int64_t sum = 0;
     for (int32_t i = lineCount_ - 1; i >= 0; --i) {
         const HelpRect& r = line(i)->rect;
         sum += r.bottom - r.top + 1;
-        if (sum > viewHeight) return i == lineCount_ - 1 ? i : i + 1;
+        if (sum > viewHeight)
+            return i == lineCount_ - 1 ? i : i + 1;
     }
     return 0;
 }
 
 int32_t PageLayout::scrollToLine(int32_t& topLine, int32_t newTopLine) const {
-    if (topLine == lineCount_) return 0;
+    if (topLine == lineCount_)
+        return 0;
     const LayoutLine* from = line(topLine);
     const LayoutLine* to = line(newTopLine);
-    if (!from || !to) return 0;
+    if (!from || !to)
+        return 0;
     topLine = newTopLine;
     return to->rect.top - from->rect.top;
 }
@@ -351,7 +383,8 @@ int32_t PageLayout::scrollToLine(int32_t& topLine, int32_t newTopLine) const {
 const LineSegment* PageLayout::linkAt(int32_t x, int32_t y) const {
     for (int32_t i = 0; i < lineCount_; ++i) {
         const LayoutLine* l = line(i);
-        if (l->rect.contains(x, y)) return l->linkAt(x, y);
+        if (l->rect.contains(x, y))
+            return l->linkAt(x, y);
     }
     return nullptr;
 }
@@ -368,14 +401,19 @@ std::vector<int32_t> drawOrder(int32_t count, Overlaps overlaps, Before clipIsAf
             found = middle;
             break;
         }
-        if (clipIsAfter(middle)) low = middle + 1;
-        else high = middle - 1;
+        if (clipIsAfter(middle))
+            low = middle + 1;
+        else
+            high = middle - 1;
         middle = (low + high) / 2;
     }
-    if (found < 0) return order;
+    if (found < 0)
+        return order;
     order.push_back(found);
-    for (int32_t i = found - 1; i >= 0 && overlaps(i); --i) order.push_back(i);
-    for (int32_t i = found + 1; i < count && overlaps(i); ++i) order.push_back(i);
+    for (int32_t i = found - 1; i >= 0 && overlaps(i); --i)
+        order.push_back(i);
+    for (int32_t i = found + 1; i < count && overlaps(i); ++i)
+        order.push_back(i);
     return order;
 }
 

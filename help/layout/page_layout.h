@@ -71,7 +71,8 @@ struct LayoutLine {
 
     void layoutLine(HelpTextMeasurer& display, TextPosition& p, int32_t left, int32_t y,
                     int32_t right, int32_t bullet, int32_t number);
-    void placeWord(HelpTextMeasurer& display, int32_t& x, TextPosition& q, int32_t y, int32_t right);
+    void placeWord(HelpTextMeasurer& display, int32_t& x, TextPosition& q, int32_t y,
+                   int32_t right);
     void computeBounds(int32_t y);
     int32_t tallestSegment() const;
     void alignBaselines(int32_t tallest, int32_t y);

@@ -11,14 +11,16 @@ bool isHelpBlank(char c) {
 const TextRun* HelpParagraph::runAt(int32_t index) const {
     for (int32_t i = 0; i < runCount; ++i) {
         const TextRun* run = runs.at(size_t(i));
-        if (run && run->start <= index && index < run->end) return run;
+        if (run && run->start <= index && index < run->end)
+            return run;
     }
     return nullptr;
 }
 
 void HelpParagraph::blanksForLineFeeds() {
     for (int32_t i = 0; i < textLength; ++i)
-        if (text[i] == '\n') text[i] = ' ';
+        if (text[i] == '\n')
+            text[i] = ' ';
 }
 
 HelpPage::HelpPage() {
@@ -31,7 +33,8 @@ HelpPage::HelpPage(const HelpPage& other) {
 }
 
 HelpPage& HelpPage::operator=(const HelpPage& other) {
-    if (this != &other) copyFrom(other);
+    if (this != &other)
+        copyFrom(other);
     return *this;
 }
 
@@ -44,7 +47,8 @@ void HelpPage::copyFrom(const HelpPage& other) {
     paragraphCount_ = 0;
     for (int32_t i = 0; i < other.paragraphCount_; ++i) {
         HelpParagraph* slot = paragraphs_.at(size_t(i));
-        if (!slot) break;
+        if (!slot)
+            break;
         *slot = *other.paragraph(i);
         paragraphCount_ = i + 1;
     }
@@ -55,7 +59,8 @@ void HelpPage::build(ArchivePage& archivePage) {
     paragraphCount_ = 0;
     for (unsigned i = 0; i < archivePage.paragraphCount(); ++i) {
         HelpParagraph* slot = paragraphs_.at(i);
-        if (!slot) break;
+        if (!slot)
+            break;
         convertParagraph(*slot, *archivePage.paragraphAt(i));
         paragraphCount_ = int32_t(i) + 1;
     }
@@ -99,12 +104,14 @@ bool TextPosition::isBlank() const {
 
 bool TextPosition::blankBefore() const {
     const HelpParagraph* p = paragraph();
-    return p && character_ > 0 && character_ <= p->textLength && isHelpBlank(p->text[character_ - 1]);
+    return p && character_ > 0 && character_ <= p->textLength &&
+           isHelpBlank(p->text[character_ - 1]);
 }
 
 void TextPosition::advance(int32_t count) {
     const HelpParagraph* p = paragraph();
-    if (!p) return;
+    if (!p)
+        return;
     int64_t moved = int64_t(character_) + count;
     character_ = moved < 0 ? 0 : moved > p->textLength ? p->textLength : int32_t(moved);
 }
@@ -115,33 +122,41 @@ const char* TextPosition::textAt() const {
 }
 
 void TextPosition::copyText(char* buffer, size_t size) const {
-    if (size == 0) return;
+    if (size == 0)
+        return;
     const HelpParagraph* p = paragraph();
     size_t available = p && character_ >= 0 ? size_t(p->textLength - character_) : 0;
     size_t count = available < size - 1 ? available : size - 1;
-    if (count) std::memcpy(buffer, textAt(), count);
+    if (count)
+        std::memcpy(buffer, textAt(), count);
     buffer[count] = '\0';
 }
 
 WordSpan TextPosition::nextWord() const {
     const HelpParagraph* p = paragraph();
     TextPosition first = *this;
-    if (!p || character_ < 0) return WordSpan(first, 0);
+    if (!p || character_ < 0)
+        return WordSpan(first, 0);
     int32_t i = character_;
-    while (i < p->textLength && isHelpBlank(p->text[i])) ++i;
+    while (i < p->textLength && isHelpBlank(p->text[i]))
+        ++i;
     int32_t length = 0;
-    while (i + length < p->textLength && !isHelpBlank(p->text[i + length])) ++length;
+    while (i + length < p->textLength && !isHelpBlank(p->text[i + length]))
+        ++length;
     first.character_ = i;
     return WordSpan(first, length);
 }
 
 int32_t TextPosition::backOverWord() {
     const HelpParagraph* p = paragraph();
-    if (!p || character_ <= 0) return 0;
+    if (!p || character_ <= 0)
+        return 0;
     int32_t old = character_;
     int32_t i = character_ - 1;
-    while (i > 0 && isHelpBlank(p->text[i])) --i;
-    while (i > 0 && !isHelpBlank(p->text[i])) --i;
+    while (i > 0 && isHelpBlank(p->text[i]))
+        --i;
+    while (i > 0 && !isHelpBlank(p->text[i]))
+        --i;
     // Stopped by a blank above index 0: the word starts after it; else at the start.
     character_ = i > 0 ? i + 1 : 0;
     return old - character_;

@@ -1,4 +1,5 @@
-// The help page on show: its paragraphs with their attributes and text runs, and places in its text.
+// The help page on show: its paragraphs with their attributes and text runs, and places in its
+// text.
 #pragma once
 
 #include <cstdint>
@@ -88,7 +89,8 @@ public:
     WordSpan() = default;
     WordSpan(const TextPosition& position, int32_t length) : position_(position), length_(length) {}
     void setLength(int32_t length) {
-        if (length >= 0) length_ = length;
+        if (length >= 0)
+            length_ = length;
     }
     int32_t length() const { return length_; }
     TextPosition position() const { return position_; }

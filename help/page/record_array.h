@@ -19,8 +19,10 @@ public:
 
     // Makes the index valid; false (and no change) when the storage cannot grow.
     bool ensure(size_t index) {
-        if (index < slots_.size()) return true;
-        if (index >= slots_.max_size()) return false;
+        if (index < slots_.size())
+            return true;
+        if (index >= slots_.max_size())
+            return false;
         size_t wanted = index + 1;
         size_t stepped = slots_.size() + growBy_;
         try {
@@ -34,7 +36,9 @@ public:
     }
 
     Record* at(size_t index) { return ensure(index) ? &slots_[index] : nullptr; }
-    const Record* at(size_t index) const { return index < slots_.size() ? &slots_[index] : nullptr; }
+    const Record* at(size_t index) const {
+        return index < slots_.size() ? &slots_[index] : nullptr;
+    }
 
 private:
     size_t growBy_;

@@ -65,7 +65,8 @@ void makeFontInSlot(int32_t slot, int32_t key, const std::string& face, int32_t 
                     int32_t weight, bool italic, bool underline) {
     StyleTables& t = tables();
     t.fonts[slot].key = key;
-    t.fonts[slot].font = t.maker ? t.maker->makeFont(face, points, weight, italic, underline) : nullptr;
+    t.fonts[slot].font =
+        t.maker ? t.maker->makeFont(face, points, weight, italic, underline) : nullptr;
 }
 
 void freeFonts() {
@@ -87,9 +88,11 @@ void setHelpFontMaker(HelpFontMaker* maker) {
 
 int32_t faceIndex(const std::string& name) {
     std::vector<std::string>& faces = tables().faces;
-    if (faces.empty()) faces.push_back("Arial");
+    if (faces.empty())
+        faces.push_back("Arial");
     for (size_t i = 0; i < faces.size(); ++i)
-        if (faces[i] == name) return int32_t(i);
+        if (faces[i] == name)
+            return int32_t(i);
     faces.push_back(name);
     return int32_t(faces.size() - 1);
 }
@@ -103,7 +106,8 @@ const std::string& faceName(int32_t index) {
 int32_t colourIndexOf(const HelpColour& colour) {
     std::vector<HelpColour>& colours = tables().colours;
     for (size_t i = 0; i < colours.size(); ++i)
-        if (colours[i] == colour) return int32_t(i);
+        if (colours[i] == colour)
+            return int32_t(i);
     colours.push_back(colour);
     return int32_t(colours.size() - 1);
 }
@@ -155,30 +159,47 @@ void holdHelpFonts() {
 
 void releaseHelpFonts() {
     StyleTables& t = tables();
-    if (t.holds > 0 && --t.holds == 0) freeFonts();
+    if (t.holds > 0 && --t.holds == 0)
+        freeFonts();
 }
 
 StyleSpan segmentAt(const StyleLists& lists, uint32_t p) {
     StyleSpan span;
     int64_t boundary = -1;
     auto candidate = [&](uint32_t at) {
-        if (boundary < 0 || at < boundary) boundary = at;
+        if (boundary < 0 || at < boundary)
+            boundary = at;
     };
     for (int facet = 0; facet < kStyleFacetCount; ++facet) {
         for (const StyleRange& range : lists.lists[facet]) {
-            if (range.end <= p) continue;
+            if (range.end <= p)
+                continue;
             if (range.start > p) {
                 candidate(range.start);
                 break;
             }
             switch (facet) {
-                case kBoldFacet: span.bold = true; break;
-                case kItalicFacet: span.italic = true; break;
-                case kUnderlineFacet: span.underline = true; break;
-                case kSizeFacet: span.size = range.value; break;
-                case kColourFacet: span.colourIndex = range.value; break;
-                case kFaceFacet: span.faceIndex = range.value; break;
-                case kLinkFacet: span.linkTarget = range.value; break;
+            case kBoldFacet:
+                span.bold = true;
+                break;
+            case kItalicFacet:
+                span.italic = true;
+                break;
+            case kUnderlineFacet:
+                span.underline = true;
+                break;
+            case kSizeFacet:
+                span.size = range.value;
+                break;
+            case kColourFacet:
+                span.colourIndex = range.value;
+                break;
+            case kFaceFacet:
+                span.faceIndex = range.value;
+                break;
+            case kLinkFacet:
+                span.linkTarget = range.value;
+                break;
             }
             candidate(range.end);
             break;
@@ -186,7 +207,8 @@ StyleSpan segmentAt(const StyleLists& lists, uint32_t p) {
     }
     span.start = int32_t(p);
     span.end = boundary < 0 || boundary > INT32_MAX ? -1 : int32_t(boundary);
-    if (span.linkTarget == -1) span.colourIndex = colourIndexOf(kBlack);
+    if (span.linkTarget == -1)
+        span.colourIndex = colourIndexOf(kBlack);
     return span;
 }
 
@@ -215,7 +237,8 @@ void buildRuns(HelpParagraph& paragraph, const StyleLists& lists) {
         }
         int32_t e = (s.end < 0 || s.end > paragraph.textLength) ? paragraph.textLength : s.end;
         TextRun* run = paragraph.runs.at(size_t(paragraph.runCount));
-        if (!run) return;
+        if (!run)
+            return;
         *run = {slot, s.colourIndex, s.linkTarget, p, e};
         ++paragraph.runCount;
         p = e;
@@ -234,7 +257,8 @@ bool convertParagraph(HelpParagraph& target, ArchiveParagraph& source) {
     for (const FormatRun& run : source.runs) {
         uint32_t end = run.end < source.textLength ? run.end : source.textLength;
         if (run.code == kLinkCode) {
-            if (run.argument == kHelpNoLinkTarget) continue;
+            if (run.argument == kHelpNoLinkTarget)
+                continue;
             addRange(lists, kLinkFacet, run.start, end, int32_t(run.argument));
             addRange(lists, kColourFacet, run.start, end, colourIndexOf(kLinkBlue));
             addRange(lists, kSizeFacet, run.start, end, kDefaultPoints);
@@ -243,12 +267,18 @@ bool convertParagraph(HelpParagraph& target, ArchiveParagraph& source) {
             continue;
         }
         for (const RunCodeStyle& style : kRunCodes) {
-            if (style.code != run.code) continue;
-            if (style.face) addRange(lists, kFaceFacet, run.start, end, faceIndex(style.face));
-            if (style.size) addRange(lists, kSizeFacet, run.start, end, style.size);
-            if (style.bold) addRange(lists, kBoldFacet, run.start, end, 0);
-            if (style.italic) addRange(lists, kItalicFacet, run.start, end, 0);
-            if (style.underline) addRange(lists, kUnderlineFacet, run.start, end, 0);
+            if (style.code != run.code)
+                continue;
+            if (style.face)
+                addRange(lists, kFaceFacet, run.start, end, faceIndex(style.face));
+            if (style.size)
+                addRange(lists, kSizeFacet, run.start, end, style.size);
+            if (style.bold)
+                addRange(lists, kBoldFacet, run.start, end, 0);
+            if (style.italic)
+                addRange(lists, kItalicFacet, run.start, end, 0);
+            if (style.underline)
+                addRange(lists, kUnderlineFacet, run.start, end, 0);
         }
     }
     source.runs.clear();
@@ -259,6 +289,6 @@ bool convertParagraph(HelpParagraph& target, ArchiveParagraph& source) {
 void measureFonts() {
     StyleTables& t = tables();
     for (int32_t i = 0; i < t.fontCount; ++i)
-        t.metrics[i] = (t.maker && t.fonts[i].font) ? t.maker->metricsOf(*t.fonts[i].font)
-                                                      : HelpTextMetrics();
+        t.metrics[i] =
+            (t.maker && t.fonts[i].font) ? t.maker->metricsOf(*t.fonts[i].font) : HelpTextMetrics();
 }

@@ -60,13 +60,22 @@ struct StyleRange {
     int32_t value = 0;
 };
 
-enum StyleFacet { kBoldFacet, kItalicFacet, kUnderlineFacet, kSizeFacet, kColourFacet, kFaceFacet,
-                  kLinkFacet, kStyleFacetCount };
+enum StyleFacet {
+    kBoldFacet,
+    kItalicFacet,
+    kUnderlineFacet,
+    kSizeFacet,
+    kColourFacet,
+    kFaceFacet,
+    kLinkFacet,
+    kStyleFacetCount
+};
 
 struct StyleLists {
     std::vector<StyleRange> lists[kStyleFacetCount];
     void clear() {
-        for (auto& list : lists) list.clear();
+        for (auto& list : lists)
+            list.clear();
     }
 };
 

@@ -21,7 +21,8 @@ std::unique_ptr<HelpFont> DisplayFontMaker::makeFont(const std::string& face, in
 HelpTextMetrics DisplayFontMaker::metricsOf(const HelpFont& font) {
     HelpTextMetrics m;
     HDC screen = GetDC(nullptr);
-    if (!screen) return m;
+    if (!screen)
+        return m;
     HGDIOBJ old = SelectObject(screen, qarvoFontOf(&font)->handle());
     TEXTMETRICA tm;
     if (GetTextMetricsA(screen, &tm)) {
@@ -47,7 +48,8 @@ void installDisplayFontMaker() {
 void DisplayMeasurer::selectFont(const HelpFont* font, int32_t) {
     QarvoFont* wanted = qarvoFontOf(font);
     // The font replaced is the table's (or the view's first, which the view frees itself).
-    if (wanted && display_.font() != wanted) display_.setFont(wanted);
+    if (wanted && display_.font() != wanted)
+        display_.setFont(wanted);
 }
 
 HelpExtent DisplayMeasurer::textExtent(const char* text, int32_t length) {

@@ -20,12 +20,13 @@ struct ToolButton {
 };
 
 const ToolButton kToolButtons[] = {
-    {1, "Contents", kHelpContents}, {3, "Back", kHelpBack},  {5, "Search", kHelpSearch},
+    {1, "Contents", kHelpContents}, {3, "Back", kHelpBack}, {5, "Search", kHelpSearch},
     {7, "<<", kHelpPrevious},       {9, ">>", kHelpNext},
 };
 
 void focusIfWindow(QarvoWindow* window) {
-    if (window && window->hwnd() && IsWindow(window->hwnd())) SetFocus(window->hwnd());
+    if (window && window->hwnd() && IsWindow(window->hwnd()))
+        SetFocus(window->hwnd());
 }
 
 }  // namespace
@@ -33,9 +34,11 @@ void focusIfWindow(QarvoWindow* window) {
 HelpToolBar::HelpToolBar(HelpFrame* frame, QarvoSizer* sizer)
     : ToolBar(frame, sizer, 1, 0), frame_(frame) {
     for (const ToolButton& b : kToolButtons) {
-        auto* button = new QarvoButton(this, new ChildSizer(b.placement, QarvoSize(80, 24), this->sizer()),
-                                       WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, b.text, b.command);
-        if (b.command == kHelpBack) EnableWindow(button->hwnd(), FALSE);
+        auto* button =
+            new QarvoButton(this, new ChildSizer(b.placement, QarvoSize(80, 24), this->sizer()),
+                            WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, b.text, b.command);
+        if (b.command == kHelpBack)
+            EnableWindow(button->hwnd(), FALSE);
     }
 }
 
@@ -44,28 +47,42 @@ QarvoButton* HelpToolBar::button(int command) const {
 }
 
 void HelpToolBar::disableBack() {
-    if (QarvoButton* back = button(kHelpBack)) EnableWindow(back->hwnd(), FALSE);
+    if (QarvoButton* back = button(kHelpBack))
+        EnableWindow(back->hwnd(), FALSE);
 }
 
 void HelpToolBar::enableBack() {
-    if (QarvoButton* back = button(kHelpBack)) EnableWindow(back->hwnd(), TRUE);
+    if (QarvoButton* back = button(kHelpBack))
+        EnableWindow(back->hwnd(), TRUE);
 }
 
 int HelpToolBar::onCommand(QarvoEvent& event) {
     switch (LOWORD(event.wParam)) {
-        case kHelpContents: frame_->contents(); break;
-        case kHelpBack: frame_->back(); break;
-        case kHelpPrevious: frame_->previousPage(); break;
-        case kHelpNext: frame_->nextPage(); break;
-        case kHelpSearch: frame_->search(); return 0;
-        default: return 0;
+    case kHelpContents:
+        frame_->contents();
+        break;
+    case kHelpBack:
+        frame_->back();
+        break;
+    case kHelpPrevious:
+        frame_->previousPage();
+        break;
+    case kHelpNext:
+        frame_->nextPage();
+        break;
+    case kHelpSearch:
+        frame_->search();
+        return 0;
+    default:
+        return 0;
     }
     focusIfWindow(frame_);
     return 1;
 }
 
 int HelpToolBar::onFocus(QarvoEvent& event) {
-    if (event.message == WM_SETFOCUS) focusIfWindow(frame_);
+    if (event.message == WM_SETFOCUS)
+        focusIfWindow(frame_);
     return 1;
 }
 
@@ -82,7 +99,8 @@ HelpFrame::HelpFrame(QarvoWindow* owner, HelpArchive* archive, const char* capti
         openedFirstPage_ = false;
         archivePage_ = archive_->pageById(kHelpContentsPage);
     }
-    if (archivePage_) page_.build(*archivePage_);
+    if (archivePage_)
+        page_.build(*archivePage_);
     pageView_ = new PageView(this, &page_, new QarvoRelativeSizer(qarvoPlaceFill, 0, sizer()));
     setBackColour(QarvoColour(GetSysColor(COLOR_WINDOW)));
     pageView_->setBackColour(QarvoColour(GetSysColor(COLOR_WINDOW)));
@@ -92,14 +110,16 @@ HelpFrame::HelpFrame(QarvoWindow* owner, HelpArchive* archive, const char* capti
 
     HelpFramePlacement place =
         helpFramePlacement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    if (hwnd()) MoveWindow(hwnd(), place.left, place.top, place.width, place.height, TRUE);
+    if (hwnd())
+        MoveWindow(hwnd(), place.left, place.top, place.width, place.height, TRUE);
 }
 
 HelpFrame::~HelpFrame() {
     delete searchDialog_;
     searchDialog_ = nullptr;
     history_.clear();
-    if (pageView_) pageView_->releaseTableFont();
+    if (pageView_)
+        pageView_->releaseTableFont();
 }
 
 void HelpFrame::focusPageView() {
@@ -116,14 +136,17 @@ int HelpFrame::showPage(uint32_t pageId) {
     std::unique_ptr<ArchivePage> old = std::move(archivePage_);
     archivePage_ = std::move(next);
     page_.build(*archivePage_);
-    if (pageView_) pageView_->setPage(&page_);
+    if (pageView_)
+        pageView_->setPage(&page_);
     return 1;
 }
 
 int HelpFrame::goToPage(uint32_t pageId) {
-    if (!pageView_ || !showPage(pageId)) return 0;
+    if (!pageView_ || !showPage(pageId))
+        return 0;
     history_.push(pageId);
-    if (history_.canGoBack()) toolBar_->enableBack();
+    if (history_.canGoBack())
+        toolBar_->enableBack();
     return 1;
 }
 
@@ -132,17 +155,21 @@ void HelpFrame::contents() {
 }
 
 void HelpFrame::back() {
-    if (!history_.canGoBack()) return;
+    if (!history_.canGoBack())
+        return;
     showPage(history_.back());
-    if (!history_.canGoBack()) toolBar_->disableBack();
+    if (!history_.canGoBack())
+        toolBar_->disableBack();
 }
 
 void HelpFrame::previousPage() {
-    if (pageView_) goToPage(archive_->previousPageId());
+    if (pageView_)
+        goToPage(archive_->previousPageId());
 }
 
 void HelpFrame::nextPage() {
-    if (pageView_) goToPage(archive_->nextPageId());
+    if (pageView_)
+        goToPage(archive_->nextPageId());
 }
 
 void HelpFrame::search() {
@@ -150,12 +177,13 @@ void HelpFrame::search() {
         focusIfWindow(searchDialog_);
         return;
     }
-    searchDialog_ = new HelpSearchDialog(this, archive_->keywordTable(), lastSearchText_,
-                                         lastSearchSelection_);
+    searchDialog_ =
+        new HelpSearchDialog(this, archive_->keywordTable(), lastSearchText_, lastSearchSelection_);
 }
 
 void HelpFrame::closeSearch() {
-    if (!searchDialog_) return;
+    if (!searchDialog_)
+        return;
     lastSearchText_ = searchDialog_->text();
     lastSearchSelection_ = searchDialog_->selectedIndex();
     HelpSearchDialog* dialog = searchDialog_;
@@ -166,18 +194,21 @@ void HelpFrame::closeSearch() {
 
 void HelpFrame::searchGo() {
     uint32_t page = searchDialog_ ? searchDialog_->selectedPageId() : 0;
-    if (page > 0) goToPage(page);
+    if (page > 0)
+        goToPage(page);
     closeSearch();
 }
 
 int HelpFrame::onActivate(QarvoEvent& event) {
-    bool active = event.message == WM_MDIACTIVATE ? HWND(event.lParam) == hwnd()
-                                                   : LOWORD(event.wParam) != 0;
-    if (active) focusPageView();
+    bool active =
+        event.message == WM_MDIACTIVATE ? HWND(event.lParam) == hwnd() : LOWORD(event.wParam) != 0;
+    if (active)
+        focusPageView();
     return 0;
 }
 
 int HelpFrame::onFocus(QarvoEvent& event) {
-    if (event.message == WM_SETFOCUS) focusPageView();
+    if (event.message == WM_SETFOCUS)
+        focusPageView();
     return 0;
 }

@@ -17,8 +17,13 @@ class PageView;
 class QarvoButton;
 
 // Command ids of the tool bar's buttons.
-enum HelpCommand { kHelpContents = 100, kHelpBack = 101, kHelpPrevious = 102, kHelpNext = 103,
-                   kHelpSearch = 104 };
+enum HelpCommand {
+    kHelpContents = 100,
+    kHelpBack = 101,
+    kHelpPrevious = 102,
+    kHelpNext = 103,
+    kHelpSearch = 104
+};
 
 class HelpToolBar : public ToolBar {
 public:

@@ -1,7 +1,8 @@
 #include "help/viewer/help_history.h"
 
 uint32_t HelpHistory::back() {
-    if (pages_.size() < 2) return newest();
+    if (pages_.size() < 2)
+        return newest();
     pages_.pop_back();
     return pages_.back();
 }

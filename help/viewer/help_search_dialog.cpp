@@ -36,7 +36,8 @@ std::string HelpSearchDialog::text() const {
 
 uint32_t HelpSearchDialog::selectedPageId() const {
     int index = list_->selectedIndex();
-    if (matches_.empty() || index < 0 || size_t(index) >= matches_.size()) return 0;
+    if (matches_.empty() || index < 0 || size_t(index) >= matches_.size())
+        return 0;
     return matches_[size_t(index)].value;
 }
 
@@ -55,10 +56,13 @@ void HelpSearchDialog::refill() {
     for (const NameEntry& match : matches_) {
         list_->addString(match.text.c_str());
         SIZE size = {0, 0};
-        if (dc) GetTextExtentPoint32A(dc, match.text.c_str(), int(match.text.size()), &size);
-        if (size.cx + metrics.tmAveCharWidth > widest) widest = size.cx + metrics.tmAveCharWidth;
+        if (dc)
+            GetTextExtentPoint32A(dc, match.text.c_str(), int(match.text.size()), &size);
+        if (size.cx + metrics.tmAveCharWidth > widest)
+            widest = size.cx + metrics.tmAveCharWidth;
     }
-    if (!matches_.empty()) list_->select(0);
+    if (!matches_.empty())
+        list_->select(0);
     SendMessageA(listWindow, LB_SETHORIZONTALEXTENT, matches_.empty() ? 0 : widest, 0);
     if (dc) {
         SelectObject(dc, old);
@@ -84,19 +88,20 @@ int HelpSearchDialog::onListDoubleClick(QarvoEvent&) {
 
 int HelpSearchDialog::onCommand(QarvoEvent& event) {
     switch (LOWORD(event.wParam)) {
-        case IDOK:
-            storeSelection();
-            frame_->searchGo();
-            return 1;
-        case IDCANCEL:
-            storeSelection();
-            frame_->closeSearch();
-            return 1;
-        case IDC_HELP_SEARCH_SHOW_ALL:
-            edit_->setText("");
-            refill();
-            if (edit_->hwnd() && IsWindow(edit_->hwnd())) SetFocus(edit_->hwnd());
-            return 1;
+    case IDOK:
+        storeSelection();
+        frame_->searchGo();
+        return 1;
+    case IDCANCEL:
+        storeSelection();
+        frame_->closeSearch();
+        return 1;
+    case IDC_HELP_SEARCH_SHOW_ALL:
+        edit_->setText("");
+        refill();
+        if (edit_->hwnd() && IsWindow(edit_->hwnd()))
+            SetFocus(edit_->hwnd());
+        return 1;
     }
     return 0;
 }

@@ -21,7 +21,8 @@ std::string& storedHelpFilePath() {
 HelpViewer::HelpViewer(const std::string& filePath, const std::string& caption, int contextId)
     : filePath_(filePath), caption_(caption), archive_(filePath) {
     installDisplayFontMaker();
-    if (archive_.isOpen()) createFrame(pageOfContext(contextId));
+    if (archive_.isOpen())
+        createFrame(pageOfContext(contextId));
 }
 
 HelpViewer::~HelpViewer() {
@@ -46,7 +47,8 @@ void HelpViewer::createFrame(uint32_t firstPageId) {
 }
 
 void HelpViewer::forgetFrame() {
-    if (!frame_) return;
+    if (!frame_)
+        return;
     frame_->removeEventHandler(this, &HelpViewer::onFrameClose, WM_CLOSE);
     frame_->removeDestroyHandler(this, &HelpViewer::onFrameDestroyed);
     frame_ = nullptr;
@@ -63,14 +65,17 @@ int HelpViewer::onFrameDestroyed(QarvoEvent&) {
 }
 
 void HelpViewer::show(int showCommand) {
-    if (!archive_.isOpen()) return;
-    if (!frame_) createFrame(kHelpContentsPage);
+    if (!archive_.isOpen())
+        return;
+    if (!frame_)
+        createFrame(kHelpContentsPage);
     frame_->show(showCommand);
     focus();
 }
 
 int HelpViewer::showTopic(int contextId) {
-    if (!archive_.isOpen()) return 0;
+    if (!archive_.isOpen())
+        return 0;
     uint32_t page = pageOfContext(contextId);
     int answer;
     if (!frame_) {
@@ -86,13 +91,15 @@ int HelpViewer::showTopic(int contextId) {
 }
 
 int HelpViewer::showTopicByName(const std::string& linkName) {
-    if (!archive_.isOpen()) return 0;
+    if (!archive_.isOpen())
+        return 0;
     uint32_t page = archive_.pageIdForName(linkName);
     int answer = 1;
     if (!frame_) {
         createFrame(kHelpContentsPage);
         frame_->show(SW_SHOW);
-        if (page != kHelpContentsPage) answer = frame_->goToPage(page);
+        if (page != kHelpContentsPage)
+            answer = frame_->goToPage(page);
     } else {
         frame_->show(SW_SHOW);
         answer = frame_->goToPage(page);
@@ -102,7 +109,8 @@ int HelpViewer::showTopicByName(const std::string& linkName) {
 }
 
 void HelpViewer::focus() {
-    if (frame_ && frame_->hwnd() && IsWindow(frame_->hwnd())) SetFocus(frame_->hwnd());
+    if (frame_ && frame_->hwnd() && IsWindow(frame_->hwnd()))
+        SetFocus(frame_->hwnd());
 }
 
 void setHelpFilePath(const std::string& homeDirectory) {

@@ -7,7 +7,8 @@ namespace {
 std::string upperAscii(const std::string& text) {
     std::string upper = text;
     for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
     return upper;
 }
 
@@ -15,10 +16,13 @@ std::vector<std::string> words(const std::string& text) {
     std::vector<std::string> result;
     size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && isHelpBlank(text[i])) ++i;
+        while (i < text.size() && isHelpBlank(text[i]))
+            ++i;
         size_t start = i;
-        while (i < text.size() && !isHelpBlank(text[i])) ++i;
-        if (i > start) result.push_back(upperAscii(text.substr(start, i - start)));
+        while (i < text.size() && !isHelpBlank(text[i]))
+            ++i;
+        if (i > start)
+            result.push_back(upperAscii(text.substr(start, i - start)));
     }
     return result;
 }
@@ -37,7 +41,8 @@ std::vector<NameEntry> matchingKeywords(const std::vector<NameEntry>& keywords,
                 all = false;
                 break;
             }
-        if (all) matches.push_back(keyword);
+        if (all)
+            matches.push_back(keyword);
     }
     return matches;
 }

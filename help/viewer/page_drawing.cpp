@@ -19,20 +19,26 @@ namespace {
 constexpr int32_t kPictureFrameWidth = 123;
 
 QarvoColour deviceColour(const HelpColour& c) {
-    if (c.kind == 0) return QarvoColour(RGB(c.red, c.green, c.blue));
-    if (c.kind == 1) return QarvoColour(PALETTEINDEX(c.red + 256 * c.green));
+    if (c.kind == 0)
+        return QarvoColour(RGB(c.red, c.green, c.blue));
+    if (c.kind == 1)
+        return QarvoColour(PALETTEINDEX(c.red + 256 * c.green));
     return QarvoColour(PALETTERGB(c.red, c.green, c.blue));
 }
 
 void drawSegment(const LineSegment& segment, QarvoDisplay& display) {
     QarvoFont* font = qarvoFontOf(segment.font);
-    if (font && display.font() != font) display.setFont(font);
+    if (font && display.font() != font)
+        display.setFont(font);
     int32_t n = segment.count;
     const char* text = segment.start.textAt();
-    while (n > 0 && isHelpBlank(text[n - 1])) --n;
+    while (n > 0 && isHelpBlank(text[n - 1]))
+        --n;
     QarvoColour colour = deviceColour(segment.colour);
-    if (colour.value() != display.textColour().value()) display.setTextColour(colour);
-    if (n > 0) TextOutA(display.dc(), segment.rect.left, segment.rect.top, text, n);
+    if (colour.value() != display.textColour().value())
+        display.setTextColour(colour);
+    if (n > 0)
+        TextOutA(display.dc(), segment.rect.left, segment.rect.top, text, n);
 }
 
 void drawListMark(const LayoutLine& line, const PageLayout& layout, QarvoDisplay& display,
@@ -44,7 +50,8 @@ void drawListMark(const LayoutLine& line, const PageLayout& layout, QarvoDisplay
         RECT box = {first.left - 2 * average, first.top, first.left, first.bottom};
         RECT clipRect = {clip.left(), clip.top(), clip.right(), clip.bottom()};
         RECT meet;
-        if (!IntersectRect(&meet, &box, &clipRect)) return;
+        if (!IntersectRect(&meet, &box, &clipRect))
+            return;
         display.pushPen(new QarvoPen(QarvoColour(RGB(0, 0, 0)), PS_SOLID, 0));
         int32_t x = first.left - 2 * average + average / 2;
         int32_t y = first.top + height0 / 2;
@@ -73,7 +80,8 @@ void drawLine(const LayoutLine& line, const PageLayout& layout, QarvoDisplay& di
     }
     if (line.pictureId) {
         QarvoBitmap* bitmap = archive ? pictureBitmap(*archive, line.pictureId) : nullptr;
-        if (!bitmap) return;
+        if (!bitmap)
+            return;
         display.pushBrush(new QarvoBrush(QarvoColour(RGB(0, 0, 255))));
         display.rectangle(0, line.rect.top, kPictureFrameWidth, line.rect.bottom);
         display.drawBitmap(bitmap, 0, line.rect.top, SRCCOPY);
@@ -81,16 +89,19 @@ void drawLine(const LayoutLine& line, const PageLayout& layout, QarvoDisplay& di
         delete bitmap;
         return;
     }
-    if (line.segmentCount == 0) return;
+    if (line.segmentCount == 0)
+        return;
     drawListMark(line, layout, display, clip);
     HelpRect helpClip{clip.left(), clip.top(), clip.right(), clip.bottom()};
-    for (int32_t index : segmentsToDraw(line, helpClip)) drawSegment(*line.segment(index), display);
+    for (int32_t index : segmentsToDraw(line, helpClip))
+        drawSegment(*line.segment(index), display);
 }
 
 }  // namespace
 
 void drawPageLayout(const PageLayout& layout, QarvoDisplay& display, HelpArchive* archive) {
-    if (layout.lineCount() == 0) return;
+    if (layout.lineCount() == 0)
+        return;
     QarvoRect clip = display.clipBox();
     HelpRect helpClip{clip.left(), clip.top(), clip.right(), clip.bottom()};
     for (int32_t index : linesToDraw(layout, helpClip))

@@ -21,12 +21,18 @@ constexpr int kHandCursor = 1234;
 
 PageKey pageKeyOf(WPARAM key) {
     switch (key) {
-        case VK_UP: return PageKey::Up;
-        case VK_DOWN: return PageKey::Down;
-        case VK_HOME: return PageKey::Home;
-        case VK_END: return PageKey::End;
-        case VK_PRIOR: return PageKey::PageUp;
-        case VK_NEXT: return PageKey::PageDown;
+    case VK_UP:
+        return PageKey::Up;
+    case VK_DOWN:
+        return PageKey::Down;
+    case VK_HOME:
+        return PageKey::Home;
+    case VK_END:
+        return PageKey::End;
+    case VK_PRIOR:
+        return PageKey::PageUp;
+    case VK_NEXT:
+        return PageKey::PageDown;
     }
     return PageKey::Other;
 }
@@ -41,15 +47,18 @@ int PageScroller::vertApply() {
 
 int PageScroller::applyPosition() {
     QarvoScrollBar* bar = vertBar();
-    if (!bar) return 0;
+    if (!bar)
+        return 0;
     int n = bar->position();
     int o = bar->previous();
     int32_t d = 0;
     if (n > o) {
-        if (bar->max() < n || bar->max() < o) return 0;
+        if (bar->max() < n || bar->max() < o)
+            return 0;
         d = view_->scrollDown(n);
     } else if (n < o) {
-        if (bar->min() > n || o <= 0) return 0;
+        if (bar->min() > n || o <= 0)
+            return 0;
         d = view_->scrollUp(n);
     } else {
         return 0;
@@ -58,7 +67,8 @@ int PageScroller::applyPosition() {
     bar->setPrevious(n);
     QarvoRect clip = currentView();
     RECT area = {clip.left(), clip.top(), clip.right(), clip.bottom()};
-    if (view_->hwnd()) ScrollWindow(view_->hwnd(), 0, -d, &area, &area);
+    if (view_->hwnd())
+        ScrollWindow(view_->hwnd(), 0, -d, &area, &area);
     bar->setThumbPosition(n);
     if (QarvoDisplay* display = view_->display()) {
         QarvoPoint origin = display->origin();
@@ -70,11 +80,14 @@ int PageScroller::applyPosition() {
 
 int PageScroller::onKey(QarvoEvent& event) {
     QarvoScrollBar* bar = vertBar();
-    if (event.message != WM_KEYDOWN || !bar) return 0;
+    if (event.message != WM_KEYDOWN || !bar)
+        return 0;
     PageKey key = pageKeyOf(event.wParam);
-    if (key == PageKey::Other) return QarvoScroller::onKey(event);
+    if (key == PageKey::Other)
+        return QarvoScroller::onKey(event);
     int32_t next;
-    if (pagePositionAfterKey(key, {bar->min(), bar->max()}, bar->position(), bar->pageStep(), next)) {
+    if (pagePositionAfterKey(key, {bar->min(), bar->max()}, bar->position(), bar->pageStep(),
+                             next)) {
         bar->setPosition(next);
         applyPosition();
     }
@@ -102,7 +115,8 @@ PageView::~PageView() {
 
 void PageView::releaseTableFont() {
     QarvoDisplay* d = display();
-    if (!d || !tableFontCurrent_) return;
+    if (!d || !tableFontCurrent_)
+        return;
     d->setFont(new QarvoFont(SYSTEM_FONT));  // the table's font is not the display's to free
     tableFontCurrent_ = false;
 }
@@ -115,10 +129,12 @@ void PageView::setArrowCursor() {
 int PageView::relayout(int32_t width, int32_t height) {
     setArrowCursor();
     QarvoDisplay* d = display();
-    if (!d) return 1;
+    if (!d)
+        return 1;
     d->lock();
     d->setBackMode(1);
-    if (!layout_) layout_ = new PageLayout(page_);
+    if (!layout_)
+        layout_ = new PageLayout(page_);
     bool again = totalHeight_ != 0;
     DisplayMeasurer measurer(*d);
     tableFontCurrent_ = true;
@@ -144,37 +160,43 @@ int PageView::relayout(int32_t width, int32_t height) {
         bar->setPosition(position);
         scroller_->applyPosition();
     }
-    if (hwnd()) InvalidateRect(hwnd(), nullptr, TRUE);
+    if (hwnd())
+        InvalidateRect(hwnd(), nullptr, TRUE);
     return 1;
 }
 
 void PageView::setPage(const HelpPage* page) {
     page_ = page;
     totalHeight_ = 0;
-    if (layout_) layout_->setPage(page);
+    if (layout_)
+        layout_->setPage(page);
     relayout(width_, height_);
 }
 
 int32_t PageView::scrollUp(int32_t newTopLine) {
-    if (topLine_ == 0 || !layout_) return 0;
+    if (topLine_ == 0 || !layout_)
+        return 0;
     return layout_->scrollToLine(topLine_, newTopLine);
 }
 
 int32_t PageView::scrollDown(int32_t newTopLine) {
-    if (!layout_ || topLine_ == layout_->lineCount()) return 0;
+    if (!layout_ || topLine_ == layout_->lineCount())
+        return 0;
     return layout_->scrollToLine(topLine_, newTopLine);
 }
 
 int PageView::onSize(QarvoEvent& event) {
     width_ = LOWORD(event.lParam);
     height_ = HIWORD(event.lParam);
-    if (width_ != 0) relayout(width_, height_);
+    if (width_ != 0)
+        relayout(width_, height_);
     return 1;
 }
 
 const LineSegment* PageView::linkAtClientPoint(int x, int y) {
     QarvoDisplay* d = display();
-    if (!layout_ || !d) return nullptr;
+    if (!layout_ || !d)
+        return nullptr;
     QarvoPoint origin = d->origin();
     return layout_->linkAt(x + origin.x, y + origin.y);
 }
@@ -193,16 +215,19 @@ int PageView::onMouseMove(QarvoEvent& event) {
 }
 
 int PageView::onButtonDown(QarvoEvent& event) {
-    if (event.message != WM_LBUTTONDOWN) return 0;
+    if (event.message != WM_LBUTTONDOWN)
+        return 0;
     const LineSegment* link =
         linkAtClientPoint(short(LOWORD(event.lParam)), short(HIWORD(event.lParam)));
-    if (link && frame_) frame_->goToPage(uint32_t(link->linkTarget));
+    if (link && frame_)
+        frame_->goToPage(uint32_t(link->linkTarget));
     return 0;
 }
 
 int PageView::onPaint(QarvoEvent&) {
     QarvoDisplay* d = display();
-    if (!d) return 1;
+    if (!d)
+        return 1;
     d->lock();
     d->setBackMode(1);
     delete d->setBrush(new QarvoBrush(QarvoColour(RGB(0, 0, 0))));

@@ -14,7 +14,8 @@ PropertyActionSeams& seamsInForce() {
 template <int resourceId>
 int styleLauncher(void*, ObjectInstance* object, int) {
     const PropertyActionSeams& seams = seamsInForce();
-    if (!seams.runStyleDialog || !object) return 0;
+    if (!seams.runStyleDialog || !object)
+        return 0;
     return seams.runStyleDialog(resourceId, object) == 1 ? 1 : 0;
 }
 
@@ -68,16 +69,22 @@ const PropertyAction propertyActions[kPropertyActionCount + 1] = {
 };
 
 ObjectAction lookupPropertyAction(const char* name) {
-    if (!name) return nullptr;
+    if (!name)
+        return nullptr;
     for (const PropertyAction* row = propertyActions; row->name; ++row) {
-        if (std::strcmp(row->name, name) == 0) return row->action;
+        if (std::strcmp(row->name, name) == 0)
+            return row->action;
     }
     return nullptr;
 }
 
-void bindPropertyActions() { bindObjectActions(propertyActions, kPropertyActionCount); }
+void bindPropertyActions() {
+    bindObjectActions(propertyActions, kPropertyActionCount);
+}
 
-const PropertyActionSeams& propertyActionSeams() { return seamsInForce(); }
+const PropertyActionSeams& propertyActionSeams() {
+    return seamsInForce();
+}
 
 PropertyActionSeams setPropertyActionSeams(const PropertyActionSeams& seams) {
     PropertyActionSeams previous = seamsInForce();
@@ -85,10 +92,13 @@ PropertyActionSeams setPropertyActionSeams(const PropertyActionSeams& seams) {
     return previous;
 }
 
-int noAction(void*, ObjectInstance*, int) { return 0; }
+int noAction(void*, ObjectInstance*, int) {
+    return 0;
+}
 
 int openFormDesignerAction(void*, ObjectInstance* object, int) {
     const PropertyActionSeams& seams = seamsInForce();
-    if (!seams.openFormDesigner || !object) return 0;
+    if (!seams.openFormDesigner || !object)
+        return 0;
     return seams.openFormDesigner(object) ? 1 : 0;
 }

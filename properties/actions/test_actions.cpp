@@ -30,20 +30,25 @@ bool testProjectFile(const PropertyActionSeams& seams, std::string& file) {
 
 int runTest(TestTarget target, const std::string& name) {
     const PropertyActionSeams& seams = propertyActionSeams();
-    if (!seams.runProgram || !seams.homeDirectory) return 0;
+    if (!seams.runProgram || !seams.homeDirectory)
+        return 0;
     std::string file;
-    if (!testProjectFile(seams, file)) return 0;
+    if (!testProjectFile(seams, file))
+        return 0;
     return seams.runProgram(testCommandLine(seams.homeDirectory(), file, target, name)) ? 1 : 0;
 }
 
 }  // namespace
 
-int testApplication(void*, ObjectInstance*, int) { return runTest(TestTarget::Application, ""); }
+int testApplication(void*, ObjectInstance*, int) {
+    return runTest(TestTarget::Application, "");
+}
 
 int testWindowOrDialog(void*, ObjectInstance* object, int) {
-    if (!object) return 0;
+    if (!object)
+        return 0;
     YxCString type = object->getProperty("isA");
-    TestTarget target = yxNamesEqual(toStringView(type), "Window") ? TestTarget::Window
-                                                              : TestTarget::Dialog;
+    TestTarget target =
+        yxNamesEqual(toStringView(type), "Window") ? TestTarget::Window : TestTarget::Dialog;
     return runTest(target, toStdString(object->getProperty("Name")));
 }

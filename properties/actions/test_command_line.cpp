@@ -2,7 +2,9 @@
 
 namespace {
 
-std::string quoted(const std::string& token) { return '"' + token + '"'; }
+std::string quoted(const std::string& token) {
+    return '"' + token + '"';
+}
 
 bool needsQuotes(const std::string& token) {
     return token.empty() || token.find_first_of(" \t") != std::string::npos;
@@ -13,7 +15,8 @@ bool needsQuotes(const std::string& token) {
 std::string testCommandLine(const std::string& homeDirectory, const std::string& projectFile,
                             TestTarget target, const std::string& name) {
     std::string line = quoted(homeDirectory + "\\qtryout.exe") + ' ' + quoted(projectFile);
-    if (target == TestTarget::Application) return line;
+    if (target == TestTarget::Application)
+        return line;
     std::string token = (target == TestTarget::Window ? "-w" : "-d") + name;
     return line + ' ' + (needsQuotes(name) ? quoted(token) : token);
 }

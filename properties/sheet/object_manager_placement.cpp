@@ -22,8 +22,9 @@ WindowRect objectManagerPlacement(const std::string& storedRect, bool useLayout,
         rect.height = h / 2;
     }
     // Sums in long long: stored numbers come from a file and may be at the ends of the range.
-    bool onScreen = rect.x >= -10 && (long long)rect.x + rect.width <= (long long)screenWidth + 10 &&
-                    rect.y >= 0 && (long long)rect.y + rect.height <= (long long)screenHeight + 10;
+    bool onScreen = rect.x >= -10 &&
+                    (long long)rect.x + rect.width <= (long long)screenWidth + 10 && rect.y >= 0 &&
+                    (long long)rect.y + rect.height <= (long long)screenHeight + 10;
     if (!onScreen) {
         rect.x = 100;
         rect.y = 100;

@@ -102,9 +102,8 @@ void appendWindowsAndDialogs(ObjectInstance* root, std::vector<std::string>& lis
 
 ObjectPropertyList::ObjectPropertyList(ObjectInstance* object, PropertyEditHost& host)
     : object_(object),
-      definition_(object != nullptr
-                      ? findObjectDefinition(object->getProperty("isA").data())
-                      : nullptr) {
+      definition_(object != nullptr ? findObjectDefinition(object->getProperty("isA").data())
+                                    : nullptr) {
     if (definition_ == nullptr) {
         return;
     }

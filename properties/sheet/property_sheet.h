@@ -24,9 +24,7 @@ enum EditorMode : int {
 struct EditPicture {
     unsigned flags = 0;
     std::string picture;
-    bool operator==(const EditPicture& o) const {
-        return flags == o.flags && picture == o.picture;
-    }
+    bool operator==(const EditPicture& o) const { return flags == o.flags && picture == o.picture; }
 };
 
 class PropertySheet {

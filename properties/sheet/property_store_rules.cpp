@@ -69,8 +69,10 @@ const char* parentReferenceOf(ObjectInstance* object) {
 }
 
 std::string capitalisedKey(std::string key) {
-    for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (!key.empty()) key[0] = char(std::toupper(static_cast<unsigned char>(key[0])));
+    for (char& c : key)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (!key.empty())
+        key[0] = char(std::toupper(static_cast<unsigned char>(key[0])));
     return key;
 }
 
@@ -169,7 +171,9 @@ void PropertyValueAccessor::storeLink(const std::string& text) {
     auto endsWith = [&](const char* tail) {
         return text.size() >= 4 && text.compare(text.size() - 4, 4, tail) == 0;
     };
-    const char* containerName = endsWith(" (w)") ? "Windows" : endsWith(" (d)") ? "Dialogs" : nullptr;
+    const char* containerName = endsWith(" (w)")   ? "Windows"
+                                : endsWith(" (d)") ? "Dialogs"
+                                                   : nullptr;
     ObjectInstance* root = host_.projectRoot();
     std::string link;
     if (containerName != nullptr && root != nullptr) {
@@ -214,11 +218,13 @@ StoreResult PropertyValueAccessor::storeEvent(const std::string& text, bool& not
     const int button = host_.ellipsisLauncher(PropertyDefinition::kEventKind) != nullptr ? 1 : 0;
     int code = host_.eventActionCode(text);
     if (!eventCodeHasTarget(code)) {
-        if (sheet != nullptr) sheet->showEllipsis(0);
+        if (sheet != nullptr)
+            sheet->showEllipsis(0);
         setValue(0, text);
         return std::nullopt;
     }
-    if (sheet != nullptr) sheet->showEllipsis(button);
+    if (sheet != nullptr)
+        sheet->showEllipsis(button);
     const std::vector<YxCString> oldValues = property_->values();
     const std::string oldDisplay = format();
     setValue(0, text);

@@ -28,7 +28,8 @@ void PropertyValueAccessor::setValue(unsigned index, const std::string& text) {
     property_->setValueAt(toYxCString(text), index);
 }
 
-std::optional<std::string> PropertyValueAccessor::targetDisplay(const std::string& reference) const {
+std::optional<std::string> PropertyValueAccessor::targetDisplay(
+    const std::string& reference) const {
     ObjectInstance* root = host_.projectRoot();
     if (root == nullptr || reference.empty()) {
         return std::nullopt;

@@ -43,10 +43,10 @@ private:
     bool ellipsis_;
 };
 
-#define VELSANT_SHEET_EDITOR_KIND(Name, mode, ellipsis)            \
-    class Name : public ModeSheetEditor {                          \
-    public:                                                        \
-        Name() : ModeSheetEditor(mode, ellipsis) {}                \
+#define VELSANT_SHEET_EDITOR_KIND(Name, mode, ellipsis) \
+    class Name : public ModeSheetEditor {               \
+    public:                                             \
+        Name() : ModeSheetEditor(mode, ellipsis) {}     \
     };
 VELSANT_SHEET_EDITOR_KIND(LineSheetEditor, EditorModeLine, false)
 VELSANT_SHEET_EDITOR_KIND(FieldSheetEditor, EditorModeLine, false)

@@ -49,8 +49,10 @@ std::string FlagSheetValue::format() {
 StoreResult FlagSheetValue::parse(const std::string& text) {
     std::string lower(setWord_);
     std::string upper(setWord_);
-    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
-    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : upper)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
     flag_ = text == setWord_ || text == lower || text == upper;
     return std::nullopt;
 }

@@ -82,7 +82,12 @@ int modeForEditorCode(int32_t editorCode, int mode) {
 
 bool eventCodeShowsEllipsis(int code) {
     switch (code) {
-    case 2: case 3: case 10: case 11: case 12: case 13:
+    case 2:
+    case 3:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
         return true;
     default:
         return false;
@@ -130,8 +135,8 @@ RgbColour colourOfText(const std::string& text) {
         return colour;
     }
     int red = 0, green = 0, blue = 0;
-    if (std::sscanf(text.c_str() + start, "RGB(%d,%d,%d", &red, &green, &blue) == 3 &&
-        red >= 0 && red <= 255 && green >= 0 && green <= 255 && blue >= 0 && blue <= 255) {
+    if (std::sscanf(text.c_str() + start, "RGB(%d,%d,%d", &red, &green, &blue) == 3 && red >= 0 &&
+        red <= 255 && green >= 0 && green <= 255 && blue >= 0 && blue <= 255) {
         colour.red = static_cast<unsigned char>(red);
         colour.green = static_cast<unsigned char>(green);
         colour.blue = static_cast<unsigned char>(blue);
@@ -165,7 +170,8 @@ void storeChosenFont(PropertyValue& property, const std::string& face, int tenth
 
 std::optional<int32_t> parseLongValue(const std::string& text) {
     const char* start = text.c_str();
-    while (*start == ' ' || *start == '\t') ++start;
+    while (*start == ' ' || *start == '\t')
+        ++start;
     if (*start == '\0') {
         return std::nullopt;
     }
@@ -175,7 +181,8 @@ std::optional<int32_t> parseLongValue(const std::string& text) {
     if (end == start || errno == ERANGE || value < INT32_MIN || value > INT32_MAX) {
         return std::nullopt;
     }
-    while (*end == ' ' || *end == '\t') ++end;
+    while (*end == ' ' || *end == '\t')
+        ++end;
     if (*end != '\0') {
         return std::nullopt;
     }

@@ -100,22 +100,22 @@ struct StyleObjectFacts {
 
 // The state of a dialog's controls.
 struct StyleFormState {
-    std::map<int, bool> checked;   // by check box id
-    std::map<int, int> selected;   // by radio group first id (the window form: by list id,
-                                   // the chosen entry's index)
-    int bevel = 0;                 // the panel's widths, as typed
+    std::map<int, bool> checked;  // by check box id
+    std::map<int, int> selected;  // by radio group first id (the window form: by list id,
+                                  // the chosen entry's index)
+    int bevel = 0;                // the panel's widths, as typed
     int border = 0;
-    bool vertical = false;         // the scroll bar's orientation
-    bool frame = true;             // frame or rectangle names
-    bool isWindow = true;          // the window form: a Window, else a Dialog
-    std::string caption;           // the dialog's caption for this object
+    bool vertical = false;  // the scroll bar's orientation
+    bool frame = true;      // frame or rectangle names
+    bool isWindow = true;   // the window form: a Window, else a Dialog
+    std::string caption;    // the dialog's caption for this object
 };
 
 // What OK writes.
 struct StyleFormResult {
-    std::string style;             // value 0 of "Style"
-    std::string longStyle;         // value 0 of "LongStyle" when not empty
-    bool clearCaption = false;     // value 0 of "Caption" becomes empty
+    std::string style;          // value 0 of "Style"
+    std::string longStyle;      // value 0 of "LongStyle" when not empty
+    bool clearCaption = false;  // value 0 of "Caption" becomes empty
 };
 
 // The nineteen forms, by resource id.

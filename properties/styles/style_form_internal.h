@@ -11,7 +11,8 @@ inline bool styleHolds(const std::string& style, const char* name) {
 }
 
 inline void appendStyleName(std::string& text, const char* name) {
-    if (!text.empty()) text += '|';
+    if (!text.empty())
+        text += '|';
     text += name;
 }
 

@@ -3,7 +3,9 @@
 #include "foundation/yxconvert.h"
 #include "objects/object_instance.h"
 
-std::string styleTextOf(ObjectInstance& object) { return toStdString(object.getProperty("Style")); }
+std::string styleTextOf(ObjectInstance& object) {
+    return toStdString(object.getProperty("Style"));
+}
 
 StyleObjectFacts styleFactsOf(ObjectInstance& object) {
     return {toStdString(object.getProperty("isA")), toStdString(object.getProperty("Type")),
@@ -12,6 +14,8 @@ StyleObjectFacts styleFactsOf(ObjectInstance& object) {
 
 void storeStyleResult(ObjectInstance& object, const StyleFormResult& result) {
     object.setProperty("Style", toYxCString(result.style));
-    if (!result.longStyle.empty()) object.setProperty("LongStyle", toYxCString(result.longStyle));
-    if (result.clearCaption) object.setProperty("Caption", "");
+    if (!result.longStyle.empty())
+        object.setProperty("LongStyle", toYxCString(result.longStyle));
+    if (result.clearCaption)
+        object.setProperty("Caption", "");
 }

@@ -5,8 +5,14 @@
 
 namespace {
 
-enum WindowBox : int { kCaption = 126, kMaximize = 127, kMinimize = 128, kSystemMenu = 129,
-                       kVScroll = 130, kHScroll = 131 };
+enum WindowBox : int {
+    kCaption = 126,
+    kMaximize = 127,
+    kMinimize = 128,
+    kSystemMenu = 129,
+    kVScroll = 130,
+    kHScroll = 131
+};
 
 const char* const kTypeNames[] = {"WS_OVERLAPPED", "WS_POPUP", "WS_CHILD"};
 const char* const kBorderNames[] = {nullptr, "WS_BORDER", "DS_MODALFRAME", "WS_THICKFRAME"};
@@ -38,7 +44,8 @@ StyleFormState readWindowStyleForm(const StyleForm& form, const std::string& sty
         state.checked[kVScroll] = styleHolds(style, "WS_VSCROLL");
     }
     if (styleHolds(style, "qSTDFRAME") || styleHolds(style, "WS_OVERLAPPEDWINDOW")) {
-        for (int id : {kSystemMenu, kMaximize, kMinimize, kCaption}) state.checked[id] = true;
+        for (int id : {kSystemMenu, kMaximize, kMinimize, kCaption})
+            state.checked[id] = true;
         state.selected[kWindowBorderList] = kSizeableBorder;
         state.selected[kWindowTypeList] = 0;
         return state;
@@ -46,7 +53,7 @@ StyleFormState readWindowStyleForm(const StyleForm& form, const std::string& sty
     state.selected[kWindowBorderList] = styleHolds(style, "WS_THICKFRAME")   ? 3
                                         : styleHolds(style, "DS_MODALFRAME") ? 2
                                         : styleHolds(style, "WS_BORDER")     ? 1
-                                                                              : 0;
+                                                                             : 0;
     state.selected[kWindowTypeList] = styleHolds(style, "WS_POPUP")   ? 1
                                       : styleHolds(style, "WS_CHILD") ? 2
                                                                       : 0;
@@ -70,18 +77,26 @@ StyleFormResult writeWindowStyleForm(const StyleForm& form, const StyleFormState
         text = state.isWindow ? "qSTDFRAME" : "WS_OVERLAPPEDWINDOW";
     } else {
         text = kTypeNames[type];
-        if (kBorderNames[border]) appendStyleName(text, kBorderNames[border]);
-        static const struct { int id; const char* name; } kBoxes[] = {
-            {kSystemMenu, "WS_SYSMENU"}, {kMaximize, "WS_MAXIMIZEBOX"},
-            {kMinimize, "WS_MINIMIZEBOX"}, {kCaption, "WS_CAPTION"}};
+        if (kBorderNames[border])
+            appendStyleName(text, kBorderNames[border]);
+        static const struct {
+            int id;
+            const char* name;
+        } kBoxes[] = {{kSystemMenu, "WS_SYSMENU"},
+                      {kMaximize, "WS_MAXIMIZEBOX"},
+                      {kMinimize, "WS_MINIMIZEBOX"},
+                      {kCaption, "WS_CAPTION"}};
         for (const auto& box : kBoxes) {
-            if (boxChecked(state, box.id)) appendStyleName(text, box.name);
+            if (boxChecked(state, box.id))
+                appendStyleName(text, box.name);
         }
         result.clearCaption = !boxChecked(state, kCaption);
     }
     if (state.isWindow) {
-        if (boxChecked(state, kHScroll)) appendStyleName(text, "WS_HSCROLL");
-        if (boxChecked(state, kVScroll)) appendStyleName(text, "WS_VSCROLL");
+        if (boxChecked(state, kHScroll))
+            appendStyleName(text, "WS_HSCROLL");
+        if (boxChecked(state, kVScroll))
+            appendStyleName(text, "WS_VSCROLL");
     }
     appendKeptTokens(text, keptStyleTokens(oldStyle, styleFormNames(form)));
     return result;

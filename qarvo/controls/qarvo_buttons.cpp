@@ -2,7 +2,9 @@
 
 namespace {
 
-DWORD withType(DWORD style, DWORD type) { return (style & BS_TYPEMASK) ? style : style | type; }
+DWORD withType(DWORD style, DWORD type) {
+    return (style & BS_TYPEMASK) ? style : style | type;
+}
 
 }  // namespace
 
@@ -26,12 +28,12 @@ QarvoButton::QarvoButton(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, co
 
 QarvoButton::QarvoButton(QarvoDialog* dialog, int id) : QarvoControl(dialog, id) {}
 
-QarvoCheckBox::QarvoCheckBox(QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
-                             const char* text, int id)
+QarvoCheckBox::QarvoCheckBox(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* text,
+                             int id)
     : QarvoButton(parent, sizer, style, text, id, BS_AUTOCHECKBOX) {}
 
-QarvoCheckBox::QarvoCheckBox(QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
-                             const char* text, int id, DWORD defaultType)
+QarvoCheckBox::QarvoCheckBox(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* text,
+                             int id, DWORD defaultType)
     : QarvoButton(parent, sizer, style, text, id, defaultType) {}
 
 QarvoCheckBox::QarvoCheckBox(QarvoDialog* dialog, int id, int* bound, int)
@@ -77,8 +79,8 @@ int QarvoRadioButton::loadData() {
     return 1;
 }
 
-QarvoGroupBox::QarvoGroupBox(QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
-                             const char* text, int id)
+QarvoGroupBox::QarvoGroupBox(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* text,
+                             int id)
     : QarvoButton(parent, sizer, style, text, id, BS_GROUPBOX) {}
 
 QarvoGroupBox::QarvoGroupBox(QarvoDialog* dialog, int id) : QarvoButton(dialog, id) {}

@@ -9,9 +9,13 @@ HWND itemOf(QarvoDialog* dialog, int id) {
     return dialog && dialog->hwnd() ? GetDlgItem(dialog->hwnd(), id) : nullptr;
 }
 
-DWORD itemStyle(HWND item) { return item ? static_cast<DWORD>(GetWindowLongA(item, GWL_STYLE)) : 0; }
+DWORD itemStyle(HWND item) {
+    return item ? static_cast<DWORD>(GetWindowLongA(item, GWL_STYLE)) : 0;
+}
 
-DWORD childStyle(QarvoWindow* parent, DWORD style) { return parent ? style | WS_CHILD : style; }
+DWORD childStyle(QarvoWindow* parent, DWORD style) {
+    return parent ? style | WS_CHILD : style;
+}
 
 }  // namespace
 
@@ -44,7 +48,8 @@ QarvoControl::~QarvoControl() {
     // Give the window its own procedure back: it may outlive the object (a detached item) and
     // its last messages must not come back to a half-destroyed object.
     if (hwnd() && previousProcedure() && IsWindow(hwnd()) &&
-        GetWindowLongPtrA(hwnd(), GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&QarvoWindow::windowProc))
+        GetWindowLongPtrA(hwnd(), GWLP_WNDPROC) ==
+            reinterpret_cast<LONG_PTR>(&QarvoWindow::windowProc))
         SetWindowLongPtrA(hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProcedure()));
 }
 
@@ -64,7 +69,10 @@ int QarvoControl::createWindow() {
     // The parent's font, as a dialog gives its items.
     if (parentHwnd) {
         LRESULT font = SendMessageA(parentHwnd, WM_GETFONT, 0, 0);
-        SendMessageA(hwnd(), WM_SETFONT, static_cast<WPARAM>(font ? font : reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT))), 0);
+        SendMessageA(hwnd(), WM_SETFONT,
+                     static_cast<WPARAM>(
+                         font ? font : reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT))),
+                     0);
     }
     return 1;
 }
@@ -94,9 +102,13 @@ void QarvoControl::disable() {
         EnableWindow(hwnd(), FALSE);
 }
 
-bool QarvoControl::isEnabled() const { return hwnd() && IsWindowEnabled(hwnd()); }
+bool QarvoControl::isEnabled() const {
+    return hwnd() && IsWindowEnabled(hwnd());
+}
 
-int QarvoControl::mainNotification() const { return BN_CLICKED; }
+int QarvoControl::mainNotification() const {
+    return BN_CLICKED;
+}
 
 void QarvoControl::setNotify(const QarvoCallback& fn, int code) {
     if (parent())

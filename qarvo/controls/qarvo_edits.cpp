@@ -26,7 +26,9 @@ void QarvoEdit::setSelection(int first, int last) {
         SendMessageA(hwnd(), EM_SETSEL, static_cast<WPARAM>(first), static_cast<LPARAM>(last));
 }
 
-int QarvoEdit::mainNotification() const { return EN_CHANGE; }
+int QarvoEdit::mainNotification() const {
+    return EN_CHANGE;
+}
 
 int QarvoEdit::storeData() {
     if (bound_)
@@ -64,8 +66,14 @@ bool QarvoFieldEdit::isNavigationKey(const QarvoEvent& e) {
     if (e.message != WM_KEYDOWN || !(HIWORD(e.lParam) & KF_EXTENDED))
         return false;
     switch (e.wParam) {
-    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
-    case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
         return true;
     default:
         return false;

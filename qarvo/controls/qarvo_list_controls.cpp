@@ -17,12 +17,14 @@ QarvoString entryText(HWND hwnd, UINT lengthMessage, UINT textMessage, int index
     if (length < 0)
         return QarvoString();
     std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-    SendMessageA(hwnd, textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    SendMessageA(hwnd, textMessage, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(text.data()));
     return QarvoString(text.data());
 }
 
 // The first entry whose whole text is `text` (case included), or -1.
-int exactIndex(HWND hwnd, UINT countMessage, UINT lengthMessage, UINT textMessage, const char* text) {
+int exactIndex(HWND hwnd, UINT countMessage, UINT lengthMessage, UINT textMessage,
+               const char* text) {
     if (!hwnd || !text)
         return -1;
     LRESULT n = SendMessageA(hwnd, countMessage, 0, 0);
@@ -37,7 +39,9 @@ LRESULT send(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return hwnd ? SendMessageA(hwnd, message, wParam, lParam) : -1;
 }
 
-int asIndex(LRESULT r) { return r < 0 ? -1 : static_cast<int>(r); }
+int asIndex(LRESULT r) {
+    return r < 0 ? -1 : static_cast<int>(r);
+}
 
 }  // namespace
 
@@ -57,7 +61,9 @@ QarvoUnsortedListBox::QarvoUnsortedListBox(QarvoWindow* parent, QarvoSizer* size
 
 QarvoListBox::QarvoListBox(QarvoDialog* dialog, int id) : QarvoControl(dialog, id) {}
 
-void QarvoListBox::clear() { send(hwnd(), LB_RESETCONTENT); }
+void QarvoListBox::clear() {
+    send(hwnd(), LB_RESETCONTENT);
+}
 
 int QarvoListBox::addString(const char* text) {
     return asIndex(send(hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text ? text : "")));
@@ -68,17 +74,25 @@ int QarvoListBox::insertString(int index, const char* text) {
                         reinterpret_cast<LPARAM>(text ? text : "")));
 }
 
-void QarvoListBox::deleteString(int index) { send(hwnd(), LB_DELETESTRING, static_cast<WPARAM>(index)); }
+void QarvoListBox::deleteString(int index) {
+    send(hwnd(), LB_DELETESTRING, static_cast<WPARAM>(index));
+}
 
-int QarvoListBox::count() const { return hwnd() ? asIndex(send(hwnd(), LB_GETCOUNT)) : 0; }
+int QarvoListBox::count() const {
+    return hwnd() ? asIndex(send(hwnd(), LB_GETCOUNT)) : 0;
+}
 
 QarvoString QarvoListBox::textAt(int index) const {
     return entryText(hwnd(), LB_GETTEXTLEN, LB_GETTEXT, index);
 }
 
-int QarvoListBox::selectedIndex() const { return asIndex(send(hwnd(), LB_GETCURSEL)); }
+int QarvoListBox::selectedIndex() const {
+    return asIndex(send(hwnd(), LB_GETCURSEL));
+}
 
-void QarvoListBox::select(int index) { send(hwnd(), LB_SETCURSEL, static_cast<WPARAM>(index)); }
+void QarvoListBox::select(int index) {
+    send(hwnd(), LB_SETCURSEL, static_cast<WPARAM>(index));
+}
 
 int QarvoListBox::findExact(const char* text) const {
     return exactIndex(hwnd(), LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, text);
@@ -92,10 +106,13 @@ int QarvoListBox::selectText(const char* text) {
 }
 
 int QarvoListBox::fillDirectory(const char* pattern, unsigned attributes) {
-    return asIndex(send(hwnd(), LB_DIR, attributes, reinterpret_cast<LPARAM>(pattern ? pattern : "*.*")));
+    return asIndex(
+        send(hwnd(), LB_DIR, attributes, reinterpret_cast<LPARAM>(pattern ? pattern : "*.*")));
 }
 
-int QarvoListBox::mainNotification() const { return LBN_SELCHANGE; }
+int QarvoListBox::mainNotification() const {
+    return LBN_SELCHANGE;
+}
 
 int QarvoListBox::validate() {
     if (boundIndex_ && !(options_ & qarvoAllowEmptySelection) && count() > 0 && selectedIndex() < 0)
@@ -117,9 +134,10 @@ int QarvoListBox::loadData() {
 
 // ---- QarvoComboBox ----
 
-QarvoComboBox::QarvoComboBox(QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
-                             const char* text, int id)
-    : QarvoControl(parent, sizer, (style & 3) ? style : style | CBS_DROPDOWN, text, id, "COMBOBOX") {
+QarvoComboBox::QarvoComboBox(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* text,
+                             int id)
+    : QarvoControl(parent, sizer, (style & 3) ? style : style | CBS_DROPDOWN, text, id,
+                   "COMBOBOX") {
     createWindow();
     subclassEdit();
 }
@@ -144,8 +162,8 @@ void QarvoComboBox::subclassEdit() {
         return;
     edit_ = edit;
     SetPropA(edit, comboProperty, this);
-    editPrevious_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&QarvoComboBox::editProc)));
+    editPrevious_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&QarvoComboBox::editProc)));
 }
 
 LRESULT CALLBACK QarvoComboBox::editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -153,7 +171,8 @@ LRESULT CALLBACK QarvoComboBox::editProc(HWND hwnd, UINT message, WPARAM wParam,
     if (!combo)
         return DefWindowProcA(hwnd, message, wParam, lParam);
     WNDPROC previous = combo->editPrevious_;
-    bool mouse = message == WM_MOUSEMOVE || (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK);
+    bool mouse =
+        message == WM_MOUSEMOVE || (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK);
     if (mouse && combo->hwnd()) {
         // The point in the combo's client coordinates, as if the combo had the mouse.
         POINT p = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
@@ -179,7 +198,9 @@ LRESULT CALLBACK QarvoComboBox::editProc(HWND hwnd, UINT message, WPARAM wParam,
     return CallWindowProcA(previous, hwnd, message, wParam, lParam);
 }
 
-void QarvoComboBox::clear() { send(hwnd(), CB_RESETCONTENT); }
+void QarvoComboBox::clear() {
+    send(hwnd(), CB_RESETCONTENT);
+}
 
 int QarvoComboBox::addString(const char* text) {
     return asIndex(send(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text ? text : "")));
@@ -190,15 +211,21 @@ void QarvoComboBox::addStrings(const char* const* texts) {
         addString(*texts);
 }
 
-int QarvoComboBox::count() const { return hwnd() ? asIndex(send(hwnd(), CB_GETCOUNT)) : 0; }
+int QarvoComboBox::count() const {
+    return hwnd() ? asIndex(send(hwnd(), CB_GETCOUNT)) : 0;
+}
 
 QarvoString QarvoComboBox::itemText(int index) const {
     return entryText(hwnd(), CB_GETLBTEXTLEN, CB_GETLBTEXT, index);
 }
 
-int QarvoComboBox::selectedIndex() const { return asIndex(send(hwnd(), CB_GETCURSEL)); }
+int QarvoComboBox::selectedIndex() const {
+    return asIndex(send(hwnd(), CB_GETCURSEL));
+}
 
-void QarvoComboBox::select(int index) { send(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index)); }
+void QarvoComboBox::select(int index) {
+    send(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(index));
+}
 
 int QarvoComboBox::findStringExact(const char* text) {
     int index = exactIndex(hwnd(), CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT, text);
@@ -207,13 +234,18 @@ int QarvoComboBox::findStringExact(const char* text) {
     return index;
 }
 
-int QarvoComboBox::findString(const char* text) { return findStringExact(text); }
-
-int QarvoComboBox::fillDirectory(const char* pattern, unsigned attributes) {
-    return asIndex(send(hwnd(), CB_DIR, attributes, reinterpret_cast<LPARAM>(pattern ? pattern : "*.*")));
+int QarvoComboBox::findString(const char* text) {
+    return findStringExact(text);
 }
 
-int QarvoComboBox::mainNotification() const { return CBN_SELCHANGE; }
+int QarvoComboBox::fillDirectory(const char* pattern, unsigned attributes) {
+    return asIndex(
+        send(hwnd(), CB_DIR, attributes, reinterpret_cast<LPARAM>(pattern ? pattern : "*.*")));
+}
+
+int QarvoComboBox::mainNotification() const {
+    return CBN_SELCHANGE;
+}
 
 int QarvoComboBox::storeData() {
     if (bound_)
@@ -240,7 +272,8 @@ QarvoScrollBarControl::QarvoScrollBarControl(QarvoWindow* parent, QarvoSizer* si
     makeBar();
 }
 
-QarvoScrollBarControl::QarvoScrollBarControl(QarvoDialog* dialog, int id) : QarvoControl(dialog, id) {
+QarvoScrollBarControl::QarvoScrollBarControl(QarvoDialog* dialog, int id)
+    : QarvoControl(dialog, id) {
     makeBar();
 }
 

@@ -74,7 +74,8 @@ protected:
 // The list box that keeps its entries in the order they were added (LBS_SORT is taken off).
 class QARVO_API QarvoUnsortedListBox : public QarvoListBox {
 public:
-    QarvoUnsortedListBox(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* text, int id);
+    QarvoUnsortedListBox(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* text,
+                         int id);
 };
 
 class QARVO_API QarvoComboBox : public QarvoControl {
@@ -125,7 +126,8 @@ class QarvoScrollBar;
 class QARVO_API QarvoScrollBarControl : public QarvoControl {
 public:
     // The text is not used.
-    QarvoScrollBarControl(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* text, int id);
+    QarvoScrollBarControl(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* text,
+                          int id);
     QarvoScrollBarControl(QarvoDialog* dialog, int id);
     QarvoScrollBar* bar() const;
 

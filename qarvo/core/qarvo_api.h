@@ -5,11 +5,11 @@
 #pragma once
 
 #if defined(_WIN32) && !defined(QARVO_STATIC)
-#  if defined(QARVO_BUILD_DLL)
-#    define QARVO_API __declspec(dllexport)
-#  else
-#    define QARVO_API __declspec(dllimport)
-#  endif
+#if defined(QARVO_BUILD_DLL)
+#define QARVO_API __declspec(dllexport)
 #else
-#  define QARVO_API
+#define QARVO_API __declspec(dllimport)
+#endif
+#else
+#define QARVO_API
 #endif

@@ -46,7 +46,7 @@ public:
 private:
     using Thunk = int (*)(void*, const unsigned char*, QarvoEvent*);
     void store(const void* fn, unsigned size) {
-        static_assert(sizeof(void (QarvoCallback::*)()) <= sizeof fn_, "member pointer size");
+        static_assert(sizeof(void(QarvoCallback::*)()) <= sizeof fn_, "member pointer size");
         size_ = size <= sizeof fn_ ? size : sizeof fn_;
         std::memcpy(fn_, fn, size_);
     }

@@ -14,7 +14,8 @@ void qarvoDebug(const char* format, ...) {
     va_end(args);
     if (n < 0)
         return;
-    size_t length = static_cast<size_t>(n) < sizeof line - 2 ? static_cast<size_t>(n) : sizeof line - 3;
+    size_t length =
+        static_cast<size_t>(n) < sizeof line - 2 ? static_cast<size_t>(n) : sizeof line - 3;
     line[length] = '\n';
     line[length + 1] = '\0';
     OutputDebugStringA(line);

@@ -28,8 +28,16 @@ struct QARVO_API QarvoPoint {
         return QarvoPoint(static_cast<std::int16_t>(lParam & 0xFFFF),
                           static_cast<std::int16_t>((lParam >> 16) & 0xFFFF));
     }
-    QarvoPoint& operator+=(const QarvoSize& s) { x += s.cx; y += s.cy; return *this; }
-    QarvoPoint& operator-=(const QarvoSize& s) { x -= s.cx; y -= s.cy; return *this; }
+    QarvoPoint& operator+=(const QarvoSize& s) {
+        x += s.cx;
+        y += s.cy;
+        return *this;
+    }
+    QarvoPoint& operator-=(const QarvoSize& s) {
+        x -= s.cx;
+        y -= s.cy;
+        return *this;
+    }
     QarvoPoint operator+(const QarvoSize& s) const { return QarvoPoint(x + s.cx, y + s.cy); }
     QarvoPoint operator-(const QarvoSize& s) const { return QarvoPoint(x - s.cx, y - s.cy); }
     bool operator==(const QarvoPoint& o) const { return x == o.x && y == o.y; }
@@ -62,8 +70,14 @@ struct QARVO_API QarvoRect {
     QarvoRect intersection(const QarvoRect& o) const;
     void offset(int dx, int dy);
     // Both corners moved by the size.
-    QarvoRect& operator+=(const QarvoSize& s) { offset(s.cx, s.cy); return *this; }
-    QarvoRect& operator-=(const QarvoSize& s) { offset(-s.cx, -s.cy); return *this; }
+    QarvoRect& operator+=(const QarvoSize& s) {
+        offset(s.cx, s.cy);
+        return *this;
+    }
+    QarvoRect& operator-=(const QarvoSize& s) {
+        offset(-s.cx, -s.cy);
+        return *this;
+    }
 
     bool operator==(const QarvoRect& o) const {
         return topLeft == o.topLeft && bottomRight == o.bottomRight;

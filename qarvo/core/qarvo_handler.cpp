@@ -92,9 +92,13 @@ bool QarvoHandlerList::contains(const QarvoEventHandler& handler) const {
     });
 }
 
-LRESULT QarvoHandlerList::dispatchMessage(QarvoEvent& event) { return dispatch(event, false); }
+LRESULT QarvoHandlerList::dispatchMessage(QarvoEvent& event) {
+    return dispatch(event, false);
+}
 
-LRESULT QarvoHandlerList::dispatchCommand(QarvoEvent& event) { return dispatch(event, true); }
+LRESULT QarvoHandlerList::dispatchCommand(QarvoEvent& event) {
+    return dispatch(event, true);
+}
 
 LRESULT QarvoHandlerList::dispatch(QarvoEvent& event, bool commands) {
     // Entries added meanwhile wait for the next message; removed ones are skipped and swept
@@ -107,8 +111,8 @@ LRESULT QarvoHandlerList::dispatch(QarvoEvent& event, bool commands) {
     std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n; ++i) {
         QarvoEventHandler* h = entries_[i];
-        bool isCommandKind = h->kind == QarvoEventHandler::command ||
-                             h->kind == QarvoEventHandler::notify;
+        bool isCommandKind =
+            h->kind == QarvoEventHandler::command || h->kind == QarvoEventHandler::notify;
         if (h->removed || isCommandKind != commands || !h->matches(event))
             continue;
         LRESULT r = h->invoke(event);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-QarvoDList::~QarvoDList() { clear(); }
+QarvoDList::~QarvoDList() {
+    clear();
+}
 
 void QarvoDList::append(void* item) {
     QarvoDLink* link = new QarvoDLink;

@@ -22,4 +22,6 @@ QarvoObject::~QarvoObject() {
     qarvoForgetReceiver(this);
 }
 
-QarvoObject* QarvoObject::keep() { return this; }
+QarvoObject* QarvoObject::keep() {
+    return this;
+}

@@ -22,13 +22,15 @@ LRESULT CALLBACK sinkProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 HINSTANCE frameworkModule() {
     // The module holding this code (the framework DLL, or the program in a static build).
     HMODULE module = nullptr;
-    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                           GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCSTR>(&sinkProc), &module);
+    GetModuleHandleExA(
+        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+        reinterpret_cast<LPCSTR>(&sinkProc), &module);
     return module;
 }
 
-QarvoTimerList* currentList() { return qarvoApp ? &qarvoApp->timerList() : nullptr; }
+QarvoTimerList* currentList() {
+    return qarvoApp ? &qarvoApp->timerList() : nullptr;
+}
 
 }  // namespace
 
@@ -48,7 +50,9 @@ QarvoTimer::~QarvoTimer() {
         list->removeTimer(this);
 }
 
-int QarvoTimer::fire(QarvoEvent& event) { return callback_.call(event); }
+int QarvoTimer::fire(QarvoEvent& event) {
+    return callback_.call(event);
+}
 
 // ---- QarvoTimerList ----
 

@@ -21,8 +21,7 @@
 class QARVO_API QarvoTimer : public QarvoObject {
 public:
     template <class T>
-    QarvoTimer(unsigned ms, T* receiver, int (T::*fn)(QarvoEvent&))
-        : callback_(receiver, fn) {
+    QarvoTimer(unsigned ms, T* receiver, int (T::*fn)(QarvoEvent&)) : callback_(receiver, fn) {
         start(ms, receiver);
     }
     QarvoTimer(const QarvoTimer&) = delete;
@@ -80,11 +79,11 @@ private:
 };
 
 // Schedules receiver->fn() once after ms milliseconds (fn answers anything; its answer is ignored).
-QARVO_API void qarvoScheduleCall(unsigned ms, const QarvoCallback& call, const QarvoObject* receiver);
+QARVO_API void qarvoScheduleCall(unsigned ms, const QarvoCallback& call,
+                                 const QarvoObject* receiver);
 
 template <class T, class R>
 void qarvoDelayedCall(unsigned ms, T* receiver, R (T::*fn)()) {
     static_assert(std::is_base_of<QarvoObject, T>::value, "the receiver must be a QarvoObject");
     qarvoScheduleCall(ms, QarvoCallback(receiver, fn), receiver);
 }
-

@@ -6,6 +6,10 @@ QarvoWindowLayer* layer = nullptr;
 
 }  // namespace
 
-void QarvoWindowLayer::install(QarvoWindowLayer* installed) { layer = installed; }
+void QarvoWindowLayer::install(QarvoWindowLayer* installed) {
+    layer = installed;
+}
 
-QarvoWindowLayer* QarvoWindowLayer::installed() { return layer; }
+QarvoWindowLayer* QarvoWindowLayer::installed() {
+    return layer;
+}

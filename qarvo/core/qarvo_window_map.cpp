@@ -10,7 +10,9 @@ QarvoWindow* QarvoWindowMap::find(HWND hwnd) const {
     return it == map_.end() ? nullptr : it->second;
 }
 
-void QarvoWindowMap::remove(HWND hwnd) { map_.erase(hwnd); }
+void QarvoWindowMap::remove(HWND hwnd) {
+    map_.erase(hwnd);
+}
 
 void QarvoWindowMap::forEach(void (*fn)(QarvoWindow*, const void*), const void* data) const {
     for (const auto& entry : map_)

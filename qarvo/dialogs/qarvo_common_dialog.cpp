@@ -77,8 +77,8 @@ bool fileDialog(bool save, QarvoWindow* owner, const char* title, const char* in
     if (!nameBuf)
         return false;
     HWND ownerHwnd = ownerHandle(owner);
-    Scripted s(save ? QarvoDialogKind::saveFile : QarvoDialogKind::openFile, ownerHwnd,
-               initialName, title);
+    Scripted s(save ? QarvoDialogKind::saveFile : QarvoDialogKind::openFile, ownerHwnd, initialName,
+               title);
     if (s.answers()) {
         if (!s.answer.ok)
             return false;

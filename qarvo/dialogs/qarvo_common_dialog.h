@@ -36,7 +36,8 @@ public:
                          const char* const* filters, char* nameBuf);
     // Starts from `initial` (or the system font) and the colour; the answer's font carries the
     // face name, the size in tenths of a point and the weight.
-    static QarvoFontChoice chooseFont(QarvoWindow* owner, QarvoColour colour, const QarvoFont* initial);
+    static QarvoFontChoice chooseFont(QarvoWindow* owner, QarvoColour colour,
+                                      const QarvoFont* initial);
     static QarvoColourChoice chooseColour(QarvoWindow* owner, QarvoColour initial);
 };
 

@@ -6,14 +6,18 @@ QarvoDialogScript* current = nullptr;
 
 }  // namespace
 
-QarvoDialogScript::QarvoDialogScript() : outer_(current) { current = this; }
+QarvoDialogScript::QarvoDialogScript() : outer_(current) {
+    current = this;
+}
 
 QarvoDialogScript::~QarvoDialogScript() {
     if (current == this)
         current = outer_;
 }
 
-QarvoDialogScript* QarvoDialogScript::active() { return current; }
+QarvoDialogScript* QarvoDialogScript::active() {
+    return current;
+}
 
 void QarvoDialogScript::pressButton(int button) {
     QarvoDialogAnswer a;
@@ -54,7 +58,9 @@ void QarvoDialogScript::choosePrint() {
     add(a);
 }
 
-void QarvoDialogScript::cancel() { add(QarvoDialogAnswer()); }
+void QarvoDialogScript::cancel() {
+    add(QarvoDialogAnswer());
+}
 
 void QarvoDialogScript::dismiss() {
     QarvoDialogAnswer a;

@@ -70,8 +70,8 @@ void QarvoBitmapDisplay::setBitmap(QarvoBitmap* bitmap) {
     }
 }
 
-void QarvoBitmapDisplay::copyTo(QarvoDisplay* target, int x, int y, int width, int height,
-                                int srcX, int srcY, DWORD rop) {
+void QarvoBitmapDisplay::copyTo(QarvoDisplay* target, int x, int y, int width, int height, int srcX,
+                                int srcY, DWORD rop) {
     if (!target || !memory_ || width <= 0 || height <= 0)
         return;
     lock();

@@ -152,9 +152,15 @@ void QarvoDisplay::selectTool(const QarvoDrawTool* tool, HGDIOBJ original) {
         SelectObject(dc_, tool && tool->handle() ? toolHandle(tool) : original);
 }
 
-void QarvoDisplay::selectFont() { selectTool(font_, originalFont_); }
-void QarvoDisplay::selectPen() { selectTool(pen_, originalPen_); }
-void QarvoDisplay::selectBrush() { selectTool(brush_, originalBrush_); }
+void QarvoDisplay::selectFont() {
+    selectTool(font_, originalFont_);
+}
+void QarvoDisplay::selectPen() {
+    selectTool(pen_, originalPen_);
+}
+void QarvoDisplay::selectBrush() {
+    selectTool(brush_, originalBrush_);
+}
 
 template <class Tool>
 Tool* QarvoDisplay::swapTool(Tool*& slot, Tool* tool, void (QarvoDisplay::*select)()) {

@@ -64,8 +64,8 @@ QarvoIcon::QarvoIcon(const QarvoResId& id) {
 
 QarvoIcon::QarvoIcon(const char* path) {
     if (path && *path) {
-        handle_ = static_cast<HICON>(LoadImageA(nullptr, path, IMAGE_ICON, 0, 0,
-                                                LR_LOADFROMFILE | LR_DEFAULTSIZE));
+        handle_ = static_cast<HICON>(
+            LoadImageA(nullptr, path, IMAGE_ICON, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
         owned_ = handle_ != nullptr;
     }
 }

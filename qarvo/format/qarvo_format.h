@@ -159,10 +159,10 @@ private:
     std::string render(const Number& number) const;
     int width() const;
 
-    std::string slots_;    // the digit part: '#', '0', ',' and '.'
-    std::string prefix_;   // "$", blanks and the sign place (kSignPlace), in their order
-    std::string before_;   // the L characters
-    std::string after_;    // the T characters
+    std::string slots_;   // the digit part: '#', '0', ',' and '.'
+    std::string prefix_;  // "$", blanks and the sign place (kSignPlace), in their order
+    std::string before_;  // the L characters
+    std::string after_;   // the T characters
     bool hasSign_ = false;
     bool plusShown_ = false;
     bool rightAligned_ = false;

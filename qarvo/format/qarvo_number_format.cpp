@@ -278,8 +278,8 @@ std::string QarvoNumberFormat::render(const Number& number) const {
             decimals += number.decimals[d++];
             kinds += kind;
         }
-        while (!decimals.empty() && (kinds.back() == ',' ||
-                                     (kinds.back() == '#' && decimals.back() == '0'))) {
+        while (!decimals.empty() &&
+               (kinds.back() == ',' || (kinds.back() == '#' && decimals.back() == '0'))) {
             decimals.pop_back();
             kinds.pop_back();
         }

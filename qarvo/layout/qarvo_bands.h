@@ -19,6 +19,5 @@ enum QarvoPlacementKind {
 
 QARVO_API bool qarvoIsEdgeKind(int kind);
 QARVO_API QarvoRect qarvoTakeEdgeBand(QarvoRect& remaining, int side, int thickness);
-QARVO_API QarvoRect qarvoTakeProportionalBand(QarvoRect& remaining, const QarvoRect& area,
-                                              int side, double alongPercent,
-                                              double thicknessPercent);
+QARVO_API QarvoRect qarvoTakeProportionalBand(QarvoRect& remaining, const QarvoRect& area, int side,
+                                              double alongPercent, double thicknessPercent);

@@ -16,7 +16,8 @@ QarvoScrollBar::QarvoScrollBar(QarvoWindow* owner, int orientation)
 }
 
 QarvoScrollBar::QarvoScrollBar(QarvoWindow* owner, int orientation, bool control)
-    : owner_(owner), orientation_(orientation == vertical ? vertical : horizontal),
+    : owner_(owner),
+      orientation_(orientation == vertical ? vertical : horizontal),
       control_(control) {}
 
 QarvoScrollBar* QarvoScrollBar::forControl(QarvoWindow* control, int orientation) {

@@ -52,15 +52,30 @@ int QarvoScrollState::linesBeyond(int extent, int visible, int step) {
 int QarvoScrollState::positionFor(int code, int thumb) const {
     long long next = position;
     switch (code) {
-    case qarvoScrollLineBack: next -= lineStep; break;
-    case qarvoScrollLineForward: next += lineStep; break;
-    case qarvoScrollPageBack: next -= pageStep; break;
-    case qarvoScrollPageForward: next += pageStep; break;
+    case qarvoScrollLineBack:
+        next -= lineStep;
+        break;
+    case qarvoScrollLineForward:
+        next += lineStep;
+        break;
+    case qarvoScrollPageBack:
+        next -= pageStep;
+        break;
+    case qarvoScrollPageForward:
+        next += pageStep;
+        break;
     case qarvoScrollThumbPosition:
-    case qarvoScrollThumbTrack: next = thumb; break;
-    case qarvoScrollTop: next = minimum; break;
-    case qarvoScrollBottom: next = maximum; break;
-    default: return position;
+    case qarvoScrollThumbTrack:
+        next = thumb;
+        break;
+    case qarvoScrollTop:
+        next = minimum;
+        break;
+    case qarvoScrollBottom:
+        next = maximum;
+        break;
+    default:
+        return position;
     }
     return clamp(clampWide(next, INT_MIN, INT_MAX));
 }

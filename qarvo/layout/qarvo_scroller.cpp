@@ -93,16 +93,14 @@ int QarvoScroller::update() {
     syncSteps();
     int result = 0;
     if (QarvoScrollBar* bar = vertBar()) {
-        int lines = bar->pageSize() > 0
-                        ? linesBeyond(canvas.cy, 0, vertLineStep_) - 1
-                        : linesBeyond(canvas.cy, area.height(), vertLineStep_);
+        int lines = bar->pageSize() > 0 ? linesBeyond(canvas.cy, 0, vertLineStep_) - 1
+                                        : linesBeyond(canvas.cy, area.height(), vertLineStep_);
         bar->setRange(0, lines > 0 ? lines : 0);
         result |= vertApply();
     }
     if (QarvoScrollBar* bar = horzBar()) {
-        int lines = bar->pageSize() > 0
-                        ? linesBeyond(canvas.cx, 0, horzLineStep_) - 1
-                        : linesBeyond(canvas.cx, area.width(), horzLineStep_);
+        int lines = bar->pageSize() > 0 ? linesBeyond(canvas.cx, 0, horzLineStep_) - 1
+                                        : linesBeyond(canvas.cx, area.width(), horzLineStep_);
         bar->setRange(0, lines > 0 ? lines : 0);
         result |= horzApply();
     }
@@ -145,33 +143,64 @@ int QarvoScroller::applyBar(QarvoScrollBar* bar, bool vertical) {
     return 1;
 }
 
-int QarvoScroller::vertApply() { return applyBar(vertBar(), true); }
-int QarvoScroller::horzApply() { return applyBar(horzBar(), false); }
-int QarvoScroller::vertLineBack() { return vertApply(); }
-int QarvoScroller::vertLineForward() { return vertApply(); }
-int QarvoScroller::vertPageBack() { return vertApply(); }
-int QarvoScroller::vertPageForward() { return vertApply(); }
-int QarvoScroller::vertThumb() { return vertApply(); }
-int QarvoScroller::horzLineBack() { return horzApply(); }
-int QarvoScroller::horzLineForward() { return horzApply(); }
-int QarvoScroller::horzPageBack() { return horzApply(); }
-int QarvoScroller::horzPageForward() { return horzApply(); }
-int QarvoScroller::horzThumb() { return horzApply(); }
+int QarvoScroller::vertApply() {
+    return applyBar(vertBar(), true);
+}
+int QarvoScroller::horzApply() {
+    return applyBar(horzBar(), false);
+}
+int QarvoScroller::vertLineBack() {
+    return vertApply();
+}
+int QarvoScroller::vertLineForward() {
+    return vertApply();
+}
+int QarvoScroller::vertPageBack() {
+    return vertApply();
+}
+int QarvoScroller::vertPageForward() {
+    return vertApply();
+}
+int QarvoScroller::vertThumb() {
+    return vertApply();
+}
+int QarvoScroller::horzLineBack() {
+    return horzApply();
+}
+int QarvoScroller::horzLineForward() {
+    return horzApply();
+}
+int QarvoScroller::horzPageBack() {
+    return horzApply();
+}
+int QarvoScroller::horzPageForward() {
+    return horzApply();
+}
+int QarvoScroller::horzThumb() {
+    return horzApply();
+}
 
 int QarvoScroller::onScroll(QarvoEvent& event) {
     bool vertical = event.message == WM_VSCROLL;
     if (!vertical && event.message != WM_HSCROLL)
         return 0;
     switch (LOWORD(event.wParam)) {
-    case SB_LINEUP: return vertical ? vertLineBack() : horzLineBack();
-    case SB_LINEDOWN: return vertical ? vertLineForward() : horzLineForward();
-    case SB_PAGEUP: return vertical ? vertPageBack() : horzPageBack();
-    case SB_PAGEDOWN: return vertical ? vertPageForward() : horzPageForward();
+    case SB_LINEUP:
+        return vertical ? vertLineBack() : horzLineBack();
+    case SB_LINEDOWN:
+        return vertical ? vertLineForward() : horzLineForward();
+    case SB_PAGEUP:
+        return vertical ? vertPageBack() : horzPageBack();
+    case SB_PAGEDOWN:
+        return vertical ? vertPageForward() : horzPageForward();
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: return vertical ? vertThumb() : horzThumb();
+    case SB_THUMBTRACK:
+        return vertical ? vertThumb() : horzThumb();
     case SB_TOP:
-    case SB_BOTTOM: return vertical ? vertApply() : horzApply();
-    default: return 0;
+    case SB_BOTTOM:
+        return vertical ? vertApply() : horzApply();
+    default:
+        return 0;
     }
 }
 
@@ -181,15 +210,40 @@ int QarvoScroller::onKey(QarvoEvent& event) {
     QarvoScrollBar* bar = nullptr;
     int code = -1;
     switch (event.wParam) {
-    case VK_UP: bar = vertBar(); code = SB_LINEUP; break;
-    case VK_DOWN: bar = vertBar(); code = SB_LINEDOWN; break;
-    case VK_PRIOR: bar = vertBar(); code = SB_PAGEUP; break;
-    case VK_NEXT: bar = vertBar(); code = SB_PAGEDOWN; break;
-    case VK_HOME: bar = vertBar(); code = SB_TOP; break;
-    case VK_END: bar = vertBar(); code = SB_BOTTOM; break;
-    case VK_LEFT: bar = horzBar(); code = SB_LINEUP; break;
-    case VK_RIGHT: bar = horzBar(); code = SB_LINEDOWN; break;
-    default: return 0;
+    case VK_UP:
+        bar = vertBar();
+        code = SB_LINEUP;
+        break;
+    case VK_DOWN:
+        bar = vertBar();
+        code = SB_LINEDOWN;
+        break;
+    case VK_PRIOR:
+        bar = vertBar();
+        code = SB_PAGEUP;
+        break;
+    case VK_NEXT:
+        bar = vertBar();
+        code = SB_PAGEDOWN;
+        break;
+    case VK_HOME:
+        bar = vertBar();
+        code = SB_TOP;
+        break;
+    case VK_END:
+        bar = vertBar();
+        code = SB_BOTTOM;
+        break;
+    case VK_LEFT:
+        bar = horzBar();
+        code = SB_LINEUP;
+        break;
+    case VK_RIGHT:
+        bar = horzBar();
+        code = SB_LINEDOWN;
+        break;
+    default:
+        return 0;
     }
     if (!bar)
         return 0;

@@ -154,7 +154,8 @@ void QarvoSizer::rearrange() {
         }
     }
     for (size_t i = 0; i < list.size(); ++i) {
-        if (isPlaced[i] && std::find(children_.begin(), children_.end(), list[i]) != children_.end())
+        if (isPlaced[i] &&
+            std::find(children_.begin(), children_.end(), list[i]) != children_.end())
             list[i]->setRect(placed[i], 0);
     }
     --arranging_;

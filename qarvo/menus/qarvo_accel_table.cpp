@@ -2,7 +2,8 @@
 
 namespace {
 
-const unsigned modifierMask = QarvoAccelTable::shift | QarvoAccelTable::control | QarvoAccelTable::alt;
+const unsigned modifierMask =
+    QarvoAccelTable::shift | QarvoAccelTable::control | QarvoAccelTable::alt;
 
 }  // namespace
 
@@ -13,7 +14,8 @@ void QarvoAccelTable::add(unsigned flags, unsigned key, int command) {
 int QarvoAccelTable::findKey(unsigned key, unsigned modifiers) const {
     modifiers &= modifierMask;
     for (const Entry& entry : entries_) {
-        if ((entry.flags & virtualKey) && entry.key == key && (entry.flags & modifierMask) == modifiers)
+        if ((entry.flags & virtualKey) && entry.key == key &&
+            (entry.flags & modifierMask) == modifiers)
             return entry.command;
     }
     return -1;

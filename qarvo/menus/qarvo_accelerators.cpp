@@ -71,11 +71,10 @@ void QarvoAccelerators::removeWindow(QarvoWindow* window) {
     HWND hwnd = window ? window->hwnd() : nullptr;
     if (!hwnd)
         return;
-    windows_.erase(std::remove_if(windows_.begin(), windows_.end(),
-                                  [hwnd](const Scope& s) {
-                                      return s.active == hwnd || s.target == hwnd;
-                                  }),
-                   windows_.end());
+    windows_.erase(
+        std::remove_if(windows_.begin(), windows_.end(),
+                       [hwnd](const Scope& s) { return s.active == hwnd || s.target == hwnd; }),
+        windows_.end());
 }
 
 const QarvoAccelerators::Scope* QarvoAccelerators::scopeOf(HWND root) {
@@ -119,7 +118,8 @@ bool QarvoAccelerators::translate(const MSG* msg) {
     if (!root || !IsWindowEnabled(root))
         return false;
     HWND target = targetFor(root, command);
-    if (!target || !IsWindow(target) || !IsWindowEnabled(target) || !menuItemUsable(target, command))
+    if (!target || !IsWindow(target) || !IsWindowEnabled(target) ||
+        !menuItemUsable(target, command))
         return false;
     // The high word 1 marks a command from an accelerator, as the system does.
     SendMessageA(target, WM_COMMAND, MAKEWPARAM(command, 1), 0);

@@ -105,12 +105,14 @@ bool QarvoMenu::removeItem(int id) {
 
 void QarvoMenu::disableItem(int id, int flag) {
     if (handle_)
-        EnableMenuItem(handle_, static_cast<UINT>(id), MF_BYCOMMAND | (flag ? MF_GRAYED : MF_ENABLED));
+        EnableMenuItem(handle_, static_cast<UINT>(id),
+                       MF_BYCOMMAND | (flag ? MF_GRAYED : MF_ENABLED));
 }
 
 void QarvoMenu::checkItem(int id, int flag) {
     if (handle_)
-        CheckMenuItem(handle_, static_cast<UINT>(id), MF_BYCOMMAND | (flag ? MF_CHECKED : MF_UNCHECKED));
+        CheckMenuItem(handle_, static_cast<UINT>(id),
+                      MF_BYCOMMAND | (flag ? MF_CHECKED : MF_UNCHECKED));
 }
 
 int QarvoMenu::itemCount() const {

@@ -32,7 +32,9 @@ private:
 
 }  // namespace
 
-bool QarvoClipboard::hasText() const { return IsClipboardFormatAvailable(CF_TEXT) != FALSE; }
+bool QarvoClipboard::hasText() const {
+    return IsClipboardFormatAvailable(CF_TEXT) != FALSE;
+}
 
 bool QarvoClipboard::setText(const char* text) {
     if (!text)

@@ -3,8 +3,12 @@
 #include "qarvo/draw/qarvo_font.h"
 #include "qarvo/windows/qarvo_window.h"
 
-int QarvoScreenInfo::width() { return GetSystemMetrics(SM_CXSCREEN); }
-int QarvoScreenInfo::height() { return GetSystemMetrics(SM_CYSCREEN); }
+int QarvoScreenInfo::width() {
+    return GetSystemMetrics(SM_CXSCREEN);
+}
+int QarvoScreenInfo::height() {
+    return GetSystemMetrics(SM_CYSCREEN);
+}
 
 int QarvoScreenInfo::pixelsPerInchY() {
     HDC screen = GetDC(nullptr);
@@ -48,7 +52,8 @@ QarvoSize QarvoDialogUnits::toPixels(int x, int y, QarvoSize base) {
 QarvoDialogUnits::QarvoDialogUnits(int x, int y, const QarvoWindow* window) {
     HWND hwnd = window ? window->hwnd() : nullptr;
     char className[16] = {};
-    if (hwnd && GetClassNameA(hwnd, className, sizeof className) && lstrcmpA(className, "#32770") == 0) {
+    if (hwnd && GetClassNameA(hwnd, className, sizeof className) &&
+        lstrcmpA(className, "#32770") == 0) {
         RECT r = {0, 0, x, y};
         if (MapDialogRect(hwnd, &r)) {
             pixels_ = QarvoSize(r.right, r.bottom);

@@ -68,7 +68,8 @@ HWND QarvoControlClass::claimPendingItem() {
 
 // The procedure of an item window until its object takes it over: at WM_NCCREATE it has the
 // registration's creator make the object, which replaces this procedure with its own.
-LRESULT CALLBACK QarvoControlClass::itemProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK QarvoControlClass::itemProc(HWND hwnd, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
     if (message != WM_NCCREATE || !qarvoApp || QarvoWindow::fromHandle(hwnd))
         return DefWindowProcA(hwnd, message, wParam, lParam);
     char className[64] = {};

@@ -45,11 +45,13 @@ void QarvoDockedArea::place(QarvoRect& remaining) {
     QarvoRect band;
     switch (side_) {
     case 0:
-        band = QarvoRect(remaining.left(), remaining.top(), remaining.left() + t, remaining.bottom());
+        band =
+            QarvoRect(remaining.left(), remaining.top(), remaining.left() + t, remaining.bottom());
         remaining.topLeft.x += t;
         break;
     case 1:
-        band = QarvoRect(remaining.right() - t, remaining.top(), remaining.right(), remaining.bottom());
+        band = QarvoRect(remaining.right() - t, remaining.top(), remaining.right(),
+                         remaining.bottom());
         remaining.bottomRight.x -= t;
         break;
     case 2:
@@ -57,7 +59,8 @@ void QarvoDockedArea::place(QarvoRect& remaining) {
         remaining.topLeft.y += t;
         break;
     default:
-        band = QarvoRect(remaining.left(), remaining.bottom() - t, remaining.right(), remaining.bottom());
+        band = QarvoRect(remaining.left(), remaining.bottom() - t, remaining.right(),
+                         remaining.bottom());
         remaining.bottomRight.y -= t;
         break;
     }

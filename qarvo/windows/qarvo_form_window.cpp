@@ -6,7 +6,9 @@ namespace {
 
 const char* const formClass = "QarvoFormWindow";
 
-HWND handleOf(QarvoWindow* window) { return window ? window->hwnd() : nullptr; }
+HWND handleOf(QarvoWindow* window) {
+    return window ? window->hwnd() : nullptr;
+}
 
 void enable(HWND hwnd, bool on) {
     if (hwnd && IsWindow(hwnd))
@@ -49,7 +51,9 @@ bool QarvoFormWindow::preTranslate(MSG* msg) {
     return IsDialogMessageA(hwnd(), msg) != 0;
 }
 
-bool QarvoFormWindow::translateDialogKeys(MSG* msg) { return preTranslate(msg); }
+bool QarvoFormWindow::translateDialogKeys(MSG* msg) {
+    return preTranslate(msg);
+}
 
 int QarvoFormWindow::runModal() {
     if (ended_ && !modalDone_)

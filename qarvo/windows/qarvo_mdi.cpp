@@ -25,15 +25,14 @@ QarvoMdiFrame::QarvoMdiFrame(QarvoWindow* parent, QarvoSizer* sizer, DWORD style
     CLIENTCREATESTRUCT ccs = {};
     ccs.hWindowMenu = qarvoMenuHandle(windowMenu);
     ccs.idFirstChild = static_cast<UINT>(firstChildId);
-    HINSTANCE instance = qarvoApp && qarvoApp->instance() ? qarvoApp->instance()
-                                                            : GetModuleHandleA(nullptr);
+    HINSTANCE instance =
+        qarvoApp && qarvoApp->instance() ? qarvoApp->instance() : GetModuleHandleA(nullptr);
     RECT r;
     GetClientRect(hwnd(), &r);
-    client_ = CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
-                              WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE,
-                              0, 0, r.right, r.bottom, hwnd(),
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(clientId)), instance,
-                              &ccs);
+    client_ = CreateWindowExA(
+        WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
+        WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 0, 0, r.right, r.bottom,
+        hwnd(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(clientId)), instance, &ccs);
     if (qarvoApp)
         qarvoApp->setMdiClient(client_);
 }

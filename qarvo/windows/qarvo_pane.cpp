@@ -7,7 +7,9 @@ namespace {
 
 const char* const paneClass = "QarvoPane";
 
-DWORD paneStyle(QarvoWindow* parent, DWORD style) { return parent ? style | WS_CHILD : style; }
+DWORD paneStyle(QarvoWindow* parent, DWORD style) {
+    return parent ? style | WS_CHILD : style;
+}
 
 }  // namespace
 
@@ -24,7 +26,9 @@ QarvoPane::QarvoPane(NoCreate, QarvoWindow* parent, QarvoSizer* sizer, DWORD sty
 
 void QarvoPane::setupMetrics() {}
 void QarvoPane::paneReserved1() {}
-int QarvoPane::paintWhole(int, int) { return 0; }
+int QarvoPane::paintWhole(int, int) {
+    return 0;
+}
 void QarvoPane::paneReserved2() {}
 
 void QarvoPane::scrollContents(int dx, int dy, const QarvoRect& clip) {
@@ -49,16 +53,22 @@ LRESULT QarvoPane::handleMessage(QarvoEvent& event) {
     return QarvoWindow::handleMessage(event);
 }
 
-int QarvoPane::onScroll(QarvoEvent& event) { return scroller_ ? scroller_->onScroll(event) : 0; }
+int QarvoPane::onScroll(QarvoEvent& event) {
+    return scroller_ ? scroller_->onScroll(event) : 0;
+}
 
 int QarvoPane::show(int showCode) {
     ensureMetrics();
     return QarvoWindow::show(showCode);
 }
 
-int QarvoPane::onPaint(QarvoEvent&) { return 0; }
+int QarvoPane::onPaint(QarvoEvent&) {
+    return 0;
+}
 
-void QarvoPane::beforePaint() { ensureMetrics(); }
+void QarvoPane::beforePaint() {
+    ensureMetrics();
+}
 
 void QarvoPane::afterLayout() {
     // A sized scroller measures its ranges against the pane's view.

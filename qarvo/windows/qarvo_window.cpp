@@ -60,7 +60,9 @@ QarvoWindow* QarvoWindow::fromHandle(HWND hwnd) {
     return qarvoApp && hwnd ? qarvoApp->windowMap().find(hwnd) : nullptr;
 }
 
-void QarvoWindow::addChild(QarvoWindow* child) { children_.push_back(child); }
+void QarvoWindow::addChild(QarvoWindow* child) {
+    children_.push_back(child);
+}
 
 void QarvoWindow::removeChild(QarvoWindow* child) {
     auto it = std::find(children_.begin(), children_.end(), child);
@@ -84,17 +86,39 @@ QarvoWindowClass& QarvoWindow::windowClass() {
     return classRecord_;
 }
 
-int QarvoWindow::afterSize(QarvoEvent&) { return 0; }
-int QarvoWindow::onActivate(QarvoEvent&) { return 0; }
-int QarvoWindow::onSize(QarvoEvent&) { return 0; }
-int QarvoWindow::onMove(QarvoEvent&) { return 0; }
-int QarvoWindow::onClose(QarvoEvent&) { return 0; }
-int QarvoWindow::onCommand(QarvoEvent&) { return 0; }
-int QarvoWindow::onScroll(QarvoEvent&) { return 0; }
-int QarvoWindow::onMouseMove(QarvoEvent&) { return 0; }
-int QarvoWindow::onButtonUp(QarvoEvent&) { return 0; }
-int QarvoWindow::onButtonDown(QarvoEvent&) { return 0; }
-int QarvoWindow::onFocus(QarvoEvent&) { return 0; }
+int QarvoWindow::afterSize(QarvoEvent&) {
+    return 0;
+}
+int QarvoWindow::onActivate(QarvoEvent&) {
+    return 0;
+}
+int QarvoWindow::onSize(QarvoEvent&) {
+    return 0;
+}
+int QarvoWindow::onMove(QarvoEvent&) {
+    return 0;
+}
+int QarvoWindow::onClose(QarvoEvent&) {
+    return 0;
+}
+int QarvoWindow::onCommand(QarvoEvent&) {
+    return 0;
+}
+int QarvoWindow::onScroll(QarvoEvent&) {
+    return 0;
+}
+int QarvoWindow::onMouseMove(QarvoEvent&) {
+    return 0;
+}
+int QarvoWindow::onButtonUp(QarvoEvent&) {
+    return 0;
+}
+int QarvoWindow::onButtonDown(QarvoEvent&) {
+    return 0;
+}
+int QarvoWindow::onFocus(QarvoEvent&) {
+    return 0;
+}
 
 int QarvoWindow::onEraseBackground(QarvoEvent& e) {
     if (!backBrush_)
@@ -105,7 +129,9 @@ int QarvoWindow::onEraseBackground(QarvoEvent& e) {
     return 1;
 }
 
-int QarvoWindow::canvasSize(QarvoSize&) { return 0; }
+int QarvoWindow::canvasSize(QarvoSize&) {
+    return 0;
+}
 
 void QarvoWindow::setBackColour(QarvoColour colour) {
     backColour_ = colour;
@@ -124,11 +150,21 @@ int QarvoWindow::show(int showCode) {
     return 1;
 }
 
-int QarvoWindow::onChar(QarvoEvent&) { return 0; }
-int QarvoWindow::storeData() { return 1; }
-int QarvoWindow::validate() { return 1; }
-int QarvoWindow::loadData() { return 1; }
-int QarvoWindow::onPaint(QarvoEvent&) { return 0; }
+int QarvoWindow::onChar(QarvoEvent&) {
+    return 0;
+}
+int QarvoWindow::storeData() {
+    return 1;
+}
+int QarvoWindow::validate() {
+    return 1;
+}
+int QarvoWindow::loadData() {
+    return 1;
+}
+int QarvoWindow::onPaint(QarvoEvent&) {
+    return 0;
+}
 
 void QarvoWindow::beforePaint() {}
 void QarvoWindow::afterLayout() {}
@@ -238,9 +274,15 @@ QarvoEventHandler filterRegistration(QarvoMessageFilter* filter, UINT msg) {
 
 }  // namespace
 
-void QarvoWindow::setDisplay(QarvoDisplay* display) { replaceOwned(display_, display); }
-void QarvoWindow::setVertScrollBar(QarvoScrollBar* bar) { replaceOwned(vertBar_, bar); }
-void QarvoWindow::setHorzScrollBar(QarvoScrollBar* bar) { replaceOwned(horzBar_, bar); }
+void QarvoWindow::setDisplay(QarvoDisplay* display) {
+    replaceOwned(display_, display);
+}
+void QarvoWindow::setVertScrollBar(QarvoScrollBar* bar) {
+    replaceOwned(vertBar_, bar);
+}
+void QarvoWindow::setHorzScrollBar(QarvoScrollBar* bar) {
+    replaceOwned(horzBar_, bar);
+}
 
 void QarvoWindow::setMenu(QarvoMenu* menu) {
     if (menu == menu_)
@@ -284,17 +326,40 @@ void QarvoWindow::addHandler(const QarvoEventHandler& handler) {
         return;
     // A message with a pre-hook runs dispatchDefault only when its mask bit is set.
     switch (handler.msg) {
-    case WM_ACTIVATE: eventMask_ |= qarvoMaskActivate; break;
-    case WM_SETFOCUS: case WM_KILLFOCUS: eventMask_ |= qarvoMaskFocus; break;
-    case WM_CLOSE: eventMask_ |= qarvoMaskClose; break;
-    case WM_MOUSEMOVE: eventMask_ |= qarvoMaskMouseMove; break;
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK:
-        eventMask_ |= qarvoMaskButtonDown; break;
-    case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP: eventMask_ |= qarvoMaskButtonUp; break;
-    case WM_SETCURSOR: eventMask_ |= qarvoMaskSetCursor; break;
-    case WM_NCHITTEST: eventMask_ |= qarvoMaskHitTest; break;
-    default: break;
+    case WM_ACTIVATE:
+        eventMask_ |= qarvoMaskActivate;
+        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        eventMask_ |= qarvoMaskFocus;
+        break;
+    case WM_CLOSE:
+        eventMask_ |= qarvoMaskClose;
+        break;
+    case WM_MOUSEMOVE:
+        eventMask_ |= qarvoMaskMouseMove;
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+        eventMask_ |= qarvoMaskButtonDown;
+        break;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+        eventMask_ |= qarvoMaskButtonUp;
+        break;
+    case WM_SETCURSOR:
+        eventMask_ |= qarvoMaskSetCursor;
+        break;
+    case WM_NCHITTEST:
+        eventMask_ |= qarvoMaskHitTest;
+        break;
+    default:
+        break;
     }
 }
 
@@ -337,8 +402,8 @@ void QarvoWindow::removeNotify(const QarvoCallback& fn, HWND control, int id, in
 }
 
 bool QarvoWindow::findNotify(HWND control, int id, int code, const QarvoCallback& fn) const {
-    return handlers_ &&
-           handlers_->contains(registration(QarvoEventHandler::notify, 0, id, id, control, code, fn));
+    return handlers_ && handlers_->contains(
+                            registration(QarvoEventHandler::notify, 0, id, id, control, code, fn));
 }
 
 void QarvoWindow::removeHandlersOf(const void* receiver) {

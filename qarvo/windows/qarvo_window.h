@@ -93,10 +93,10 @@ enum : unsigned short {
 
 // Bits of the flag word.
 enum : unsigned {
-    qarvoFlagAutoDelete = 0x0001,  // delete the object when its system window is destroyed
-    qarvoFlagDestroyed = 0x0002,   // the system window is gone
-    qarvoFlagDeleting = 0x0004,    // the destructor runs
-    qarvoFlagDialogKeys = 0x0008,  // the message loop gives the window dialog keyboard handling
+    qarvoFlagAutoDelete = 0x0001,    // delete the object when its system window is destroyed
+    qarvoFlagDestroyed = 0x0002,     // the system window is gone
+    qarvoFlagDeleting = 0x0004,      // the destructor runs
+    qarvoFlagDialogKeys = 0x0008,    // the message loop gives the window dialog keyboard handling
     qarvoFlagTemplateItem = 0x0010,  // the window is a template item of a registered class
 };
 
@@ -260,8 +260,7 @@ public:
     }
     // Notifications {control window (null: any), control id, notification code}.
     template <class T>
-    void addNotifyHandler(T* receiver, int (T::*fn)(QarvoEvent&), HWND control, int id,
-                          int code) {
+    void addNotifyHandler(T* receiver, int (T::*fn)(QarvoEvent&), HWND control, int id, int code) {
         addNotify(QarvoCallback(receiver, fn), control, id, code);
     }
     template <class T>
@@ -279,7 +278,8 @@ public:
     // destroyedMessage()). An object holding a pointer to this window forgets it there.
     template <class T>
     void addDestroyHandler(T* receiver, int (T::*fn)(QarvoEvent&)) {
-        addRegistration(QarvoEventHandler::message, QarvoCallback(receiver, fn), destroyedMessage());
+        addRegistration(QarvoEventHandler::message, QarvoCallback(receiver, fn),
+                        destroyedMessage());
     }
     template <class T>
     void removeDestroyHandler(T* receiver, int (T::*fn)(QarvoEvent&)) {

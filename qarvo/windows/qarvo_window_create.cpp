@@ -76,12 +76,13 @@ int QarvoWindow::createWindow() {
         return 1;
     const QarvoWindowClass& record = windowClass();
     HWND parentHwnd = parent_ ? parent_->hwnd() : nullptr;
-    HMENU menuOrId = (style_ & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)) : nullptr;
+    HMENU menuOrId =
+        (style_ & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)) : nullptr;
     return createSystemWindow(record, parentHwnd, menuOrId, nullptr);
 }
 
-int QarvoWindow::createSystemWindow(const QarvoWindowClass& record, HWND parentHwnd,
-                                    HMENU menuOrId, LPVOID createParams) {
+int QarvoWindow::createSystemWindow(const QarvoWindowClass& record, HWND parentHwnd, HMENU menuOrId,
+                                    LPVOID createParams) {
     if (hwnd_)
         return 1;
     if (HWND item = QarvoControlClass::claimPendingItem()) {

@@ -7,9 +7,13 @@
 
 #ifdef QARVO_HAVE_MENU
 
-HMENU qarvoMenuHandle(QarvoMenu* menu) { return menu ? menu->handle() : nullptr; }
+HMENU qarvoMenuHandle(QarvoMenu* menu) {
+    return menu ? menu->handle() : nullptr;
+}
 
-void qarvoDeleteMenu(QarvoMenu* menu) { delete menu; }
+void qarvoDeleteMenu(QarvoMenu* menu) {
+    delete menu;
+}
 
 LRESULT qarvoMenuCommand(QarvoMenu* menu, QarvoEvent& event) {
     return menu ? menu->dispatchCommand(event) : 0;
@@ -22,9 +26,15 @@ LRESULT qarvoMenuMessage(QarvoMenu* menu, QarvoEvent& event) {
 #else
 
 // Without the menu classes no window has a menu bar.
-HMENU qarvoMenuHandle(QarvoMenu*) { return nullptr; }
+HMENU qarvoMenuHandle(QarvoMenu*) {
+    return nullptr;
+}
 void qarvoDeleteMenu(QarvoMenu*) {}
-LRESULT qarvoMenuCommand(QarvoMenu*, QarvoEvent&) { return 0; }
-LRESULT qarvoMenuMessage(QarvoMenu*, QarvoEvent&) { return 0; }
+LRESULT qarvoMenuCommand(QarvoMenu*, QarvoEvent&) {
+    return 0;
+}
+LRESULT qarvoMenuMessage(QarvoMenu*, QarvoEvent&) {
+    return 0;
+}
 
 #endif

@@ -248,8 +248,8 @@ LRESULT QarvoWindow::dispatchDefault(QarvoEvent& e, QarvoWindow* window) {
         if (r || watch.gone())
             return r;
     }
-    if (window->menu_ && (e.message == WM_MENUSELECT || e.message == WM_INITMENU ||
-                          e.message == WM_INITMENUPOPUP))
+    if (window->menu_ &&
+        (e.message == WM_MENUSELECT || e.message == WM_INITMENU || e.message == WM_INITMENUPOPUP))
         r = qarvoMenuMessage(window->menu_, e);
     return r;
 }

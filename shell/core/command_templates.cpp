@@ -6,11 +6,16 @@ namespace {
 
 const std::string* valueFor(char placeholder, const TemplateValues& values) {
     switch (placeholder) {
-    case '?': return values.answer;
-    case 's': return values.name;
-    case 'l': return values.line;
-    case 'f': return values.file;
-    default: return nullptr;
+    case '?':
+        return values.answer;
+    case 's':
+        return values.name;
+    case 'l':
+        return values.line;
+    case 'f':
+        return values.file;
+    default:
+        return nullptr;
     }
 }
 

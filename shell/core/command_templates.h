@@ -30,9 +30,9 @@ bool isIdentifierName(std::string_view name);
 std::string quotedPath(std::string_view path);
 
 enum class CommandLineResult {
-    Ready,              // text holds the line to start
-    Empty,              // nothing to start (an empty template or result)
-    NameRefused,        // the template uses the name, which is not an identifier
+    Ready,        // text holds the line to start
+    Empty,        // nothing to start (an empty template or result)
+    NameRefused,  // the template uses the name, which is not an identifier
 };
 
 struct CommandLine {

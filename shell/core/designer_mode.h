@@ -7,7 +7,7 @@ enum DesignerMode : int {
     kModeAddControl = 1,  // a palette tool is armed
     kModeDragging = 2,    // a palette drag is in progress
     kModeTabOrder = 4,
-    kModePaste = 5,       // a click places the clipboard's contents
+    kModePaste = 5,  // a click places the clipboard's contents
 };
 
 constexpr int kSelectionArrowTool = 300;

@@ -31,8 +31,8 @@ void addFilter(std::vector<FileFilter>& filters, const ObjectFileType& type,
 std::vector<ObjectFileType> objectFileTypesOf(const std::vector<ObjectDefinition*>& definitions) {
     std::vector<ObjectFileType> types;
     for (const ObjectDefinition* definition : definitions) {
-        types.push_back({toStdString(definition->typeName()),
-                         toStdString(definition->fileExtension())});
+        types.push_back(
+            {toStdString(definition->typeName()), toStdString(definition->fileExtension())});
     }
     return types;
 }

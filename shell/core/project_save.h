@@ -18,8 +18,7 @@ struct ProjectSaveReport {
 };
 
 // keepBackup: the option "Backups"; a backup is made only when the file exists already.
-ProjectSaveReport saveProjectFile(const std::string& path, std::string_view bytes,
-                                  bool keepBackup);
+ProjectSaveReport saveProjectFile(const std::string& path, std::string_view bytes, bool keepBackup);
 
 // The shell's state after a save: a saved file clears the changed flag and becomes the newest
 // recent file; a failed save changes neither. True when the recent files changed.

@@ -29,8 +29,8 @@ std::vector<ShellMenuItem> RecentFiles::menuItems() const {
     std::vector<ShellMenuItem> items;
     for (unsigned i = 0; i < kShownRecentFiles && i < entries_.size(); ++i) {
         const std::string& path = entries_[entries_.size() - 1 - i];
-        items.push_back({kFirstRecentFileCommand + i,
-                         "&" + std::to_string(i + 1) + " " + menuLiteral(path)});
+        items.push_back(
+            {kFirstRecentFileCommand + i, "&" + std::to_string(i + 1) + " " + menuLiteral(path)});
     }
     return items;
 }

@@ -23,7 +23,8 @@ bool readInt(std::string_view text, size_t& at, int& value) {
     if (at == digits || at - start > 11) {
         return false;
     }
-    const long long parsed = std::strtoll(std::string(text.substr(start, at - start)).c_str(), nullptr, 10);
+    const long long parsed =
+        std::strtoll(std::string(text.substr(start, at - start)).c_str(), nullptr, 10);
     if (parsed < INT_MIN || parsed > INT_MAX) {
         return false;
     }
@@ -39,9 +40,12 @@ bool layoutKeepsLeftColumn(int windowLayout) {
 
 std::string formatWindowPosition(WindowShow show, const WindowRect& rect) {
     switch (show) {
-    case WindowShow::Minimized: return "MIN";
-    case WindowShow::Maximized: return "MAX";
-    case WindowShow::Normal: break;
+    case WindowShow::Minimized:
+        return "MIN";
+    case WindowShow::Maximized:
+        return "MAX";
+    case WindowShow::Normal:
+        break;
     }
     return std::to_string(rect.x) + " " + std::to_string(rect.y) + " " +
            std::to_string(rect.width) + " " + std::to_string(rect.height);
@@ -101,7 +105,8 @@ WindowPlacement mainWindowPlacement(std::string_view storedPosition, bool useDef
     if (static_cast<long long>(rect.x) + rect.width > static_cast<long long>(screen.width) + 10) {
         rect.width = screen.width - rect.x;
     }
-    if (static_cast<long long>(rect.y) + rect.height > static_cast<long long>(screen.usableHeight) + 10) {
+    if (static_cast<long long>(rect.y) + rect.height >
+        static_cast<long long>(screen.usableHeight) + 10) {
         rect.height = screen.usableHeight - rect.y;
     }
     placement.rect = rect;

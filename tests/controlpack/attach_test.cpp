@@ -60,7 +60,8 @@ TEST_F(AttachTest, EveryKindTakesOverTheItemWithItsTextAndStyle) {
         GetWindowTextA(all[i]->hwnd(), text, sizeof text);
         EXPECT_STREQ(captions[i], text);
         ASSERT_NE(nullptr, all[i]->display()->font());
-        EXPECT_STRNE("", all[i]->display()->font()->faceName()) << "the item font is copied, item " << i;
+        EXPECT_STRNE("", all[i]->display()->font()->faceName())
+            << "the item font is copied, item " << i;
     }
     // The bound variable checked the box at once; the style keeps the automatic behaviour.
     EXPECT_EQ(1, c->isChecked());
@@ -80,7 +81,8 @@ TEST_F(AttachTest, EveryKindTakesOverTheItemWithItsTextAndStyle) {
 }
 
 TEST_F(AttachTest, AButtonReplacingADestroyedOneKeepsItsFocusLook) {
-    auto* first = new qCheckBox3d(host_, new QarvoSizer(10, 10, 120, 22), WS_VISIBLE | BS_AUTOCHECKBOX, "A", 610);
+    auto* first = new qCheckBox3d(host_, new QarvoSizer(10, 10, 120, 22),
+                                  WS_VISIBLE | BS_AUTOCHECKBOX, "A", 610);
     SetFocus(first->hwnd());
     drain();
     EXPECT_EQ(1, first->captionItem()->focus());

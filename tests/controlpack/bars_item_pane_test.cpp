@@ -66,7 +66,7 @@ TEST_F(ItemPaneTest, WithoutAnActiveItemMouseMessagesPassUnchanged) {
     EXPECT_TRUE(item->presses.empty());
     ASSERT_TRUE(pane->saw(WM_LBUTTONDOWN));
     EXPECT_EQ(at(5, 6), pane->seen.back().lParam);  // no conversion
-    EXPECT_EQ(host_->hwnd(), GetFocus());            // no focus change
+    EXPECT_EQ(host_->hwnd(), GetFocus());           // no focus change
 
     item->setActive(itemActiveBit);
     press(pane->hwnd(), 5, 6);

@@ -62,10 +62,14 @@ protected:
         drain();
         return line;
     }
-    QarvoSizer* bottomSizer() { return new QarvoRelativeSizer(qarvoPlaceBottom, 0, host_->sizer()); }
-    // Sends the owner the notification of a menu item (flags 0), a popup or separator, or the close.
+    QarvoSizer* bottomSizer() {
+        return new QarvoRelativeSizer(qarvoPlaceBottom, 0, host_->sizer());
+    }
+    // Sends the owner the notification of a menu item (flags 0), a popup or separator, or the
+    // close.
     void select(int id, UINT flags = 0) {
-        SendMessageA(host_->hwnd(), WM_MENUSELECT, MAKEWPARAM(id, flags), reinterpret_cast<LPARAM>(menu_->handle()));
+        SendMessageA(host_->hwnd(), WM_MENUSELECT, MAKEWPARAM(id, flags),
+                     reinterpret_cast<LPARAM>(menu_->handle()));
     }
     void closeMenu() { SendMessageA(host_->hwnd(), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0); }
     static bool hasUpdate(HWND hwnd) { return GetUpdateRect(hwnd, nullptr, FALSE) != 0; }
@@ -182,10 +186,10 @@ TEST_F(StatusTest, TheLineDrawsItsEdgeLinesAndSunkenPaneFrames) {
     EXPECT_EQ(kBlack, pixels.at(10, 0));
     EXPECT_EQ(kWhite, pixels.at(10, 1));
     QarvoRect r = pane->rect();
-    EXPECT_EQ(kGray, pixels.at(r.left() + 10, r.top()));       // sunken: shadow on top
-    EXPECT_EQ(kGray, pixels.at(r.left(), r.top() + 5));        // and on the left
-    EXPECT_EQ(kWhite, pixels.at(r.left() + 10, r.bottom() - 1)); // highlight at the bottom
-    EXPECT_EQ(kWhite, pixels.at(r.right() - 1, r.top() + 5));    // and the right
+    EXPECT_EQ(kGray, pixels.at(r.left() + 10, r.top()));          // sunken: shadow on top
+    EXPECT_EQ(kGray, pixels.at(r.left(), r.top() + 5));           // and on the left
+    EXPECT_EQ(kWhite, pixels.at(r.left() + 10, r.bottom() - 1));  // highlight at the bottom
+    EXPECT_EQ(kWhite, pixels.at(r.right() - 1, r.top() + 5));     // and the right
 }
 
 TEST_F(StatusTest, LineHelpFromATableShowsAcrossTheLineAndEndsWhenTheMenuCloses) {
@@ -351,8 +355,8 @@ TEST_F(StatusTest, CommandsAndMenuNotificationsGoOnToTheOwner) {
 
     // Nested form: the owner is the parent's parent.
     auto* holder = new QarvoPane(host_, new QarvoSizer(0, 0, 300, 100), WS_CHILD | WS_VISIBLE);
-    auto* nested = new StatusLine(NestedForm(), holder, new QarvoSizer(0, 60, 300, 21), 0, WS_CHILD | WS_VISIBLE,
-                                  nullptr);
+    auto* nested = new StatusLine(NestedForm(), holder, new QarvoSizer(0, 60, 300, 21), 0,
+                                  WS_CHILD | WS_VISIBLE, nullptr);
     EXPECT_EQ(host_, nested->owner());
     SendMessageA(nested->hwnd(), WM_COMMAND, MAKEWPARAM(78, 0), 0);
     EXPECT_EQ(78, LOWORD(host_->commands.back().wParam));
@@ -370,7 +374,7 @@ TEST(ClockFormatTest, TwelveAndTwentyFourHourDials) {
         int hour, minute;
         const char* text;
     } cases[] = {
-        {0, 0, 5, "12:05 AM"}, {0, 12, 30, "12:30 PM"}, {0, 11, 59, "11:59 AM"},
+        {0, 0, 5, "12:05 AM"},  {0, 12, 30, "12:30 PM"}, {0, 11, 59, "11:59 AM"},
         {0, 23, 0, "11:00 PM"}, {1, 9, 7, "09:07"},      {1, 0, 0, "00:00"},
     };
     for (const Case& c : cases) {
@@ -399,7 +403,8 @@ protected:
 };
 
 TEST_F(StandardLineTest, ClockNumAndCapLineUpAlongTheRightAndTheMainPaneFillsTheRest) {
-    StandardStatusLine* line = makeStandard(statusMainPane | statusNumLock | statusClock | statusCapsLock);
+    StandardStatusLine* line =
+        makeStandard(statusMainPane | statusNumLock | statusClock | statusCapsLock);
     ASSERT_EQ(4u, line->panes().size());
     auto* clock = dynamic_cast<TimePane*>(line->panes()[0]);
     auto* num = dynamic_cast<NumLockPane*>(line->panes()[1]);
@@ -432,7 +437,7 @@ TEST_F(StandardLineTest, ClockNumAndCapLineUpAlongTheRightAndTheMainPaneFillsThe
 
 TEST_F(StandardLineTest, TheClockReadsItsFormatFromWinIniAndRedrawsWhenTheMinuteChanges) {
     WriteProfileStringA("intl", "iTime", "1");
-    WriteProfileStringA("intl", "sTime", ".;");      // cut to one character
+    WriteProfileStringA("intl", "sTime", ".;");       // cut to one character
     WriteProfileStringA("intl", "s2359", "p.m.xyz");  // cut to four
     StandardStatusLine* line = makeStandard(statusClock);
     auto* clock = static_cast<TimePane*>(line->panes()[0]);

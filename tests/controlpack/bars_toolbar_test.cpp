@@ -23,7 +23,8 @@ namespace {
 // A child with a fixed rectangle (placement kind 6) at a position of its own.
 class FixedChild : public QarvoSizer {
 public:
-    FixedChild(QarvoSizer* parent, int x, int y, int w, int h) : QarvoSizer(parent), at_(x, y), size_(w, h) {}
+    FixedChild(QarvoSizer* parent, int x, int y, int w, int h)
+        : QarvoSizer(parent), at_(x, y), size_(w, h) {}
     void fillRecord(QarvoPlacementRecord& record) override {
         record.setSizes(size_);
         record.position = at_;
@@ -66,7 +67,8 @@ TEST(RowArrangerTest, ChildrenStandSideBySideInCodeOrderCentredInTheRow) {
     EXPECT_EQ(400, used.right());
     int expectedLeft[] = {324, 4, 164, 84, 244};
     for (size_t i = 0; i < row.children.size(); ++i) {
-        EXPECT_EQ(QarvoRect(expectedLeft[i], 3, expectedLeft[i] + 80, 27), row.children[i]->rect()) << i;
+        EXPECT_EQ(QarvoRect(expectedLeft[i], 3, expectedLeft[i] + 80, 27), row.children[i]->rect())
+            << i;
     }
 
     row.arranger.setGap(QarvoSize(10, 0));  // codes 2, 4, 6 and 8 are gaps
@@ -78,10 +80,10 @@ TEST(RowArrangerTest, ChildrenStandSideBySideInCodeOrderCentredInTheRow) {
 
 TEST(RowArrangerTest, SpecialSizesDuplicatesFixedChildrenAndColumns) {
     Row row;
-    ChildSizer* first = row.add(1, 50, 0);    // height 0: to the bottom of the free area
-    ChildSizer* rest = row.add(2, 0, 10);     // width 0: to the right end
-    ChildSizer* twin = row.add(2, 30, 10);    // same code: not placed
-    ChildSizer* none = row.add(0, 30, 10);    // code 0: not placed
+    ChildSizer* first = row.add(1, 50, 0);  // height 0: to the bottom of the free area
+    ChildSizer* rest = row.add(2, 0, 10);   // width 0: to the right end
+    ChildSizer* twin = row.add(2, 30, 10);  // same code: not placed
+    ChildSizer* none = row.add(0, 30, 10);  // code 0: not placed
     auto* fixed = new FixedChild(&row.parent, 7, 2, static_cast<int>(0x80000000u), 5);
     row.children.push_back(fixed);
     row.run();
@@ -128,22 +130,26 @@ TEST(RowArrangerTest, MeasureCoversTheFixedChildren) {
 class BarTest : public PackTest {
 protected:
     ToolBar* topBar(DWORD barStyle = barEdgeFromDock) {
-        auto* bar = new ToolBar(host_, new QarvoRelativeSizer(qarvoPlaceTop, 30, host_->sizer()), barStyle,
-                                WS_CHILD | WS_VISIBLE);
+        auto* bar = new ToolBar(host_, new QarvoRelativeSizer(qarvoPlaceTop, 30, host_->sizer()),
+                                barStyle, WS_CHILD | WS_VISIBLE);
         drain();
         return bar;
     }
     ToolBarButton* button(ToolBar* bar, int code, int id, DWORD style = QBB_ONESTATE) {
-        auto* b = new ToolBarButton(bar, new ChildSizer(code, QarvoSize(24, 22), bar->sizer()), WS_VISIBLE | style, id,
-                                    nullptr);
+        auto* b = new ToolBarButton(bar, new ChildSizer(code, QarvoSize(24, 22), bar->sizer()),
+                                    WS_VISIBLE | style, id, nullptr);
         return b;
     }
     void layout(ToolBar* bar) {
         bar->sizer()->rearrange();
         drain();
     }
-    static bool tabStop(QarvoWindow* w) { return (GetWindowLongA(w->hwnd(), GWL_STYLE) & WS_TABSTOP) != 0; }
-    static UINT menuState(QarvoMenu* menu, int id) { return GetMenuState(menu->handle(), id, MF_BYCOMMAND); }
+    static bool tabStop(QarvoWindow* w) {
+        return (GetWindowLongA(w->hwnd(), GWL_STYLE) & WS_TABSTOP) != 0;
+    }
+    static UINT menuState(QarvoMenu* menu, int id) {
+        return GetMenuState(menu->handle(), id, MF_BYCOMMAND);
+    }
 };
 
 TEST_F(BarTest, ButtonsAreLaidOutInARowAndTheirClicksReachTheOwner) {
@@ -171,8 +177,8 @@ TEST_F(BarTest, ButtonsAreLaidOutInARowAndTheirClicksReachTheOwner) {
 TEST_F(BarTest, EdgeLinesFollowTheDockedSideAndTheBevelStyleDrawsA3dFrame) {
     ToolBar* top = topBar();
     EXPECT_EQ(barEdgeFromDock | barLineBottom, top->barStyle());
-    auto* left = new ToolBar(host_, new QarvoRelativeSizer(qarvoPlaceLeft, 40, host_->sizer()), barEdgeFromDock,
-                             WS_CHILD | WS_VISIBLE);
+    auto* left = new ToolBar(host_, new QarvoRelativeSizer(qarvoPlaceLeft, 40, host_->sizer()),
+                             barEdgeFromDock, WS_CHILD | WS_VISIBLE);
     EXPECT_EQ(barEdgeFromDock | barLineRight, left->barStyle());
     drain();
     paint(top->hwnd());
@@ -195,10 +201,10 @@ TEST_F(BarTest, EdgeLinesFollowTheDockedSideAndTheBevelStyleDrawsA3dFrame) {
     paint(bevelled->hwnd());
     PixelCopy pixels(bevelled->hwnd());
     int w = pixels.width(), h = pixels.height();
-    EXPECT_EQ(kWhite, pixels.at(w / 2, 0));      // raised: highlight on top
-    EXPECT_EQ(kWhite, pixels.at(0, h / 2));      // and on the left
-    EXPECT_EQ(kGray, pixels.at(w / 2, h - 1));   // shadow at the bottom
-    EXPECT_EQ(kGray, pixels.at(w - 1, h / 2));   // and on the right
+    EXPECT_EQ(kWhite, pixels.at(w / 2, 0));     // raised: highlight on top
+    EXPECT_EQ(kWhite, pixels.at(0, h / 2));     // and on the left
+    EXPECT_EQ(kGray, pixels.at(w / 2, h - 1));  // shadow at the bottom
+    EXPECT_EQ(kGray, pixels.at(w - 1, h / 2));  // and on the right
 }
 
 TEST_F(BarTest, CommandsAreEnabledAndCheckedById) {
@@ -300,7 +306,8 @@ TEST_F(BarTest, ARadioGroupKeepsOneButtonCheckedAndMovesTheTabStop) {
 TEST_F(BarTest, ABoundGroupReadsAndWritesTheProgramsInt) {
     int choice = 562;
     for (int i = 0; i < 3; ++i)
-        new qRadioButton3d(host_, new QarvoSizer(10, 60 + 24 * i, 120, 22), WS_VISIBLE | BS_RADIOBUTTON, "r", 561 + i);
+        new qRadioButton3d(host_, new QarvoSizer(10, 60 + 24 * i, 120, 22),
+                           WS_VISIBLE | BS_RADIOBUTTON, "r", 561 + i);
     drain();
     BoundRadioGroup group(host_, 561, 563, &choice);
     EXPECT_EQ(562, group.checkedId());
@@ -394,7 +401,8 @@ TEST_F(BarTest, ANestedBarWorksForItsParentsParent) {
     view->appendItem(611, "item", 0);
     menu->appendPopup(view, "&View");
     auto* holder = new QarvoPane(host_, new QarvoSizer(0, 0, 300, 100), WS_CHILD | WS_VISIBLE);
-    auto* bar = new ToolBar(NestedForm(), holder, new QarvoSizer(0, 0, 300, 30), 0, WS_CHILD | WS_VISIBLE);
+    auto* bar =
+        new ToolBar(NestedForm(), holder, new QarvoSizer(0, 0, 300, 30), 0, WS_CHILD | WS_VISIBLE);
     EXPECT_EQ(host_, bar->owner());
     ToolBarButton* b = button(bar, 1, 611);
     layout(bar);
@@ -415,8 +423,8 @@ TEST_F(BarTest, HoverHelpOfAButtonShowsOnTheOwnersStatusLineAndEndsWhenTheButton
     ToolBar* bar = topBar();
     ToolBarButton* print = button(bar, 1, 651);
     layout(bar);
-    auto* line = new StatusLine(host_, new QarvoRelativeSizer(qarvoPlaceBottom, 0, host_->sizer()), 0,
-                                WS_CHILD | WS_VISIBLE, nullptr);
+    auto* line = new StatusLine(host_, new QarvoRelativeSizer(qarvoPlaceBottom, 0, host_->sizer()),
+                                0, WS_CHILD | WS_VISIBLE, nullptr);
     line->useLineHelp(kTips);
     drain();
 

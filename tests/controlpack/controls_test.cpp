@@ -13,7 +13,9 @@
 
 namespace {
 
-QarvoSizer* place(int x, int y, int w, int h) { return new QarvoSizer(x, y, w, h); }
+QarvoSizer* place(int x, int y, int w, int h) {
+    return new QarvoSizer(x, y, w, h);
+}
 
 class ControlsTest : public PackTest {
 protected:
@@ -39,8 +41,10 @@ TEST_F(ControlsTest, EveryKindMakesAPackWindowWithItsIdAndWithoutSiblingClipping
         new qStaticText3d(host_, place(10, 50, 120, 20), WS_VISIBLE | WS_CLIPSIBLINGS, "s", 13),
         new qGroupBox3d(host_, place(10, 70, 120, 40), WS_VISIBLE | WS_CLIPSIBLINGS, "g", 14),
         new qPanel3d(host_, place(10, 110, 120, 40), WS_VISIBLE | WS_CLIPSIBLINGS, "p", 15),
-        new qBitmapButton(host_, place(10, 150, 120, 30), WS_VISIBLE | WS_CLIPSIBLINGS, "b", 16, nullptr),
-        new ToolBarButton(host_, place(140, 150, 25, 25), WS_VISIBLE | WS_CLIPSIBLINGS, 17, nullptr),
+        new qBitmapButton(host_, place(10, 150, 120, 30), WS_VISIBLE | WS_CLIPSIBLINGS, "b", 16,
+                          nullptr),
+        new ToolBarButton(host_, place(140, 150, 25, 25), WS_VISIBLE | WS_CLIPSIBLINGS, 17,
+                          nullptr),
     };
     int id = 11;
     for (QarvoWindow* w : made) {
@@ -246,8 +250,8 @@ TEST_F(ControlsTest, BoundVariablesTravelThroughLoadAndStore) {
 }
 
 TEST_F(ControlsTest, LeftTextPutsTheBoxAtTheRightEdge) {
-    auto* c = new qCheckBox3d(host_, place(10, 10, 150, 24), WS_VISIBLE | BS_AUTOCHECKBOX | BS_LEFTTEXT,
-                              "Left", 140);
+    auto* c = new qCheckBox3d(host_, place(10, 10, 150, 24),
+                              WS_VISIBLE | BS_AUTOCHECKBOX | BS_LEFTTEXT, "Left", 140);
     paint(c->hwnd());
     auto* face = static_cast<CheckItem*>(c->face());
     EXPECT_EQ(150 - 14, face->box().left);
@@ -284,9 +288,11 @@ TEST_F(ControlsTest, AFaceDestroyedWhileHoveredClosesTheHelp) {
 }
 
 TEST_F(ControlsTest, StaticControlsPassTheMouseAndTheFocusOn) {
-    auto* g = new qGroupBox3d(host_, place(10, 10, 200, 80), WS_VISIBLE | QTXT3D_LEFT, "Group", 160);
+    auto* g =
+        new qGroupBox3d(host_, place(10, 10, 200, 80), WS_VISIBLE | QTXT3D_LEFT, "Group", 160);
     auto* p = new qPanel3d(host_, place(10, 100, 200, 60), WS_VISIBLE, "Panel", 161);
-    auto* s = new qStaticText3d(host_, place(10, 170, 200, 20), WS_VISIBLE | SS_CENTER, "Static", 162);
+    auto* s =
+        new qStaticText3d(host_, place(10, 170, 200, 20), WS_VISIBLE | SS_CENTER, "Static", 162);
     drain();
     EXPECT_EQ(HTTRANSPARENT, SendMessageA(g->hwnd(), WM_NCHITTEST, 0, 0));
     EXPECT_EQ(HTTRANSPARENT, SendMessageA(p->hwnd(), WM_NCHITTEST, 0, 0));

@@ -94,7 +94,8 @@ TEST_F(FrameTest, TheWindowProcedureRoutesByTheTable) {
     EXPECT_EQ(502, p->commands[0]);
 
     // A scroll message from a scroll-bar control without an object skips onScroll.
-    HWND bar = CreateWindowA("SCROLLBAR", "", WS_CHILD, 0, 0, 10, 10, host_->hwnd(), nullptr, nullptr, nullptr);
+    HWND bar = CreateWindowA("SCROLLBAR", "", WS_CHILD, 0, 0, 10, 10, host_->hwnd(), nullptr,
+                             nullptr, nullptr);
     SendMessageA(w, WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(bar));
     EXPECT_TRUE(p->saw(WM_VSCROLL));
     EXPECT_EQ(0, p->scrolls);
@@ -214,11 +215,16 @@ TEST_F(FrameTest, DialogTemplatesBuildThePackObjectsOfEveryRegisteredClass) {
         EXPECT_STREQ(captions[i], text);
         EXPECT_EQ(401 + i, GetWindowLongA(item, GWL_ID));
     }
-    EXPECT_NE(nullptr, dynamic_cast<qCheckBox3d*>(QarvoWindow::fromHandle(GetDlgItem(dialog, 401))));
-    EXPECT_NE(nullptr, dynamic_cast<qRadioButton3d*>(QarvoWindow::fromHandle(GetDlgItem(dialog, 402))));
-    EXPECT_NE(nullptr, dynamic_cast<qStaticText3d*>(QarvoWindow::fromHandle(GetDlgItem(dialog, 403))));
-    EXPECT_NE(nullptr, dynamic_cast<qGroupBox3d*>(QarvoWindow::fromHandle(GetDlgItem(dialog, 404))));
-    EXPECT_NE(nullptr, dynamic_cast<qBitmapButton*>(QarvoWindow::fromHandle(GetDlgItem(dialog, 405))));
+    EXPECT_NE(nullptr,
+              dynamic_cast<qCheckBox3d*>(QarvoWindow::fromHandle(GetDlgItem(dialog, 401))));
+    EXPECT_NE(nullptr,
+              dynamic_cast<qRadioButton3d*>(QarvoWindow::fromHandle(GetDlgItem(dialog, 402))));
+    EXPECT_NE(nullptr,
+              dynamic_cast<qStaticText3d*>(QarvoWindow::fromHandle(GetDlgItem(dialog, 403))));
+    EXPECT_NE(nullptr,
+              dynamic_cast<qGroupBox3d*>(QarvoWindow::fromHandle(GetDlgItem(dialog, 404))));
+    EXPECT_NE(nullptr,
+              dynamic_cast<qBitmapButton*>(QarvoWindow::fromHandle(GetDlgItem(dialog, 405))));
     auto* panel = dynamic_cast<qPanel3d*>(QarvoWindow::fromHandle(GetDlgItem(dialog, 406)));
     ASSERT_NE(nullptr, panel);
     EXPECT_EQ(1, panel->bevel()->bevelWidth());

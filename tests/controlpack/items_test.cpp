@@ -34,7 +34,9 @@ private:
     int answer_;
 };
 
-QarvoEvent mouse(int x, int y) { return QarvoEvent{MAKELPARAM(x, y), 0, WM_MOUSEMOVE, nullptr}; }
+QarvoEvent mouse(int x, int y) {
+    return QarvoEvent{MAKELPARAM(x, y), 0, WM_MOUSEMOVE, nullptr};
+}
 
 class ItemsTest : public PackTest {
 protected:
@@ -163,7 +165,8 @@ TEST_F(ItemsTest, ShadingsSetTheCaptionColoursAndItsExtraSize) {
 }
 
 TEST_F(ItemsTest, TheCaptionFollowsFontsAndFocus) {
-    auto* c = new qCheckBox3d(host_, new QarvoSizer(10, 10, 150, 24), WS_VISIBLE | BS_AUTOCHECKBOX, "Text", 1);
+    auto* c = new qCheckBox3d(host_, new QarvoSizer(10, 10, 150, 24), WS_VISIBLE | BS_AUTOCHECKBOX,
+                              "Text", 1);
     HFONT font = static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
     SendMessageA(c->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), 1);
     EXPECT_EQ(reinterpret_cast<LRESULT>(font), SendMessageA(c->hwnd(), WM_GETFONT, 0, 0));

@@ -7,10 +7,14 @@
 
 namespace {
 
-QarvoSizer* place(int x, int y, int w, int h) { return new QarvoSizer(x, y, w, h); }
+QarvoSizer* place(int x, int y, int w, int h) {
+    return new QarvoSizer(x, y, w, h);
+}
 
 // A strip of `count` images of size w x h, image i filled with colourOf(i).
-COLORREF colourOf(int i) { return RGB(20 + 30 * i, 200 - 25 * i, 60 + 10 * i); }
+COLORREF colourOf(int i) {
+    return RGB(20 + 30 * i, 200 - 25 * i, 60 + 10 * i);
+}
 
 HBITMAP makeStrip(int count, int w, int h) {
     HDC screen = GetDC(nullptr);
@@ -54,8 +58,8 @@ TEST_F(LooksTest, PanelBevelsPutHighlightsAndShadowsOnTheirEdges) {
         auto* p = new qPanel3d(host_, place(20, 20, 100, 60), WS_VISIBLE | k.style, "", 10);
         paint(p->hwnd());
         PixelCopy copy(p->hwnd());
-        EXPECT_EQ(k.topLeft, copy.at(50, 0)) << std::hex << k.style;   // top edge
-        EXPECT_EQ(k.topLeft, copy.at(0, 30)) << std::hex << k.style;   // left edge
+        EXPECT_EQ(k.topLeft, copy.at(50, 0)) << std::hex << k.style;       // top edge
+        EXPECT_EQ(k.topLeft, copy.at(0, 30)) << std::hex << k.style;       // left edge
         EXPECT_EQ(k.bottomRight, copy.at(50, 59)) << std::hex << k.style;  // bottom edge
         EXPECT_EQ(k.bottomRight, copy.at(99, 30)) << std::hex << k.style;  // right edge
         delete p;
@@ -70,7 +74,7 @@ TEST_F(LooksTest, PanelWithWiderBevelsDrawsTwoLinesThenTheBorderThenTheInnerBeve
     EXPECT_EQ(kWhite, copy.at(50, 0));
     EXPECT_EQ(kWhite, copy.at(50, 1));
     EXPECT_NE(kGray, copy.at(50, 2));  // the border: no line
-    EXPECT_EQ(kGray, copy.at(50, 3));   // inner bevel, inset: dark top
+    EXPECT_EQ(kGray, copy.at(50, 3));  // inner bevel, inset: dark top
     EXPECT_EQ(kGray, copy.at(50, 4));
 }
 
@@ -84,7 +88,8 @@ TEST_F(LooksTest, GroupFramesAreEtchedOrEmbossed) {
         EXPECT_EQ(kGray, copy.at(0, 30));
         EXPECT_EQ(kWhite, copy.at(1, 30));
     }
-    auto* raised = new qGroupBox3d(host_, place(20, 100, 120, 60), WS_VISIBLE | QGRP3D_RAISED, "", 11);
+    auto* raised =
+        new qGroupBox3d(host_, place(20, 100, 120, 60), WS_VISIBLE | QGRP3D_RAISED, "", 11);
     paint(raised->hwnd());
     PixelCopy copy(raised->hwnd());
     EXPECT_EQ(kWhite, copy.at(60, 7));
@@ -92,9 +97,10 @@ TEST_F(LooksTest, GroupFramesAreEtchedOrEmbossed) {
 }
 
 TEST_F(LooksTest, AGroupCaptionCutsTheFrameOnlyWithAnAlignment) {
-    auto* plain = new qGroupBox3d(host_, place(20, 20, 160, 60), WS_VISIBLE | QGRP3D_GRAY, "Caption", 10);
-    auto* left = new qGroupBox3d(host_, place(20, 100, 160, 60), WS_VISIBLE | QGRP3D_GRAY | QTXT3D_LEFT,
-                                 "Caption", 11);
+    auto* plain =
+        new qGroupBox3d(host_, place(20, 20, 160, 60), WS_VISIBLE | QGRP3D_GRAY, "Caption", 10);
+    auto* left = new qGroupBox3d(host_, place(20, 100, 160, 60),
+                                 WS_VISIBLE | QGRP3D_GRAY | QTXT3D_LEFT, "Caption", 11);
     paint(plain->hwnd());
     paint(left->hwnd());
     PixelCopy a(plain->hwnd());
@@ -111,15 +117,15 @@ TEST_F(LooksTest, APressedBitmapFaceIsDrawnInset) {
     paint(b->hwnd());
     {
         PixelCopy up(b->hwnd());
-        EXPECT_EQ(kBlack, up.at(30, 0));   // border
-        EXPECT_EQ(kWhite, up.at(30, 1));   // highlight at the top
-        EXPECT_EQ(kWhite, up.at(1, 15));   // and at the left
-        EXPECT_EQ(kGray, up.at(30, 28));   // shadow at the bottom
-        EXPECT_EQ(kGray, up.at(58, 15));   // and at the right
+        EXPECT_EQ(kBlack, up.at(30, 0));  // border
+        EXPECT_EQ(kWhite, up.at(30, 1));  // highlight at the top
+        EXPECT_EQ(kWhite, up.at(1, 15));  // and at the left
+        EXPECT_EQ(kGray, up.at(30, 28));  // shadow at the bottom
+        EXPECT_EQ(kGray, up.at(58, 15));  // and at the right
     }
     PackTest::press(b->hwnd(), 30, 15);
     PixelCopy pressed(b->hwnd());
-    EXPECT_EQ(kGray, pressed.at(30, 1));                // shadow at the top: inset
+    EXPECT_EQ(kGray, pressed.at(30, 1));  // shadow at the top: inset
     EXPECT_EQ(kGray, pressed.at(1, 15));
     EXPECT_EQ(buttonFaceColour(), pressed.at(30, 28));  // no shadow at the bottom
     PackTest::release(b->hwnd(), 30, 15);
@@ -132,9 +138,9 @@ TEST_F(LooksTest, CheckSquareIsSunkenAndShowsItsMark) {
     FaceBox b = face->box();
     {
         PixelCopy copy(c->hwnd());
-        EXPECT_EQ(kGray, copy.at(b.left + 5, b.top));      // dark top
-        EXPECT_EQ(kWhite, copy.at(b.left + 5, b.bottom));  // light bottom
-        EXPECT_EQ(kWhite, copy.at(b.left + 6, b.top + 6)); // white inside, no mark
+        EXPECT_EQ(kGray, copy.at(b.left + 5, b.top));       // dark top
+        EXPECT_EQ(kWhite, copy.at(b.left + 5, b.bottom));   // light bottom
+        EXPECT_EQ(kWhite, copy.at(b.left + 6, b.top + 6));  // white inside, no mark
     }
     c->setCheck(1);
     PixelCopy copy(c->hwnd());
@@ -142,7 +148,8 @@ TEST_F(LooksTest, CheckSquareIsSunkenAndShowsItsMark) {
 }
 
 TEST_F(LooksTest, RadioButtonsAreSunkenCirclesOrRaisedDiamondsWithADot) {
-    auto* inset = new qRadioButton3d(host_, place(20, 20, 120, 24), WS_VISIBLE | BS_AUTORADIOBUTTON, "", 10);
+    auto* inset =
+        new qRadioButton3d(host_, place(20, 20, 120, 24), WS_VISIBLE | BS_AUTORADIOBUTTON, "", 10);
     auto* raised = new qRadioButton3d(host_, place(20, 60, 120, 24),
                                       WS_VISIBLE | BS_AUTORADIOBUTTON | QRDO3D_RAISED, "", 11);
     paint(inset->hwnd());
@@ -153,11 +160,11 @@ TEST_F(LooksTest, RadioButtonsAreSunkenCirclesOrRaisedDiamondsWithADot) {
     {
         PixelCopy i(inset->hwnd());
         PixelCopy r(raised->hwnd());
-        EXPECT_EQ(kWhite, i.at(acx, acy));        // white button, no dot
-        EXPECT_EQ(kGray, i.at(acx, acy - 6));     // dark upper rim
-        EXPECT_EQ(kWhite, i.at(acx, acy + 6));    // light lower rim
-        EXPECT_EQ(kGray, r.at(b.right, bcy));     // raised diamond: shadow on the right
-        EXPECT_EQ(kWhite, r.at(b.left, bcy));     // highlight on the left
+        EXPECT_EQ(kWhite, i.at(acx, acy));      // white button, no dot
+        EXPECT_EQ(kGray, i.at(acx, acy - 6));   // dark upper rim
+        EXPECT_EQ(kWhite, i.at(acx, acy + 6));  // light lower rim
+        EXPECT_EQ(kGray, r.at(b.right, bcy));   // raised diamond: shadow on the right
+        EXPECT_EQ(kWhite, r.at(b.left, bcy));   // highlight on the left
     }
     inset->setCheck(1);
     raised->setCheck(1);
@@ -169,7 +176,8 @@ TEST_F(LooksTest, RadioButtonsAreSunkenCirclesOrRaisedDiamondsWithADot) {
 }
 
 TEST_F(LooksTest, TheMnemonicUnderlineGoesWithTheCaptionThatHasIt) {
-    auto* c = new qCheckBox3d(host_, place(20, 20, 160, 24), WS_VISIBLE | BS_AUTOCHECKBOX, "&Edit", 10);
+    auto* c =
+        new qCheckBox3d(host_, place(20, 20, 160, 24), WS_VISIBLE | BS_AUTOCHECKBOX, "&Edit", 10);
     paint(c->hwnd());
     TextItem3d* caption = c->captionItem();
     QarvoPoint at = caption->textPosition();
@@ -194,8 +202,8 @@ TEST_F(LooksTest, TheMnemonicUnderlineGoesWithTheCaptionThatHasIt) {
 
 TEST_F(LooksTest, TwoStateButtonsShowTheirImagesByState) {
     QarvoBitmap* strip = new QarvoBitmap(makeStrip(6, 16, 16));
-    auto* b = new qBitmapButton(host_, place(20, 20, 40, 40), WS_VISIBLE | QBB_TWOSTATE | QBB_OFFON, "", 10,
-                                strip);
+    auto* b = new qBitmapButton(host_, place(20, 20, 40, 40), WS_VISIBLE | QBB_TWOSTATE | QBB_OFFON,
+                                "", 10, strip);
     auto* face = b->bitmapFaceItem();
     EXPECT_EQ(colourOf(0), imageCentre(b->hwnd(), face));
     PackTest::clickAt(b->hwnd(), 20, 20);
@@ -212,7 +220,8 @@ TEST_F(LooksTest, TwoStateButtonsShowTheirImagesByState) {
 
 TEST_F(LooksTest, OneStateDepressedButtonShowsItsPressImageWhileHeld) {
     QarvoBitmap* strip = new QarvoBitmap(makeStrip(6, 16, 16));
-    auto* b = new qBitmapButton(host_, place(20, 20, 40, 40), WS_VISIBLE | QBB_OFFDEP, "", 10, strip);
+    auto* b =
+        new qBitmapButton(host_, place(20, 20, 40, 40), WS_VISIBLE | QBB_OFFDEP, "", 10, strip);
     auto* face = b->bitmapFaceItem();
     EXPECT_EQ(colourOf(0), imageCentre(b->hwnd(), face));
     PackTest::press(b->hwnd(), 20, 20);
@@ -231,8 +240,8 @@ TEST_F(LooksTest, TheCaptionStandsBesideTheImageAsThePlacementSays) {
         bool below, right;
     } cases[] = {{QBB_TOP, true, false}, {QBB_LEFT, false, true}};
     for (const Case& k : cases) {
-        auto* b = new qBitmapButton(host_, place(20, 20, 120, 80), WS_VISIBLE | k.place, "Caption", 10,
-                                    new QarvoBitmap(makeStrip(6, 16, 16)));
+        auto* b = new qBitmapButton(host_, place(20, 20, 120, 80), WS_VISIBLE | k.place, "Caption",
+                                    10, new QarvoBitmap(makeStrip(6, 16, 16)));
         paint(b->hwnd());
         QarvoPoint image = b->bitmapFaceItem()->imagePosition();
         QarvoPoint text = b->captionItem()->textPosition();
@@ -243,8 +252,8 @@ TEST_F(LooksTest, TheCaptionStandsBesideTheImageAsThePlacementSays) {
         delete b;
     }
     // The full-face bitmap shows no caption.
-    auto* full = new qBitmapButton(host_, place(20, 20, 120, 80), WS_VISIBLE | QBB_FULL, "Caption", 11,
-                                   new QarvoBitmap(makeStrip(6, 16, 16)));
+    auto* full = new qBitmapButton(host_, place(20, 20, 120, 80), WS_VISIBLE | QBB_FULL, "Caption",
+                                   11, new QarvoBitmap(makeStrip(6, 16, 16)));
     paint(full->hwnd());
     PixelCopy copy(full->hwnd());
     for (int x = 0; x < 120; ++x)
@@ -268,11 +277,13 @@ TEST_F(LooksTest, FittingSizesTheWindowToTheImage) {
         QarvoBitmap* previous = nullptr;
         HWND hwnd = nullptr;
         if (k.tool) {
-            auto* t = new ToolBarButton(host_, place(10, 10, 50, 50), WS_VISIBLE | k.style, 10, nullptr);
+            auto* t =
+                new ToolBarButton(host_, place(10, 10, 50, 50), WS_VISIBLE | k.style, 10, nullptr);
             previous = t->setBitmap(bitmap, 1, 0, 0);
             hwnd = t->hwnd();
         } else {
-            auto* b = new qBitmapButton(host_, place(10, 10, 50, 50), WS_VISIBLE | k.style, "", 10, nullptr);
+            auto* b = new qBitmapButton(host_, place(10, 10, 50, 50), WS_VISIBLE | k.style, "", 10,
+                                        nullptr);
             previous = b->setBitmap(bitmap, 1, 0, 0);
             hwnd = b->hwnd();
         }
@@ -287,7 +298,8 @@ TEST_F(LooksTest, FittingSizesTheWindowToTheImage) {
 
 TEST_F(LooksTest, ABitmapFromAnEventReplacesAndFreesThePreviousOne) {
     HBITMAP first = makeStrip(6, 16, 16);
-    auto* b = new qBitmapButton(host_, place(10, 10, 50, 50), WS_VISIBLE, "", 10, new QarvoBitmap(first));
+    auto* b =
+        new qBitmapButton(host_, place(10, 10, 50, 50), WS_VISIBLE, "", 10, new QarvoBitmap(first));
     QarvoEvent none = {0, 0, 0, nullptr};
     EXPECT_EQ(0, b->setBitmapFromEvent(none));
     HBITMAP second = makeStrip(6, 16, 16);

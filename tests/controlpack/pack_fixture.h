@@ -21,7 +21,8 @@ constexpr COLORREF hostColour = 0x208020;
 // A top-level window that records the WM_COMMAND and WM_MENUSELECT messages it receives.
 class HostWindow : public QarvoWindow {
 public:
-    HostWindow() : QarvoWindow(nullptr, new QarvoSizer(40, 40, 420, 320), WS_OVERLAPPEDWINDOW, "host", 0) {
+    HostWindow()
+        : QarvoWindow(nullptr, new QarvoSizer(40, 40, 420, 320), WS_OVERLAPPEDWINDOW, "host", 0) {
         setClassName("PackTestHost");
         setBackColour(QarvoColour(hostColour));
         createWindow();
@@ -70,7 +71,9 @@ protected:
         drain();
     }
     static LPARAM at(int x, int y) { return MAKELPARAM(x, y); }
-    static void press(HWND w, int x, int y) { SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, at(x, y)); }
+    static void press(HWND w, int x, int y) {
+        SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, at(x, y));
+    }
     static void release(HWND w, int x, int y) { SendMessageA(w, WM_LBUTTONUP, 0, at(x, y)); }
     static void clickAt(HWND w, int x, int y) {
         press(w, x, y);
@@ -122,4 +125,6 @@ private:
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kGray = 0x808080;
 constexpr COLORREF kBlack = 0x000000;
-inline COLORREF buttonFaceColour() { return GetSysColor(COLOR_BTNFACE) & 0xFFFFFF; }
+inline COLORREF buttonFaceColour() {
+    return GetSysColor(COLOR_BTNFACE) & 0xFFFFFF;
+}

@@ -136,7 +136,8 @@ TEST_F(TableWindowTest, HomeEndAndSelectRangeStayInsideTheView) {
     CellRange view;
     table->visibleRange(view);
     key(table, VK_END);
-    EXPECT_EQ(current(table), CellPosition(std::min(view.to.column, 100u), std::min(view.to.row, 100u)));
+    EXPECT_EQ(current(table),
+              CellPosition(std::min(view.to.column, 100u), std::min(view.to.row, 100u)));
     key(table, VK_HOME);
     EXPECT_EQ(current(table), view.from);
 
@@ -299,10 +300,10 @@ TEST_F(TableWindowTest, ClicksOnLabelsAndCellsChooseTheSelection) {
     const int farRight = table->columnLeft(3) + table->columnWidth(3) + 20;
     const int row1 = table->rowTop(1) + 3;
     const Case cases[] = {
-        {1, 2, 2, CellRange(1, 1, 3, 4), 2},                  // the corner: the whole table
-        {1, 2, 2, CellRange(1, 1, 3, 4), 2},                  // again: nothing changes
+        {1, 2, 2, CellRange(1, 1, 3, 4), 2},                    // the corner: the whole table
+        {1, 2, 2, CellRange(1, 1, 3, 4), 2},                    // again: nothing changes
         {1, column2, labels.cy / 2, CellRange(2, 1, 2, 4), 1},  // column 2's label
-        {1, farRight, row1, CellRange(3, 1, 3, 1), 2},        // right of the last column
+        {1, farRight, row1, CellRange(3, 1, 3, 1), 2},          // right of the last column
         {0, column2, labels.cy / 2, CellRange(3, 1, 3, 1), 2},  // labels not selectable
     };
     for (const Case& c : cases) {

@@ -142,7 +142,8 @@ protected:
         setStringCompareMode(previousMode_);
         // The run makes the working directory current.
         fs::current_path(previousDirectory_);
-        if (!std::getenv("KEEP_WORK")) fs::remove_all(work_);
+        if (!std::getenv("KEEP_WORK"))
+            fs::remove_all(work_);
     }
 
     // Writes the project to an object file and reads it back, as the designer opens a project.
@@ -159,7 +160,8 @@ protected:
 
     // javac over every generated source; answers its exit status and keeps its output.
     int compile() {
-        const std::string command = "cd '" + work_.string() + "' && javac -nowarn -d classes *.java > javac.log 2>&1";
+        const std::string command =
+            "cd '" + work_.string() + "' && javac -nowarn -d classes *.java > javac.log 2>&1";
         const int status = std::system(command.c_str());
         compilerOutput_ = readFile(work_ / "javac.log");
         return status;
@@ -187,8 +189,9 @@ protected:
             "cd '" + work_.string() + "' && mkdir -p harness && javac -d harness '" + harness +
             "' && DISPLAY=" + display +
             " timeout 60 java -Djava.awt.headless=false -Dfile.encoding=UTF-8"
-            " -Dsun.stdout.encoding=UTF-8 -cp " + classes + ":harness ComponentTree " + program +
-            (applet ? " applet" : "") + " " + actions + " > tree.txt 2> tree.log";
+            " -Dsun.stdout.encoding=UTF-8 -cp " +
+            classes + ":harness ComponentTree " + program + (applet ? " applet" : "") + " " +
+            actions + " > tree.txt 2> tree.log";
         EXPECT_EQ(0, std::system(command.c_str())) << readFile(work_ / "tree.log");
         std::vector<std::string> lines;
         std::istringstream tree(readFile(work_ / "tree.txt"));
@@ -272,16 +275,26 @@ struct AwtKind {
     bool mnemonics = true;  // the label shows the text without its "&" marks
 };
 const AwtKind kAwtKinds[] = {
-    {"Edit", "java.awt.TextField", true, false}, {"Static", "java.awt.Label", true},
-    {"Button", "java.awt.Button", true},        {"RadioButton", "java.awt.Checkbox", true},
-    {"CheckBox", "java.awt.Checkbox", true},    {"ListBox", "java.awt.List", false},
-    {"ComboBox", "java.awt.Choice", false},     {"GroupBox", "VelsantShape", true},
-    {"VScrollBar", "java.awt.Scrollbar", false}, {"HScrollBar", "java.awt.Scrollbar", false},
-    {"StaticFrame", "VelsantShape", true},      {"StaticRect", "VelsantShape", true},
-    {"StaticIcon", "VelsantShape", true},       {"qCheckBox3d", "java.awt.Checkbox", true},
-    {"qRadioButton3d", "java.awt.Checkbox", true}, {"qGroupBox3d", "VelsantShape", true},
-    {"qPanel3d", "VelsantShape", true},         {"qStaticText3d", "java.awt.Label", true},
-    {"qBitmapButton", "VelsantButton", true},   {"UserControl", "VelsantShape", true},
+    {"Edit", "java.awt.TextField", true, false},
+    {"Static", "java.awt.Label", true},
+    {"Button", "java.awt.Button", true},
+    {"RadioButton", "java.awt.Checkbox", true},
+    {"CheckBox", "java.awt.Checkbox", true},
+    {"ListBox", "java.awt.List", false},
+    {"ComboBox", "java.awt.Choice", false},
+    {"GroupBox", "VelsantShape", true},
+    {"VScrollBar", "java.awt.Scrollbar", false},
+    {"HScrollBar", "java.awt.Scrollbar", false},
+    {"StaticFrame", "VelsantShape", true},
+    {"StaticRect", "VelsantShape", true},
+    {"StaticIcon", "VelsantShape", true},
+    {"qCheckBox3d", "java.awt.Checkbox", true},
+    {"qRadioButton3d", "java.awt.Checkbox", true},
+    {"qGroupBox3d", "VelsantShape", true},
+    {"qPanel3d", "VelsantShape", true},
+    {"qStaticText3d", "java.awt.Label", true},
+    {"qBitmapButton", "VelsantButton", true},
+    {"UserControl", "VelsantShape", true},
 };
 
 const AwtKind* awtKind(const std::string& type) {
@@ -347,14 +360,14 @@ void expectControls(ObjectInstance* window, const std::vector<std::string>& tree
         }
         const std::vector<std::string> fields = component(tree, name, awtClass);
         ASSERT_FALSE(fields.empty()) << name << " as " << awtClass;
-        const std::string bounds = text(control->getProperty("X")) + "," +
-                                   text(control->getProperty("Y")) + "," +
-                                   text(control->getProperty("W")) + "," +
-                                   text(control->getProperty("H"));
+        const std::string bounds =
+            text(control->getProperty("X")) + "," + text(control->getProperty("Y")) + "," +
+            text(control->getProperty("W")) + "," + text(control->getProperty("H"));
         EXPECT_EQ(bounds, fields[3]) << name;
         if (kind->labelled) {
             const std::string shown = unescaped(text(control->getProperty("Text")));
-            EXPECT_EQ(printed(kind->mnemonics ? withoutMnemonics(shown) : shown), fields[4]) << name;
+            EXPECT_EQ(printed(kind->mnemonics ? withoutMnemonics(shown) : shown), fields[4])
+                << name;
         }
         if (std::string(kind->awtClass) == "VelsantShape") {
             EXPECT_EQ(type, fields[5]) << name;
@@ -387,10 +400,10 @@ TEST_F(GenerationTest, StarterProjectCompilesRunsAndKeepsUserCode) {
             popup = label;
             EXPECT_NE(tree.end(), std::find(tree.begin(), tree.end(), "menu|" + popup)) << popup;
         } else if (kind == "1") {
-            const std::string key = text(item->getProperty("AccelType")) == "Control"
-                                        ? std::to_string(static_cast<int>(
-                                              text(item->getProperty("AccelKey"))[0]))
-                                        : "0";
+            const std::string key =
+                text(item->getProperty("AccelType")) == "Control"
+                    ? std::to_string(static_cast<int>(text(item->getProperty("AccelKey"))[0]))
+                    : "0";
             const std::string line = "item|" + popup + "|" + label + "|" + key;
             EXPECT_NE(tree.end(), std::find(tree.begin(), tree.end(), line)) << line;
         }
@@ -432,7 +445,8 @@ TEST_F(GenerationTest, AppletProjectGivesAnAppletAndItsPage) {
     ASSERT_EQ(1, generate());
     EXPECT_TRUE(messages_.messages().empty()) << firstMessage();
     const std::string page = readFile(work_ / "StarterApplet.html");
-    EXPECT_NE(std::string::npos, page.find("<applet code=\"StarterApplet.class\" width=\"300\" height=\"200\">"))
+    EXPECT_NE(std::string::npos,
+              page.find("<applet code=\"StarterApplet.class\" width=\"300\" height=\"200\">"))
         << page;
     const std::string source = readFile(work_ / "StarterApplet.java");
     EXPECT_NE(std::string::npos, source.find("public class StarterApplet extends Applet"));
@@ -504,7 +518,8 @@ TEST_F(GenerationTest, ExternalObjectResponseGeneratesTheWindowOfTheFile) {
         ASSERT_EQ(1, saveObjectFile((work_ / "tools.wnd").string().c_str(), *tools));
     }
     ObjectInstance* project = openProject(makeStarterProject());
-    ObjectInstance* button = project->findByPath("Windows[\"MainWin\"].Controls[\"PictureButton\"]", 0);
+    ObjectInstance* button =
+        project->findByPath("Windows[\"MainWin\"].Controls[\"PictureButton\"]", 0);
     ASSERT_NE(nullptr, button);
     button->setProperty("clicked", YxCString("ExternalObject"));
     button->setProperty("clicked", YxCString("\"ToolsWin\""), 1);
@@ -516,7 +531,8 @@ TEST_F(GenerationTest, ExternalObjectResponseGeneratesTheWindowOfTheFile) {
     const size_t local = source.find("class ToolsWin extends Frame", handler);
     ASSERT_NE(std::string::npos, handler);
     ASSERT_NE(std::string::npos, local);
-    EXPECT_NE(std::string::npos, source.find("VelsantSupport.show(new ToolsWin(), \"0\", this);", local));
+    EXPECT_NE(std::string::npos,
+              source.find("VelsantSupport.show(new ToolsWin(), \"0\", this);", local));
     // The window read from the file opens no further file of its own.
     EXPECT_EQ(1u, [&] {
         unsigned count = 0;
@@ -544,11 +560,11 @@ TEST_F(GenerationTest, GenerationOptionsChooseModesAndModules) {
         bool module;       // Dialogs.java written
     };
     const Case cases[] = {
-        {false, {}, false, false},                        // Cancel
-        {true, {"2YYYYYY"}, false, false},                // None
-        {true, {"1NNNNNN", "dialogs"}, false, true},      // Incremental, the dialogs' module
-        {true, {"1YNNNNN"}, true, false},                 // Incremental, App Header only
-        {true, {"0NNNNNN"}, true, true},                  // Complete
+        {false, {}, false, false},                    // Cancel
+        {true, {"2YYYYYY"}, false, false},            // None
+        {true, {"1NNNNNN", "dialogs"}, false, true},  // Incremental, the dialogs' module
+        {true, {"1YNNNNN"}, true, false},             // Incremental, App Header only
+        {true, {"0NNNNNN"}, true, true},              // Complete
     };
     for (const Case& each : cases) {
         fs::remove(work_ / "Starter.java");
@@ -587,7 +603,8 @@ TEST_F(GenerationTest, HostileNamesWriteNothingOutsideTheWorkingDirectory) {
     };
     for (const Case& each : cases) {
         ObjectInstance* project = openProject(makeStarterProject());
-        ObjectInstance* target = each.dialog ? project->findByPath("Dialogs[\"AboutDlg\"]", 0) : project;
+        ObjectInstance* target =
+            each.dialog ? project->findByPath("Dialogs[\"AboutDlg\"]", 0) : project;
         ASSERT_NE(nullptr, target);
         target->setProperty(each.property, YxCString(each.value.c_str()));
         messages_.clear();
@@ -643,8 +660,9 @@ TEST_F(GenerationTest, HostileProjectCompilesAndRunsAsDesigned) {
     ASSERT_EQ(1u, messages_.messages().size());
     EXPECT_EQ(232u, messages_.messages()[0].stringId) << firstMessage();
     const std::string source = readFile(work_ / "Hostile.java");
-    EXPECT_EQ(source.end(), std::find_if(source.begin(), source.end(),
-                                         [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    EXPECT_EQ(source.end(),
+              std::find_if(source.begin(), source.end(),
+                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
         << "the source is plain ASCII";
     ASSERT_EQ(0, compileAsTheReadmeSays()) << compilerOutput_;
     EXPECT_NE(std::string::npos, source.find("class Dialog_ extends Dialog"));
@@ -676,9 +694,9 @@ TEST_F(GenerationTest, HostileProjectCompilesAndRunsAsDesigned) {
     // and the Window menu before Help.
     for (const std::string& line :
          {std::string("menu|File \"x\""), std::string("item|File \"x\"|Open child\\1|79"),
-          std::string("item|File \"x\"|Dialog & more|116"), printed("item|File \"x\"|Second \xe9|0"),
-          std::string("item|File \"x\"|Checked|0"), std::string("item|Window|Cascade|0"),
-          std::string("item|Window|Tile|0")}) {
+          std::string("item|File \"x\"|Dialog & more|116"),
+          printed("item|File \"x\"|Second \xe9|0"), std::string("item|File \"x\"|Checked|0"),
+          std::string("item|Window|Cascade|0"), std::string("item|Window|Tile|0")}) {
         EXPECT_TRUE(hasLine(before, line)) << line;
     }
     EXPECT_LT(lineIndex(before, "menu|Window"), lineIndex(before, "menu|Help"));
@@ -720,7 +738,8 @@ TEST_F(GenerationTest, HostileProjectCompilesAndRunsAsDesigned) {
     EXPECT_EQ("\"quoted\";Apple;pear", component(before, "List", "java.awt.List")[4]);
     EXPECT_EQ("pear;Apple;\"quoted\"", component(before, "statusText", "java.awt.Choice")[4]);
     EXPECT_EQ("false", component(before, "tool-2", "VelsantButton")[7]);
-    EXPECT_EQ("true", component(later, "tool-2", "VelsantButton")[7]) << "a check tool button stays down";
+    EXPECT_EQ("true", component(later, "tool-2", "VelsantButton")[7])
+        << "a check tool button stays down";
     EXPECT_EQ("false", component(later, "Open", "VelsantButton")[7]) << "a push button comes up";
     // The status line: its pane at its width, and the key and clock panes.
     EXPECT_EQ("Ready \"now\"", component(before, "statusBar", "VelsantPane")[4]);
@@ -783,7 +802,8 @@ TEST_F(GenerationTest, RegenerationAfterARenameAndATypeChangeKeepsTheUserLines) 
     }
     std::ofstream(source, std::ios::binary | std::ios::trunc) << code;
     ObjectInstance* window = project->findByPath("Windows[\"MainWin\"]", 0);
-    window->findByPath("Controls[\"HelloButton\"]", 0)->setProperty("Name", YxCString("GreetButton"));
+    window->findByPath("Controls[\"HelloButton\"]", 0)
+        ->setProperty("Name", YxCString("GreetButton"));
     window->findByPath("Controls[\"PictureButton\"]", 0)->setProperty("isA", YxCString("Static"));
     ASSERT_EQ(1, generate());
     ASSERT_EQ(1u, messages_.messages().size());
@@ -800,7 +820,6 @@ TEST_F(GenerationTest, RegenerationAfterARenameAndATypeChangeKeepsTheUserLines) 
     EXPECT_EQ(0, compile()) << compilerOutput_;
 }
 
-
 // The support classes behave as the live program does (SupportTest.java checks them in the
 // directory of a generated program that holds the animation's pictures).
 TEST_F(GenerationTest, SupportClassesBehaveAsTheLiveProgram) {
@@ -809,12 +828,13 @@ TEST_F(GenerationTest, SupportClassesBehaveAsTheLiveProgram) {
     ASSERT_EQ(1, generate());
     ASSERT_EQ(0, compileAsTheReadmeSays()) << compilerOutput_;
     const std::string check = VELSANT_JAVA_HARNESS_DIR "/SupportTest.java";
-    const std::string command = "cd '" + work_.string() + "' && mkdir -p harness && javac -cp . -d harness '" +
-                                check + "' && DISPLAY=" + display_.name() +
-                                " timeout 60 java -Djava.awt.headless=false -cp .:harness SupportTest"
-                                " > support.txt 2> support.log";
-    EXPECT_EQ(0, std::system(command.c_str())) << readFile(work_ / "support.txt")
-                                               << readFile(work_ / "support.log");
+    const std::string command =
+        "cd '" + work_.string() + "' && mkdir -p harness && javac -cp . -d harness '" + check +
+        "' && DISPLAY=" + display_.name() +
+        " timeout 60 java -Djava.awt.headless=false -cp .:harness SupportTest"
+        " > support.txt 2> support.log";
+    EXPECT_EQ(0, std::system(command.c_str()))
+        << readFile(work_ / "support.txt") << readFile(work_ / "support.log");
     EXPECT_EQ("ok\n", readFile(work_ / "support.txt"));
 }
 

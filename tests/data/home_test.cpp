@@ -56,23 +56,25 @@ const PropertyDefinition* property(const char* type, const char* name) {
 }
 
 // The control kinds 0 to 18 with their style actions.
-const char* const kControlKinds[] = {
-    "Edit", "Static", "Button", "RadioButton", "CheckBox", "ListBox", "ComboBox", "GroupBox",
-    "VScrollBar", "HScrollBar", "StaticFrame", "StaticRect", "StaticIcon", "qCheckBox3d",
-    "qRadioButton3d", "qGroupBox3d", "qPanel3d", "qStaticText3d", "qBitmapButton"};
+const char* const kControlKinds[] = {"Edit",       "Static",        "Button",         "RadioButton",
+                                     "CheckBox",   "ListBox",       "ComboBox",       "GroupBox",
+                                     "VScrollBar", "HScrollBar",    "StaticFrame",    "StaticRect",
+                                     "StaticIcon", "qCheckBox3d",   "qRadioButton3d", "qGroupBox3d",
+                                     "qPanel3d",   "qStaticText3d", "qBitmapButton"};
 
 // Each field of the description lands in its slot of the record.
 TEST_F(HomeTest, DescriptionFieldsReachTheirRecordSlots) {
     std::vector<TypeSpec> types;
     std::string problem;
-    ASSERT_TRUE(parseObjectTypes("type T\n"
-                                 "  desc d\n  ext e\n  actions a b c\n  custom s6\n  note s7\n"
-                                 "  flags 9\n  driver x.sdv\n"
-                                 "  container Parts hidden T\n"
-                                 "  property P kind=6 show=0 rebuild=1 editor=3 text=t default=v"
-                                 " choice=c\n"
-                                 "end\n",
-                                 types, problem))
+    ASSERT_TRUE(
+        parseObjectTypes("type T\n"
+                         "  desc d\n  ext e\n  actions a b c\n  custom s6\n  note s7\n"
+                         "  flags 9\n  driver x.sdv\n"
+                         "  container Parts hidden T\n"
+                         "  property P kind=6 show=0 rebuild=1 editor=3 text=t default=v"
+                         " choice=c\n"
+                         "end\n",
+                         types, problem))
         << problem;
     ASSERT_EQ(1, readObjectDefinitions(encodeObjectTypes(types)));
     const ObjectDefinition& type = definition("T");
@@ -102,9 +104,11 @@ TEST_F(HomeTest, DescriptionFieldsReachTheirRecordSlots) {
 TEST_F(HomeTest, ObjdefsFileIsWrittenWholeOrNotAtAll) {
     std::vector<TypeSpec> types;
     std::string problem;
-    ASSERT_TRUE(parseObjectTypes("type T\n  container Parts T\n  property P kind=6\nend\n"
-                                 "type U\n  desc \"" + std::string(5000, 'u') + "\"\nend\n",
-                                 types, problem))
+    ASSERT_TRUE(
+        parseObjectTypes("type T\n  container Parts T\n  property P kind=6\nend\n"
+                         "type U\n  desc \"" +
+                             std::string(5000, 'u') + "\"\nend\n",
+                         types, problem))
         << problem;
     const std::string path = ::testing::TempDir() + "velsant_objdefs_written.obd";
     ASSERT_TRUE(writeObjectDefinitionsFile(types, path, problem)) << problem;
@@ -131,14 +135,15 @@ TEST_F(HomeTest, ObjdefsFileIsWrittenWholeOrNotAtAll) {
 
 TEST_F(HomeTest, EveryTypeOfTheDesignerKindTableIsDefined) {
     const char* const others[] = {
-        "Bitmap", "Pane", "Table", "ToolItem", "StatusItem", "Toolbar", "StatusLine", "Menu",
-        "UserControl", "Window", "Dialog", "Application", "StringMenuItem", "PopupMenuItem",
-        "SeparatorMenuItem", "EndPopupMenuItem", "ImageLoop", "System", "LibEntry"};
+        "Bitmap",           "Pane",        "Table",          "ToolItem",      "StatusItem",
+        "Toolbar",          "StatusLine",  "Menu",           "UserControl",   "Window",
+        "Dialog",           "Application", "StringMenuItem", "PopupMenuItem", "SeparatorMenuItem",
+        "EndPopupMenuItem", "ImageLoop",   "System",         "LibEntry"};
     for (const char* type : kControlKinds) {
         const ObjectDefinition& control = definition(type);
         EXPECT_EQ("_" + std::string(type) + "Style", text(control.string(4))) << type;
-        for (const char* name : {"isA", "Name", "X", "Y", "W", "H", "Text", "Style", "Id",
-                                 "Visible", "Class"}) {
+        for (const char* name :
+             {"isA", "Name", "X", "Y", "W", "H", "Text", "Style", "Id", "Visible", "Class"}) {
             EXPECT_NE(nullptr, property(type, name)) << type << "." << name;
         }
         const PropertyDefinition* style = property(type, "Style");
@@ -229,9 +234,9 @@ TEST_F(HomeTest, EventsNameTheirHandlers) {
             ASSERT_NE(std::string::npos, dash) << entry;
             keywords.insert(entry.substr(0, dash));
         }
-        for (const char* keyword : {"Window", "Dialog", "InternalObject", "ExternalObject",
-                                    "OpenFileDlg", "SaveFileDlg", "PrintFileDlg",
-                                    "ChooseColorDlg", "ChooseFontDlg", "UserCode", "SourceCode"}) {
+        for (const char* keyword :
+             {"Window", "Dialog", "InternalObject", "ExternalObject", "OpenFileDlg", "SaveFileDlg",
+              "PrintFileDlg", "ChooseColorDlg", "ChooseFontDlg", "UserCode", "SourceCode"}) {
             EXPECT_EQ(1u, keywords.count(keyword)) << keyword;
         }
     }
@@ -336,11 +341,10 @@ TEST_F(HomeTest, DriverLibraryHoldsEveryDriver) {
     DriverLibrary library;
     library.open(homeDirectory() + "/velsant.dlb");
     ASSERT_TRUE(library.isOpen());
-    const char* const drivers[] = {"javaapp.sdv", "javaforms.sdv", "javaform.sdv", "javakind.sdv",
-                                   "javactl.sdv", "javaresp.sdv", "javaext.sdv", "javamod.sdv",
-                                   "javasupp.sdv", "javastr.sdv", "javaname.sdv",
-                                   "javaentries.sdv", "javamenus.sdv", "javabars.sdv",
-                                   "javapanes.sdv"};
+    const char* const drivers[] = {
+        "javaapp.sdv",  "javaforms.sdv",   "javaform.sdv",  "javakind.sdv", "javactl.sdv",
+        "javaresp.sdv", "javaext.sdv",     "javamod.sdv",   "javasupp.sdv", "javastr.sdv",
+        "javaname.sdv", "javaentries.sdv", "javamenus.sdv", "javabars.sdv", "javapanes.sdv"};
     EXPECT_EQ(sizeof drivers / sizeof drivers[0], library.index().size());
     for (const char* name : drivers) {
         EXPECT_NE(0u, library.seekToMember(name)) << name;

@@ -49,7 +49,8 @@ void writeBmp(const std::string& path, int width, int height, uint8_t red) {
     const uint32_t size = 54 + rowBytes * height;
     std::vector<uint8_t> bytes(size, 0);
     auto put32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes[at + i] = uint8_t(v >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = uint8_t(v >> (8 * i));
     };
     bytes[0] = 'B';
     bytes[1] = 'M';
@@ -68,8 +69,8 @@ void writeBmp(const std::string& path, int width, int height, uint8_t red) {
             pixel[2] = red;
         }
     }
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 // A 1 x 1 GIF.
@@ -105,7 +106,9 @@ const HostileControl kControls[] = {
     {"qRadioButton3d", "Button", "3-D radio"},
     {"qGroupBox3d", "Label", "3-D group"},
     {"qPanel3d", "Hostile", ""},
-    {"qStaticText3d", "main", "\xfc" "ber"},
+    {"qStaticText3d", "main",
+     "\xfc"
+     "ber"},
     {"qBitmapButton", "picture", "Picture"},
     {"UserControl", "user", "user's"},
     {"Button", "new bar", "Same letters"},
@@ -128,9 +131,11 @@ void addControls(ObjectInstance* project, ObjectInstance* window, ObjectInstance
     ObjectInstance* list = controls->findByName("List");
     set(list, "Style", "WS_CHILD|WS_VISIBLE|LBS_SORT");
     const char* entries[] = {"pear", "Apple", "\"quoted\""};
-    for (unsigned n = 0; n < 3; ++n) set(list, "InitialData", entries[n], n);
+    for (unsigned n = 0; n < 3; ++n)
+        set(list, "InitialData", entries[n], n);
     ObjectInstance* combo = controls->findByName("statusText");
-    for (unsigned n = 0; n < 3; ++n) set(combo, "InitialData", entries[n], n);
+    for (unsigned n = 0; n < 3; ++n)
+        set(combo, "InitialData", entries[n], n);
     set(controls->findByName("picture"), "BitmapFile", "single.bmp");
 
     respond(controls->findByName("e"), "clicked",
@@ -139,7 +144,8 @@ void addControls(ObjectInstance* project, ObjectInstance* window, ObjectInstance
     respond(controls->findByName("my field"), "clicked", {"Dialog", link(project, dialog)});
     respond(controls->findByName("menus"), "clicked", {"InternalObject", link(project, dialog)});
     respond(controls->findByName("Button"), "clicked", {"PopupMenu", link(project, popupMenu)});
-    respond(controls->findByName("picture"), "clicked", {"ExternalObject", "\"ToolsWin\"", "tools.wnd"});
+    respond(controls->findByName("picture"), "clicked",
+            {"ExternalObject", "\"ToolsWin\"", "tools.wnd"});
     respond(controls->findByName("class"), "clicked",
             {"ExternalObject", "\"Gone\"", "missing.wnd"});
     respond(controls->findByName("List"), "clicked", {"SourceCode"});
@@ -171,8 +177,9 @@ void addMenus(ObjectInstance* project, ObjectInstance* window, ObjectInstance* d
     const struct {
         const char* name;
         const char* response;
-    } simple[] = {{"OpenFile", "OpenFileDlg"}, {"SaveFile", "SaveFileDlg"}, {"Print", "PrintFileDlg"},
-                  {"Colour", "ChooseColorDlg"}, {"Font", "ChooseFontDlg"}, {"Exit", "AppExit"}};
+    } simple[] = {{"OpenFile", "OpenFileDlg"}, {"SaveFile", "SaveFileDlg"},
+                  {"Print", "PrintFileDlg"},   {"Colour", "ChooseColorDlg"},
+                  {"Font", "ChooseFontDlg"},   {"Exit", "AppExit"}};
     for (const auto& each : simple) {
         ObjectInstance* item = add(menu, "MenuItems", "StringMenuItem", each.name);
         set(item, "Text", each.name);
@@ -259,7 +266,8 @@ void addPanes(ObjectInstance* window) {
     set(table, "Rows", "5");
     set(table, "Cols", "3");
     const char* labels[] = {"One", "T\xe9o", "\"Three\""};
-    for (unsigned n = 0; n < 3; ++n) set(table, "ColLabels", labels[n], n);
+    for (unsigned n = 0; n < 3; ++n)
+        set(table, "ColLabels", labels[n], n);
     setBounds(table, 180, 180, 200, 100);
     ObjectInstance* loop = add(window, "Panes", "ImageLoop", "Loop");
     set(loop, "InitialImage", "frame1.bmp");

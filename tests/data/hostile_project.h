@@ -17,9 +17,9 @@ void writeHostileFiles(const std::string& directory);
 ObjectInstance* makeHostileProject();
 
 // The names of the things the test drives.
-constexpr const char kHostilePressButton[] = "e";         // UserCode: sets the status text
+constexpr const char kHostilePressButton[] = "e";  // UserCode: sets the status text
 constexpr const char kHostilePressedText[] = "pressed \"e\"";
-constexpr const char kHostileDialogItem[] = "class";      // opens the dialog named "Dialog"
-constexpr const char kHostileChildTool[] = "Open";        // tool button: opens the first child
-constexpr const char kHostileSecondChildItem[] = "new";   // opens the child named like the app
+constexpr const char kHostileDialogItem[] = "class";     // opens the dialog named "Dialog"
+constexpr const char kHostileChildTool[] = "Open";       // tool button: opens the first child
+constexpr const char kHostileSecondChildItem[] = "new";  // opens the child named like the app
 constexpr const char kHostileDialogCaption[] = "A \"Dialog\"";

@@ -44,7 +44,7 @@ struct Workspace {
     fs::path work;
     std::unique_ptr<ObjectInstance> options;
     std::unique_ptr<ObjectInstance> project;
-    ScriptedGeneratorUi ui;      // Complete generation
+    ScriptedGeneratorUi ui;       // Complete generation
     MessageBoxRecorder messages;  // OK to every message
     GeneratorUi* previousUi = nullptr;
     bool ready = false;
@@ -96,9 +96,9 @@ void generateThousandWindows(benchmark::State& state) {
             break;
         }
     }
-    state.counters["windows/s"] = benchmark::Counter(
-        static_cast<double>(kWindows) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
+    state.counters["windows/s"] =
+        benchmark::Counter(static_cast<double>(kWindows) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
 }
 
 void javacOfThousandWindows(benchmark::State& state) {
@@ -111,7 +111,8 @@ void javacOfThousandWindows(benchmark::State& state) {
         state.SkipWithError("the generation failed");
         return;
     }
-    const std::string command = "cd '" + space.work.string() + "' && mkdir -p classes && "
+    const std::string command = "cd '" + space.work.string() +
+                                "' && mkdir -p classes && "
                                 "javac -nowarn -d classes *.java > javac.log 2>&1";
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0) {

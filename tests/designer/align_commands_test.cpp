@@ -32,7 +32,8 @@ TEST(AlignCommands, EdgesAndSizesOfTwoObjects) {
         {kGrowHeight, {{10, 20, 40, 60}, {25, 5, 35, 45}}},
         {kShrinkHeight, {{10, 20, 40, 30}, {25, 5, 35, 15}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(aligned(c.command, kTwo), c.expected) << c.command;
+    for (const Case& c : cases)
+        EXPECT_EQ(aligned(c.command, kTwo), c.expected) << c.command;
 }
 
 TEST(AlignCommands, RowSpaceDistributesInTheGivenOrderWithEqualGaps) {
@@ -78,11 +79,16 @@ TEST(AlignCommands, WhichSelectionsACommandActsOnAndWhatItRecords) {
         bool singleCanMove;
         int undoKind;
     } cases[] = {
-        {kAlignLeft, 0, true, 0},         {kAlignLeft, 1, true, 0},
-        {kAlignLeft, 2, false, 1},        {kGrowWidth, 3, true, 2},
-        {kShrinkHeight, 2, true, 2},      {kSpaceRow, 2, true, 1},
-        {kUserSpace, 2, true, 1},         {kCentreHorizontally, 1, true, 1},
-        {kCentreVertically, 1, false, 0}, {kCentreVertically, 2, false, 1},
+        {kAlignLeft, 0, true, 0},
+        {kAlignLeft, 1, true, 0},
+        {kAlignLeft, 2, false, 1},
+        {kGrowWidth, 3, true, 2},
+        {kShrinkHeight, 2, true, 2},
+        {kSpaceRow, 2, true, 1},
+        {kUserSpace, 2, true, 1},
+        {kCentreHorizontally, 1, true, 1},
+        {kCentreVertically, 1, false, 0},
+        {kCentreVertically, 2, false, 1},
         {570, 2, true, 0},
     };
     for (const Case& c : cases)

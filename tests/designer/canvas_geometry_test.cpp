@@ -10,7 +10,8 @@ TEST(HandleGeometry, HandlePointsGoClockwiseFromTheTopLeftCorner) {
     const QarvoRect b(10, 20, 31, 40);  // hw = 10, hh = 10
     const QarvoPoint expected[] = {{10, 20}, {20, 20}, {31, 20}, {31, 30},
                                    {31, 40}, {20, 40}, {10, 40}, {10, 30}};
-    for (int bit = 0; bit < 8; ++bit) EXPECT_EQ(handlePoint(b, bit), expected[bit]) << bit;
+    for (int bit = 0; bit < 8; ++bit)
+        EXPECT_EQ(handlePoint(b, bit), expected[bit]) << bit;
     EXPECT_EQ(handleSquare(QarvoPoint(10, 20)), QarvoRect(6, 16, 14, 24));
 }
 
@@ -39,7 +40,7 @@ TEST(HandleGeometry, HoverCursorFollowsTheHandlesOfTheMask) {
         {0xFFFF, {25, 20}, kCursorArrow},     // just beyond the top-middle zone
         {0x38, {10, 20}, kCursorArrow},       // the window offers no top-left handle
         {0x38, {31, 40}, kCursorSizeNwse},
-        {0x300, {31, 40}, kCursorArrow},      // a frame-only object has no handles
+        {0x300, {31, 40}, kCursorArrow},  // a frame-only object has no handles
     };
     for (const Case& c : cases)
         EXPECT_EQ(hoverCursor(b, c.mask, c.point), c.cursor) << c.mask << " " << c.point;
@@ -79,9 +80,10 @@ TEST(GridSnap, PixelSnapTruncatesToTheGridStepInPixels) {
     EXPECT_EQ(pixelGridStep(grid), QarvoSize(6, 13));
     struct Case {
         QarvoPoint in, out;
-    } cases[] = {{{0, 0}, {0, 0}},   {{5, 12}, {0, 0}},   {{6, 13}, {6, 13}},
+    } cases[] = {{{0, 0}, {0, 0}},     {{5, 12}, {0, 0}},   {{6, 13}, {6, 13}},
                  {{17, 40}, {12, 39}}, {{-5, -12}, {0, 0}}, {{-7, -14}, {-6, -13}}};
-    for (const Case& c : cases) EXPECT_EQ(pixelSnap(c.in, grid), c.out) << c.in;
+    for (const Case& c : cases)
+        EXPECT_EQ(pixelSnap(c.in, grid), c.out) << c.in;
 }
 
 TEST(GridSnap, AStepOfZeroPixelsLeavesThePointAlone) {

@@ -31,15 +31,16 @@ public:
 // Owns its items; answers their order and keeps what restoreDeleted was given.
 class RecordingOwner : public DesignItemOwner {
 public:
-    TestItem& add(const QarvoRect& bounds, unsigned mask = 0xFFFF,
-                  int category = kCategoryControl, ObjectInstance* object = nullptr) {
+    TestItem& add(const QarvoRect& bounds, unsigned mask = 0xFFFF, int category = kCategoryControl,
+                  ObjectInstance* object = nullptr) {
         owned.push_back(std::make_unique<TestItem>(bounds, mask, category, this, object));
         order.push_back(owned.back().get());
         return *owned.back();
     }
     int indexOfItem(const DesignItem* item) const override {
         for (size_t i = 0; i < order.size(); ++i) {
-            if (order[i] == item) return static_cast<int>(i);
+            if (order[i] == item)
+                return static_cast<int>(i);
         }
         return -1;
     }

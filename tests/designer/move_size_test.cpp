@@ -50,8 +50,8 @@ TEST(ArrowSteps, KeptObjectsStopAtMinusTen) {
     } cases[] = {
         {-8, kKeyLeft, -9},
         {-10, kKeyLeft, -10},
-        {-12, kKeyLeft, -10},  // already beyond: moved back to the limit
-        {-12, kKeyRight, -11}, // a positive step is never limited
+        {-12, kKeyLeft, -10},   // already beyond: moved back to the limit
+        {-12, kKeyRight, -11},  // a positive step is never limited
     };
     for (const Case& c : cases) {
         TestItem toolItem(QarvoRect(c.left, 0, c.left + 20, 20), 0x100, kCategoryToolItem);
@@ -107,10 +107,10 @@ TEST(SizeDrag, EachStateSetsItsEdgesToThePointer) {
         int state;
         QarvoRect expected;
     } cases[] = {
-        {kDragTop, {10, 7, 50, 40}},          {kDragTopRight, {10, 7, 61, 40}},
-        {kDragRight, {10, 10, 61, 40}},       {kDragBottomRight, {10, 10, 61, 7}},
-        {kDragBottom, {10, 10, 50, 7}},       {kDragBottomLeft, {61, 10, 50, 7}},
-        {kDragLeft, {61, 10, 50, 40}},        {kDragTopLeft, {61, 7, 50, 40}},
+        {kDragTop, {10, 7, 50, 40}},    {kDragTopRight, {10, 7, 61, 40}},
+        {kDragRight, {10, 10, 61, 40}}, {kDragBottomRight, {10, 10, 61, 7}},
+        {kDragBottom, {10, 10, 50, 7}}, {kDragBottomLeft, {61, 10, 50, 7}},
+        {kDragLeft, {61, 10, 50, 40}},  {kDragTopLeft, {61, 7, 50, 40}},
     };
     for (const Case& c : cases) {
         TestItem free(QarvoRect(10, 10, 50, 40), 0x0FF);

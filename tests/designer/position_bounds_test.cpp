@@ -49,8 +49,7 @@ TEST(PositionBounds, MissingDamagedAndHugeValuesGiveBoundedRectangles) {
     } cases[] = {
         {"", "", {0, 0, 0, 0}},
         {"abc", "12x", {0, 0, 24, 0}},
-        {"2147483647", "2147483647",
-         {kDesignCoordinateLimit, 0, kDesignCoordinateLimit, 0}},
+        {"2147483647", "2147483647", {kDesignCoordinateLimit, 0, kDesignCoordinateLimit, 0}},
         {"-2147483648", "5", {-kDesignCoordinateLimit, 0, -kDesignCoordinateLimit, 0}},
     };
     for (const Case& c : cases) {
@@ -67,8 +66,8 @@ TEST(PositionBounds, StoringSnapsToWholeDialogUnitsAndWritesBothUnits) {
     // Reversed and off the dialog-unit grid: 23 px is 11.5 units and rounds to 12.
     const QarvoRect stored = storeControlBounds(control, QarvoRect(63, 41, 23, 11), kBase);
     EXPECT_EQ(stored, QarvoRect(24, 12, 64, 42));
-    const char* expected[][3] = {{"X", "24", "12"}, {"Y", "12", "6"}, {"W", "40", "20"},
-                                 {"H", "30", "15"}};
+    const char* expected[][3] = {
+        {"X", "24", "12"}, {"Y", "12", "6"}, {"W", "40", "20"}, {"H", "30", "15"}};
     for (const auto& e : expected) {
         EXPECT_EQ(text(control, e[0], 0), e[1]) << e[0];
         EXPECT_EQ(text(control, e[0], 1), e[2]) << e[0];
@@ -149,10 +148,18 @@ TEST(ControlIds, IdTextsGiveWindowIds) {
     struct Case {
         const char* text;
         int id;
-    } cases[] = {{"", -1},      {"IDOK", 1},   {"idcancel", 2},      {"IdYes", 6},
-                 {"IDNO", 7},   {"12ab", 12},  {"ab12", 0},          {"-3", -3},
-                 {"99999999999", INT_MAX},     {"-99999999999", INT_MIN}};
-    for (const Case& c : cases) EXPECT_EQ(controlIdFromText(c.text), c.id) << c.text;
+    } cases[] = {{"", -1},
+                 {"IDOK", 1},
+                 {"idcancel", 2},
+                 {"IdYes", 6},
+                 {"IDNO", 7},
+                 {"12ab", 12},
+                 {"ab12", 0},
+                 {"-3", -3},
+                 {"99999999999", INT_MAX},
+                 {"-99999999999", INT_MIN}};
+    for (const Case& c : cases)
+        EXPECT_EQ(controlIdFromText(c.text), c.id) << c.text;
     EXPECT_EQ(controlIdFromText(nullptr), -1);
     stringCompareExact = savedExact;
 }

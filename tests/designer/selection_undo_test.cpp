@@ -48,7 +48,8 @@ TEST(DesignSelection, TheWindowOrABarAloneLeavesNothingToAlign) {
                  {{&control}, 1}, {{&window, &control}, 2}, {{&window, &bar}, 2}};
     for (const Case& c : cases) {
         DesignSelection s;
-        for (DesignItem* item : c.items) s.append(item);
+        for (DesignItem* item : c.items)
+            s.append(item);
         EXPECT_EQ(s.alignableCount(), c.count);
     }
 }
@@ -56,7 +57,8 @@ TEST(DesignSelection, TheWindowOrABarAloneLeavesNothingToAlign) {
 TEST(DesignSelection, OrderLikeTheContainerKeepsTheSameObjects) {
     TestItem a{QarvoRect()}, b{QarvoRect()}, c{QarvoRect()}, stray{QarvoRect()};
     DesignSelection s;
-    for (DesignItem* item : DesignItems{&c, &stray, &a}) s.append(item);
+    for (DesignItem* item : DesignItems{&c, &stray, &a})
+        s.append(item);
     s.orderLike({&a, &b, &c});
     EXPECT_EQ(s.items(), (DesignItems{&a, &c, &stray}));
 }

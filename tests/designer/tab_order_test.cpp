@@ -10,12 +10,15 @@ namespace {
 
 struct Items {
     explicit Items(int n) {
-        for (int i = 0; i < n; ++i) owned.push_back(std::make_unique<TestItem>(QarvoRect()));
-        for (auto& item : owned) list.push_back(item.get());
+        for (int i = 0; i < n; ++i)
+            owned.push_back(std::make_unique<TestItem>(QarvoRect()));
+        for (auto& item : owned)
+            list.push_back(item.get());
     }
     std::vector<int> numbers() const {
         std::vector<int> result;
-        for (const DesignItem* item : list) result.push_back(item->tabNumber);
+        for (const DesignItem* item : list)
+            result.push_back(item->tabNumber);
         return result;
     }
     std::vector<std::unique_ptr<TestItem>> owned;
@@ -63,7 +66,8 @@ TEST(TabOrder, ClicksRenumberAndKeepAPermutation) {
 TEST(TabOrder, SortingIsStableForEqualNumbers) {
     Items items(4);
     const int numbers[] = {2, 1, 1, 3};
-    for (int i = 0; i < 4; ++i) items.owned[i]->tabNumber = numbers[i];
+    for (int i = 0; i < 4; ++i)
+        items.owned[i]->tabNumber = numbers[i];
     const DesignItems sorted = sortedByTabNumber(items.list);
     EXPECT_EQ(sorted, (DesignItems{items.list[1], items.list[2], items.list[0], items.list[3]}));
 }

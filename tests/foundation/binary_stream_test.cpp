@@ -18,14 +18,20 @@ TEST(BinaryWriter, ByteLayouts) {
     EXPECT_EQ(written<YxBinaryWriter>([](YxWriter& w) { w << 1.0f; }), bytesOf({0, 0, 0x80, 0x3F}));
     EXPECT_EQ(written<YxBinaryWriter>([](YxWriter& w) { w.putString("abc", 3); }),
               bytesOf({3, 0, 0, 0, 0x61, 0x62, 0x63}));
-    EXPECT_EQ(written<YxBinaryWriter>([](YxWriter& w) { w << "ab"; }), bytesOf({2, 0, 0, 0, 0x61, 0x62}));
+    EXPECT_EQ(written<YxBinaryWriter>([](YxWriter& w) { w << "ab"; }),
+              bytesOf({2, 0, 0, 0, 0x61, 0x62}));
     // long and unsigned long are 4 bytes in the form whatever the machine's long is.
     EXPECT_EQ(written<YxBinaryWriter>([](YxWriter& w) { w << -1L << 2UL; }),
               bytesOf({0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0}));
-    EXPECT_EQ(written<YxBinaryWriter>([](YxWriter& w) { w << 'a' << (unsigned char)0xE9; w.put('b'); }),
-              "a\xE9" "b");
+    EXPECT_EQ(written<YxBinaryWriter>([](YxWriter& w) {
+                  w << 'a' << (unsigned char)0xE9;
+                  w.put('b');
+              }),
+              "a\xE9"
+              "b");
     const short shorts[] = {0x0102, 0x0304};
-    EXPECT_EQ(written<YxBinaryWriter>([&](YxWriter& w) { w.put(shorts, 2); }), bytesOf({2, 1, 4, 3}));
+    EXPECT_EQ(written<YxBinaryWriter>([&](YxWriter& w) { w.put(shorts, 2); }),
+              bytesOf({2, 1, 4, 3}));
 }
 
 TEST(BinaryRoundTrip, EveryValueType) {
@@ -44,7 +50,8 @@ TEST(BinaryRoundTrip, EveryValueType) {
         YxBinaryWriter w(out);
         w << (unsigned short)65535 << short(-32768) << 4294967295UL << -2147483647L << 123u << -456;
         w << 0.1f << 0.1 << (unsigned char)250 << char(-3) << "text";
-        w.put(ds, 2).put(fs, 2).put(uls, 2).put(ls, 2).put(uis, 2).put(is, 2).put(uss, 2).put(ss, 2);
+        w.put(ds, 2).put(fs, 2).put(uls, 2).put(ls, 2).put(uis, 2).put(is, 2).put(uss, 2).put(ss,
+                                                                                              2);
         w.put(ucs, 2).put((unsigned char)1).put(cs, 2).put('y');
         EXPECT_TRUE(w.good());
     }
@@ -143,7 +150,11 @@ TEST(BinaryReader, ShortDataSetsEndAndFailure) {
     EXPECT_TRUE(r3.fail());
 
     // The buffer holds at most the characters really there, never bytes it held before.
-    struct Case { const char* name; std::string bytes; std::string there; } cases[] = {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string there;
+    } cases[] = {
         {"cut count", bytesOf({3, 0}), ""},
         {"fewer characters than counted", bytesOf({5, 0, 0, 0, 'a', 'b'}), "ab"},
         {"count of -1", bytesOf({0xFF, 0xFF, 0xFF, 0xFF, 'a'}), "a"},
@@ -165,9 +176,16 @@ TEST(BinaryReader, ShortDataSetsEndAndFailure) {
 struct RefusingBuffer : std::streambuf {};
 
 TEST(BinaryWriter, RefusedWritesAreReported) {
-    struct Case { const char* name; void (*write)(YxWriter&); } cases[] = {
+    struct Case {
+        const char* name;
+        void (*write)(YxWriter&);
+    } cases[] = {
         {"int", [](YxWriter& w) { w << 1; }},
-        {"double array", [](YxWriter& w) { const double d[] = {1, 2}; w.put(d, 2); }},
+        {"double array",
+         [](YxWriter& w) {
+             const double d[] = {1, 2};
+             w.put(d, 2);
+         }},
         {"string", [](YxWriter& w) { w.putString("abc", 3); }},
         {"one char", [](YxWriter& w) { w.put('c'); }},
         {"one unsigned char", [](YxWriter& w) { w << (unsigned char)1; }},

@@ -15,9 +15,13 @@ struct Item {
     int id;
 };
 
-const YxCString& nameOf(const Item* item) { return item->name; }
+const YxCString& nameOf(const Item* item) {
+    return item->name;
+}
 // The first character's digit picks the bucket, so tests can place items.
-uint32_t digitHash(const YxCString& key) { return uint32_t(key.data()[0] - '0'); }
+uint32_t digitHash(const YxCString& key) {
+    return uint32_t(key.data()[0] - '0');
+}
 
 // Restores the comparison switch.
 struct ModeGuard {
@@ -35,7 +39,8 @@ TEST(TypedChain, ClearAndDestroyFreesItems) {
     EXPECT_EQ(std::string(chain.at(2)->data()), "two");
     std::vector<std::string> seen;
     YxTPtrChainIterator<YxCString> iterator(chain);
-    while (YxCString* s = iterator.next()) seen.push_back(s->data());
+    while (YxCString* s = iterator.next())
+        seen.push_back(s->data());
     EXPECT_EQ(seen, (std::vector<std::string>{"zero", "one", "two"}));
     chain.clearAndDestroy();  // leaks would show under the sanitizers
     EXPECT_TRUE(chain.isEmpty());
@@ -47,7 +52,8 @@ TEST(OrderedVector, GrowsBy64) {
     std::vector<int> values(130);
     vector.insert(&values[0]);
     EXPECT_EQ(vector.capacity(), 64u);
-    for (int i = 1; i < 65; ++i) vector.insert(&values[size_t(i)]);
+    for (int i = 1; i < 65; ++i)
+        vector.insert(&values[size_t(i)]);
     EXPECT_EQ(vector.entries(), 65u);
     EXPECT_EQ(vector.capacity(), 128u);
     EXPECT_EQ(vector[64], &values[64]);
@@ -56,7 +62,8 @@ TEST(OrderedVector, GrowsBy64) {
 TEST(OrderedVector, IndexCheckCountsEntriesNotCapacity) {
     YxTPtrOrderedVector<int> vector;
     int a = 1;
-    for (int i = 0; i < 5; ++i) vector.insert(&a);
+    for (int i = 0; i < 5; ++i)
+        vector.insert(&a);
     ASSERT_EQ(vector.capacity(), 64u);
     EXPECT_EQ(raisedBy([&] { vector.at(5); }),
               "[INDEXERR] Illegal Index (5) for collection with 5 elements");
@@ -141,7 +148,8 @@ TEST(HashTable, IterationByBucketThenInsertion) {
     table.insert(&s);
     std::vector<int> order;
     YxTPtrHashTableIterator<Item> iterator(table);
-    while (Item* item = iterator.next()) order.push_back(item->id);
+    while (Item* item = iterator.next())
+        order.push_back(item->id);
     EXPECT_EQ(order, (std::vector<int>{3, 1, 2, 4}));
     EXPECT_EQ(iterator.next(), nullptr);
     YxTPtrHashTable<Item> empty(nameOf, digitHash);
@@ -217,7 +225,8 @@ TEST(ValVector, InsertFindRemove) {
 
 TEST(ValVector, ArgumentsTakenFromTheVectorItself) {
     YxTValVector vector;
-    for (int i = 0; i < 64; ++i) vector.insert(YxCString(i % 2 ? "odd" : "even"));
+    for (int i = 0; i < 64; ++i)
+        vector.insert(YxCString(i % 2 ? "odd" : "even"));
     ASSERT_EQ(vector.capacity(), 64u);
     vector.insert(vector[0]);  // the array is replaced while the argument lives in it
     EXPECT_EQ(vector.entries(), 65u);

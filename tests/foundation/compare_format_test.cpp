@@ -94,15 +94,11 @@ TEST_F(CompareMode, EqualityFollowsTheModeAndCountsEveryByte) {
         bool exact, folded;
     };
     const Case cases[] = {
-        {"Name", "Name", true, true},
-        {"Name", "nAME", false, true},
-        {"Name", "Nam", false, false},
-        {"", "", true, true},
-        {"[", "{", false, false},
-        {"@", "`", false, false},
+        {"Name", "Name", true, true},    {"Name", "nAME", false, true},
+        {"Name", "Nam", false, false},   {"", "", true, true},
+        {"[", "{", false, false},        {"@", "`", false, false},
         {"\xc9", "\xe9", false, false},  // only ASCII letters fold
-        {"a\0B"s, "A\0b"s, false, true},
-        {"a\0b"s, "a\0c"s, false, false},
+        {"a\0B"s, "A\0b"s, false, true}, {"a\0b"s, "a\0c"s, false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(yxNamesEqual(c.a, c.b, YxCString::exactCase), c.exact) << c.a << "|" << c.b;

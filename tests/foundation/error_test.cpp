@@ -10,13 +10,22 @@
 namespace {
 
 TEST(Catalogue, RecordsOfTheLibrary) {
-    struct Case { const YxCatalogEntry* entry; const char* domain; uint32_t number; const char* text; } cases[] = {
-        {&yxBadRegularExpression, "yxtools6.0", 8193, "[BADRE] Attempt to use invalid regular expression"},
+    struct Case {
+        const YxCatalogEntry* entry;
+        const char* domain;
+        uint32_t number;
+        const char* text;
+    } cases[] = {
+        {&yxBadRegularExpression, "yxtools6.0", 8193,
+         "[BADRE] Attempt to use invalid regular expression"},
         {&yxIndexOutOfRange, "yxtools6.0", 8197, "[INDEX] Index (%u) out of range [0->%u]"},
-        {&yxIllegalSubstring, "yxtools6.0", 8208, "[SUBSTRING] Illegal substring (%d, %u) from %u element YxCString"},
-        {&yxIllegalIndex, "yxtools6.0", 8211, "[INDEXERR] Illegal Index (%u) for collection with %u elements"},
+        {&yxIllegalSubstring, "yxtools6.0", 8208,
+         "[SUBSTRING] Illegal substring (%d, %u) from %u element YxCString"},
+        {&yxIllegalIndex, "yxtools6.0", 8211,
+         "[INDEXERR] Illegal Index (%u) for collection with %u elements"},
         {&yxNoMemory, "yxcore6.0", 4101, "[NOMEM] No memory"},
-        {&yxStreamSyntax, "yxcore6.0", 4106, "[SYNSTREAM] Syntax error in input stream: expected %s, got %s"},
+        {&yxStreamSyntax, "yxcore6.0", 4106,
+         "[SYNSTREAM] Syntax error in input stream: expected %s, got %s"},
     };
     for (const Case& c : cases) {
         EXPECT_STREQ(c.entry->domain, c.domain);

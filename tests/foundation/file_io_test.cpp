@@ -20,7 +20,8 @@ namespace {
 class FileIoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path("file_io_") / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir_ =
+            fs::path("file_io_") / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         clearWriteFailurePlan();
@@ -102,7 +103,8 @@ TEST(FileLines, SplitAtLineFeedsDroppingTheCarriageReturn) {
         {"a\rb\n", {"a\rb"}},
         {std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
     };
-    for (const Case& c : cases) EXPECT_EQ(splitFileLines(c.bytes), c.lines) << c.bytes;
+    for (const Case& c : cases)
+        EXPECT_EQ(splitFileLines(c.bytes), c.lines) << c.bytes;
 }
 
 TEST_F(FileIoTest, LinesOfAFile) {
@@ -168,7 +170,8 @@ TEST_F(FileIoTest, FailureAtAnyPointKeepsTheOldFile) {
     put(path("t"), "old contents");
     auto save = [&] {
         SafeFileWriter writer(path("t"));
-        if (!writer.open()) return false;
+        if (!writer.open())
+            return false;
         writer.write("one ");
         writer.write("two ");
         writer.write("three");
@@ -216,7 +219,8 @@ TEST_F(FileIoTest, StreamBufferWritesInPiecesThroughTheWriter) {
         SafeFileWriter writer(path("t"));
         ASSERT_TRUE(writer.open());
         std::ostream out(writer.buffer());
-        for (char c : text) out.put(c);
+        for (char c : text)
+            out.put(c);
         out << "end";
         EXPECT_TRUE(writer.commit());
     }
@@ -228,7 +232,8 @@ TEST_F(FileIoTest, StreamBufferWritesInPiecesThroughTheWriter) {
     SafeFileWriter writer(path("t"));
     ASSERT_TRUE(writer.open());
     std::ostream out(writer.buffer());
-    for (char c : text) out.put(c);
+    for (char c : text)
+        out.put(c);
     EXPECT_TRUE(out.fail());
     EXPECT_FALSE(writer.commit());
     EXPECT_EQ(contents(path("t")), text + "end");

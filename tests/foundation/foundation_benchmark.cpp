@@ -35,7 +35,8 @@ void StringCompare(benchmark::State& state) {
     std::string text(size_t(state.range(0)), 'k');
     YxCString a(text.c_str()), b(text.c_str());
     int saved = setStringCompareMode(int(state.range(1)));
-    for (auto _ : state) benchmark::DoNotOptimize(a == b);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(a == b);
     setStringCompareMode(saved);
     state.SetBytesProcessed(int64_t(state.iterations()) * state.range(0));
 }
@@ -44,18 +45,22 @@ BENCHMARK(StringCompare)->Args({256, 1})->Args({256, 0})->Args({4096, 1})->Args(
 void StringAppend(benchmark::State& state) {
     for (auto _ : state) {
         YxCString s;
-        for (int i = 0; i < 1000; ++i) s.append("word ", 5);
+        for (int i = 0; i < 1000; ++i)
+            s.append("word ", 5);
         benchmark::DoNotOptimize(s.data());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * 5000);
 }
 BENCHMARK(StringAppend);
 
-const YxCString& itself(const YxCString* s) { return *s; }
+const YxCString& itself(const YxCString* s) {
+    return *s;
+}
 
 std::vector<YxCString> makeNames(int count) {
     std::vector<YxCString> names{size_t(count)};
-    for (int i = 0; i < count; ++i) formatString(names[size_t(i)], "Property%d", i);
+    for (int i = 0; i < count; ++i)
+        formatString(names[size_t(i)], "Property%d", i);
     return names;
 }
 
@@ -63,7 +68,8 @@ void HashTableInsert(benchmark::State& state) {
     std::vector<YxCString> names = makeNames(int(state.range(0)));
     for (auto _ : state) {
         YxTPtrHashTable<YxCString> table(itself, yxFoldedHash);
-        for (YxCString& name : names) table.insert(&name);
+        for (YxCString& name : names)
+            table.insert(&name);
         benchmark::DoNotOptimize(table.entries());
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
@@ -73,7 +79,8 @@ BENCHMARK(HashTableInsert)->Arg(64)->Arg(1024);
 void HashTableFind(benchmark::State& state) {
     std::vector<YxCString> names = makeNames(int(state.range(0)));
     YxTPtrHashTable<YxCString> table(itself, yxFoldedHash);
-    for (YxCString& name : names) table.insert(&name);
+    for (YxCString& name : names)
+        table.insert(&name);
     int saved = setStringCompareMode(0);
     size_t next = 0;
     for (auto _ : state) {
@@ -87,7 +94,8 @@ BENCHMARK(HashTableFind)->Arg(64)->Arg(1024);
 
 // A record-like mix: names, texts with escapes, numbers.
 void writeRecords(YxWriter& writer, int count) {
-    YxCString name("ButtonOK"), caption("Press \"OK\" to go on {now}"), plain(std::string(120, 'p').c_str());
+    YxCString name("ButtonOK"), caption("Press \"OK\" to go on {now}"),
+        plain(std::string(120, 'p').c_str());
     for (int i = 0; i < count; ++i) {
         name.saveOn(writer);
         caption.saveOn(writer);

@@ -20,7 +20,8 @@ TEST(PtrArray, FillReshapeResizeAndBounds) {
     int a = 1, b = 2;
     YxPtrArray array(3, &a);
     EXPECT_EQ(array.length(), 3u);
-    for (uint32_t i = 0; i < 3; ++i) EXPECT_EQ(array[i], &a);
+    for (uint32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(array[i], &a);
     array[1] = &b;
     array.reshape(2);
     EXPECT_EQ(array.length(), 2u);
@@ -46,13 +47,15 @@ struct Node : YxLink {
 };
 
 void appendAll(YxLinkList& list, std::initializer_list<Node*> nodes) {
-    for (Node* node : nodes) list.append(node);
+    for (Node* node : nodes)
+        list.append(node);
 }
 
 std::vector<int> values(YxLinkList& list) {
     std::vector<int> result;
     YxLinkListCursor cursor(list);
-    while (YxLink* link = cursor.next()) result.push_back(static_cast<Node*>(link)->value);
+    while (YxLink* link = cursor.next())
+        result.push_back(static_cast<Node*>(link)->value);
     return result;
 }
 
@@ -144,23 +147,35 @@ TEST(LinkPool, FiveBlocksPerClassLastInFirstOut) {
     const uint32_t size = 8;
     const int sizeClass = 3;
     std::vector<void*> drained;
-    while (YxLinkPool::cachedCount(sizeClass) > 0) drained.push_back(YxLinkPool::allocate(size));
+    while (YxLinkPool::cachedCount(sizeClass) > 0)
+        drained.push_back(YxLinkPool::allocate(size));
     std::vector<void*> blocks;
-    for (int i = 0; i < 6; ++i) blocks.push_back(YxLinkPool::allocate(size));
-    for (void* block : blocks) YxLinkPool::release(block, size);
+    for (int i = 0; i < 6; ++i)
+        blocks.push_back(YxLinkPool::allocate(size));
+    for (void* block : blocks)
+        YxLinkPool::release(block, size);
     EXPECT_EQ(YxLinkPool::cachedCount(sizeClass), 5u);  // the sixth went back to the heap
-    for (int i = 4; i >= 0; --i) EXPECT_EQ(YxLinkPool::allocate(size), blocks[size_t(i)]);
+    for (int i = 4; i >= 0; --i)
+        EXPECT_EQ(YxLinkPool::allocate(size), blocks[size_t(i)]);
     EXPECT_EQ(YxLinkPool::cachedCount(sizeClass), 0u);
-    for (int i = 0; i < 5; ++i) YxLinkPool::release(blocks[size_t(i)], size);
-    for (void* block : drained) YxLinkPool::release(block, size);
+    for (int i = 0; i < 5; ++i)
+        YxLinkPool::release(blocks[size_t(i)], size);
+    for (void* block : drained)
+        YxLinkPool::release(block, size);
     // Larger blocks are never cached.
     void* large = YxLinkPool::allocate(12);
     YxLinkPool::release(large, 12);
 }
 
-int isEven(const void* item, const void*) { return *static_cast<const int*>(item) % 2 == 0; }
-void addTo(void* item, void* data) { *static_cast<int*>(data) += *static_cast<int*>(item); }
-void replaceWith(void** slot, void* data) { *slot = data; }
+int isEven(const void* item, const void*) {
+    return *static_cast<const int*>(item) % 2 == 0;
+}
+void addTo(void* item, void* data) {
+    *static_cast<int*>(data) += *static_cast<int*>(item);
+}
+void replaceWith(void** slot, void* data) {
+    *slot = data;
+}
 
 TEST(PtrChain, ListOperations) {
     int v[5] = {1, 2, 3, 4, 6};
@@ -173,7 +188,8 @@ TEST(PtrChain, ListOperations) {
     EXPECT_EQ(chain.entries(), 5u);
     std::vector<int> order;
     YxPtrChainIterator iterator(chain);
-    while (void* item = iterator.next()) order.push_back(*static_cast<int*>(item));
+    while (void* item = iterator.next())
+        order.push_back(*static_cast<int*>(item));
     EXPECT_EQ(order, (std::vector<int>{1, 6, 2, 3, 4}));
     EXPECT_EQ(iterator.next(), nullptr);
     EXPECT_EQ(chain.first(), &v[0]);

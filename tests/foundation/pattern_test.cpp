@@ -37,16 +37,37 @@ TEST(Pattern, SegmentsOfAnObjectPath) {
 }
 
 TEST(Pattern, MatchTable) {
-    struct Case { const char* pattern; const char* subject; uint32_t position, length; } cases[] = {
-        {"x*", "abc", 0, 0},        {"x*", "xxab", 0, 2},       {"a?a", "a", YxCString::npos, 0},
-        {"a?a", "aa", 0, 2},        {"[z-a]+", "0mq9", 1, 2},   {"$", "abc", 3, 0},
-        {"^b", "ab", YxCString::npos, 0}, {"^a", "ab", 0, 1}, {"b.d", "abcd", 1, 3},
-        {"a+b", "xaaab", 1, 4},     {"a*ab", "aaab", 0, 4},     {"c$", "abc", 2, 1},
-        {"c$", "acb", YxCString::npos, 0}, {"a$b", "xa$b", 1, 3}, {"b^", "ab^", 1, 2},
-        {"\\.", "a.b", 1, 1},       {"\\x41", "zA", 1, 1},      {"\\101", "zA", 1, 1},
-        {"\\t", "a\tb", 1, 1},      {"\\^A", "x\001", 1, 1},    {"[-a]+", "b-a-", 1, 3},
-        {"[a-]+", "b-a-", 1, 3},    {"[\\]]", "a]", 1, 1},      {"\\", "a\\", 1, 1},
-        {"[0-9]+", "ab123c", 2, 3}, {"a.*b", "xaxxbxb", 1, 6},
+    struct Case {
+        const char* pattern;
+        const char* subject;
+        uint32_t position, length;
+    } cases[] = {
+        {"x*", "abc", 0, 0},
+        {"x*", "xxab", 0, 2},
+        {"a?a", "a", YxCString::npos, 0},
+        {"a?a", "aa", 0, 2},
+        {"[z-a]+", "0mq9", 1, 2},
+        {"$", "abc", 3, 0},
+        {"^b", "ab", YxCString::npos, 0},
+        {"^a", "ab", 0, 1},
+        {"b.d", "abcd", 1, 3},
+        {"a+b", "xaaab", 1, 4},
+        {"a*ab", "aaab", 0, 4},
+        {"c$", "abc", 2, 1},
+        {"c$", "acb", YxCString::npos, 0},
+        {"a$b", "xa$b", 1, 3},
+        {"b^", "ab^", 1, 2},
+        {"\\.", "a.b", 1, 1},
+        {"\\x41", "zA", 1, 1},
+        {"\\101", "zA", 1, 1},
+        {"\\t", "a\tb", 1, 1},
+        {"\\^A", "x\001", 1, 1},
+        {"[-a]+", "b-a-", 1, 3},
+        {"[a-]+", "b-a-", 1, 3},
+        {"[\\]]", "a]", 1, 1},
+        {"\\", "a\\", 1, 1},
+        {"[0-9]+", "ab123c", 2, 3},
+        {"a.*b", "xaxxbxb", 1, 6},
     };
     for (const Case& c : cases) {
         Match m = find(c.pattern, YxCString(c.subject));
@@ -69,11 +90,26 @@ TEST(Pattern, EmbeddedNulIsAnOrdinaryCharacter) {
 }
 
 TEST(Pattern, StatusOfCompilation) {
-    struct Case { std::string pattern; uint32_t status; } cases[] = {
-        {"", 1}, {"*a", 1}, {"+a", 1}, {"?a", 1},
-        {"a**", 3}, {"a+?", 3}, {"[abc", 3}, {"^*", 3}, {"a$*", 0 /* $ not last: literal */},
-        {std::string(130, 'a'), 3}, {std::string(127, 'a'), 0}, {std::string(128, 'a'), 3},
-        {"[^.]+", 0}, {"\\777", 3}, {"[\\400]", 3}, {"[a-\\777]", 3},
+    struct Case {
+        std::string pattern;
+        uint32_t status;
+    } cases[] = {
+        {"", 1},
+        {"*a", 1},
+        {"+a", 1},
+        {"?a", 1},
+        {"a**", 3},
+        {"a+?", 3},
+        {"[abc", 3},
+        {"^*", 3},
+        {"a$*", 0 /* $ not last: literal */},
+        {std::string(130, 'a'), 3},
+        {std::string(127, 'a'), 0},
+        {std::string(128, 'a'), 3},
+        {"[^.]+", 0},
+        {"\\777", 3},
+        {"[\\400]", 3},
+        {"[a-\\777]", 3},
     };
     for (const Case& c : cases) {
         YxCPattern pattern(c.pattern.c_str());
@@ -84,7 +120,8 @@ TEST(Pattern, StatusOfCompilation) {
 TEST(Pattern, ClassesNearTheEndOfTheBuffer) {
     // Seven classes take 7 * 17 = 119 words; an eighth would pass the 127 words before the end.
     std::string seven;
-    for (int i = 0; i < 7; ++i) seven += "[ab]";
+    for (int i = 0; i < 7; ++i)
+        seven += "[ab]";
     YxCPattern fits(seven.c_str());
     EXPECT_EQ(fits.status(), 0u);
     uint32_t length = 0;
@@ -114,7 +151,8 @@ TEST(Pattern, InvalidPatternRaisesAndStaysInvalid) {
     YxCPattern malformed("a**");
     EXPECT_EQ(malformed.status(), 3u);
     EXPECT_EQ(malformed.status(), 0u);  // reading resets the status ...
-    EXPECT_EQ(raisedBy([&] { malformed.index(YxCString("aaa"), &length, 0); }), badre);  // ... not the fault
+    EXPECT_EQ(raisedBy([&] { malformed.index(YxCString("aaa"), &length, 0); }),
+              badre);  // ... not the fault
     YxCString s("abc");
     EXPECT_EQ(raisedBy([&] { s(malformed); }), badre);
 }

@@ -15,14 +15,17 @@
 
 namespace {
 
-std::string text(const YxCString& s) { return toStdString(s); }
+std::string text(const YxCString& s) {
+    return toStdString(s);
+}
 
 TEST(Persistence, LayoutOnBothForms) {
     YxCString name("Name");
     EXPECT_EQ(written<YxTextWriter>([&](YxWriter& w) {
-        name.saveOn(w);
-        w << 1;
-    }), "4\n\"Name\"1\n");
+                  name.saveOn(w);
+                  w << 1;
+              }),
+              "4\n\"Name\"1\n");
     EXPECT_EQ(written<YxBinaryWriter>([&](YxWriter& w) { name.saveOn(w); }),
               bytesOf({4, 0, 0, 0, 4, 0, 0, 0, 0x4E, 0x61, 0x6D, 0x65}));
     YxCString empty;
@@ -50,10 +53,14 @@ void expectRoundTrip(const YxCString& original) {
 
 TEST(Persistence, AwkwardStringsRoundTrip) {
     std::string all;
-    for (int b = 0; b < 256; ++b) all.push_back(char(b));
+    for (int b = 0; b < 256; ++b)
+        all.push_back(char(b));
     const YxCString cases[] = {
-        YxCString("a\0\"\n\xC8 z", 7), YxCString(), YxCString("plain"),
-        YxCString(all.data(), uint32_t(all.size())), YxCString(std::string(1000, '{').c_str()),
+        YxCString("a\0\"\n\xC8 z", 7),
+        YxCString(),
+        YxCString("plain"),
+        YxCString(all.data(), uint32_t(all.size())),
+        YxCString(std::string(1000, '{').c_str()),
         YxCString("\\x41\\"),
     };
     for (const YxCString& s : cases) {

@@ -11,7 +11,9 @@
 
 namespace {
 
-std::string text(const YxCString& s) { return toStdString(s); }
+std::string text(const YxCString& s) {
+    return toStdString(s);
+}
 
 TEST(Slice, StripKinds) {
     YxCString s("  a b  ");
@@ -85,7 +87,8 @@ std::vector<std::string> tokens(const YxCString& s, const char* delimiters = nul
     std::vector<std::string> result;
     for (int guard = 0; guard < 100; ++guard) {
         YxCStringSlice token = delimiters ? splitter.next(delimiters) : splitter.next();
-        if (token.isNull()) break;
+        if (token.isNull())
+            break;
         result.emplace_back(token.data(), token.length());
     }
     return result;
@@ -95,7 +98,8 @@ TEST(Splitter, TokensAndNullForEver) {
     YxCString s(" a  b c\t");
     EXPECT_EQ(tokens(s), (std::vector<std::string>{"a", "b", "c"}));
     YxCStringSplitter splitter(s);
-    for (int i = 0; i < 3; ++i) splitter.next();
+    for (int i = 0; i < 3; ++i)
+        splitter.next();
     EXPECT_TRUE(splitter.next().isNull());
     EXPECT_TRUE(splitter.next().isNull());
     EXPECT_EQ(tokens(YxCString("a,,b;c"), ",;"), (std::vector<std::string>{"a", "b", "c"}));

@@ -18,7 +18,8 @@ namespace {
 class StdioFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        path_ = std::string("stdiofile_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bin";
+        path_ = std::string("stdiofile_") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bin";
         remove(path_.c_str());
     }
     void TearDown() override { remove(path_.c_str()); }
@@ -51,8 +52,8 @@ TEST_F(StdioFileTest, RawValuesAndTheirBytes) {
         EXPECT_EQ(file.flush(), 1);
     }
     std::string expected = std::string("\x02\x01\x00\x00", 4) + "\xFE\xFF" +
-                           std::string("\x00\x00\x00\x00\x00\x00\xF0\x3F", 8) + "\xFF\xFF\xFF\xFF" + "c" +
-                           std::string("\x01\x00\x02\x00", 4);
+                           std::string("\x00\x00\x00\x00\x00\x00\xF0\x3F", 8) + "\xFF\xFF\xFF\xFF" +
+                           "c" + std::string("\x01\x00\x02\x00", 4);
     EXPECT_EQ(contents(), expected);
     YxStdioFile file(path_.c_str());
     int i = 0;
@@ -92,7 +93,8 @@ TEST_F(StdioFileTest, TextsAreBoundedByTheBuffer) {
     EXPECT_EQ(file.read(buffer, uint32_t(sizeof buffer)), 1);
     EXPECT_STREQ(buffer, "ab");
     memset(buffer, '#', sizeof buffer);
-    EXPECT_EQ(file.read(buffer, uint32_t(sizeof buffer)), 0);  // does not fit: cut, the rest skipped
+    EXPECT_EQ(file.read(buffer, uint32_t(sizeof buffer)),
+              0);  // does not fit: cut, the rest skipped
     EXPECT_EQ(strlen(buffer), 7u);
     EXPECT_EQ(file.read(buffer, uint32_t(sizeof buffer)), 1);
     EXPECT_STREQ(buffer, "z");
@@ -100,7 +102,8 @@ TEST_F(StdioFileTest, TextsAreBoundedByTheBuffer) {
 
 TEST_F(StdioFileTest, SeekEraseAndOffsets) {
     YxStdioFile file(path_.c_str());
-    for (int v = 0; v < 4; ++v) file.write(v);
+    for (int v = 0; v < 4; ++v)
+        file.write(v);
     EXPECT_EQ(file.seekTo(8), 1);
     int value = -1;
     EXPECT_EQ(file.read(value), 1);
@@ -121,7 +124,9 @@ TEST_F(StdioFileTest, StringsWithTheirLength) {
         YxStdioFile file(path_.c_str());
         EXPECT_EQ(YxCString("ab\0c", 4).saveOn(file), 1);
     }
-    EXPECT_EQ(contents(), std::string("\x04\x00\x00\x00" "ab\0c", 8));
+    EXPECT_EQ(contents(), std::string("\x04\x00\x00\x00"
+                                      "ab\0c",
+                                      8));
     YxStdioFile file(path_.c_str());
     YxCString s("previous");
     s.restoreFrom(file);
@@ -135,7 +140,10 @@ TEST_F(StdioFileTest, StringsWithTheirLength) {
 TEST_F(StdioFileTest, DamagedLengthsDoNotOverreach) {
     {
         std::ofstream out(path_, std::ios::binary);
-        out.write("\xFF\xFF\xFF\xFF" "abc", 7);
+        out.write(
+            "\xFF\xFF\xFF\xFF"
+            "abc",
+            7);
     }
     YxStdioFile file(path_.c_str());
     YxCString s;

@@ -18,6 +18,7 @@ std::string written(Action action) {
 
 inline std::string bytesOf(std::initializer_list<int> values) {
     std::string result;
-    for (int v : values) result.push_back(char(v));
+    for (int v : values)
+        result.push_back(char(v));
     return result;
 }

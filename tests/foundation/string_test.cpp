@@ -11,12 +11,16 @@
 
 namespace {
 
-std::string text(const YxCString& s) { return toStdString(s); }
+std::string text(const YxCString& s) {
+    return toStdString(s);
+}
 
 TEST(StringCapacity, CapacityForSteps) {
-    struct Case { uint32_t n, capacity; } cases[] = {
-        {0, 15}, {1, 15}, {15, 15}, {16, 31}, {31, 31}, {32, 47}, {100, 111}};
-    for (const Case& c : cases) EXPECT_EQ(YxCString::capacityFor(c.n), c.capacity) << c.n;
+    struct Case {
+        uint32_t n, capacity;
+    } cases[] = {{0, 15}, {1, 15}, {15, 15}, {16, 31}, {31, 31}, {32, 47}, {100, 111}};
+    for (const Case& c : cases)
+        EXPECT_EQ(YxCString::capacityFor(c.n), c.capacity) << c.n;
 }
 
 TEST(StringCapacity, ConstructorsGiveTheirCapacities) {
@@ -203,16 +207,22 @@ TEST(StringHash, FoldedHashIgnoresCase) {
 }
 
 TEST(StringCompare, ThreeWayResults) {
-    struct Case { const char* a; const char* b; YxCString::CaseMode mode; int sign; } cases[] = {
-        {"abc", "abc", YxCString::exactCase, 0},   {"abc", "abd", YxCString::exactCase, -1},
-        {"abd", "abc", YxCString::exactCase, 1},   {"ab", "abc", YxCString::exactCase, -1},
-        {"abc", "ab", YxCString::exactCase, 1},    {"ABC", "abc", YxCString::foldCase, 0},
-        {"ABC", "abd", YxCString::foldCase, -1},   {"Abc", "abc", YxCString::exactCase, -1},
+    struct Case {
+        const char* a;
+        const char* b;
+        YxCString::CaseMode mode;
+        int sign;
+    } cases[] = {
+        {"abc", "abc", YxCString::exactCase, 0}, {"abc", "abd", YxCString::exactCase, -1},
+        {"abd", "abc", YxCString::exactCase, 1}, {"ab", "abc", YxCString::exactCase, -1},
+        {"abc", "ab", YxCString::exactCase, 1},  {"ABC", "abc", YxCString::foldCase, 0},
+        {"ABC", "abd", YxCString::foldCase, -1}, {"Abc", "abc", YxCString::exactCase, -1},
     };
     auto sign = [](int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; };
     for (const Case& c : cases) {
         EXPECT_EQ(sign(YxCString(c.a).compare(c.b, c.mode)), c.sign) << c.a << " " << c.b;
-        EXPECT_EQ(sign(YxCString(c.a).compare(YxCString(c.b), c.mode)), c.sign) << c.a << " " << c.b;
+        EXPECT_EQ(sign(YxCString(c.a).compare(YxCString(c.b), c.mode)), c.sign)
+            << c.a << " " << c.b;
     }
 }
 

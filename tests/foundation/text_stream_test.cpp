@@ -17,7 +17,9 @@
 
 namespace {
 
-std::string text(const YxCString& s) { return toStdString(s); }
+std::string text(const YxCString& s) {
+    return toStdString(s);
+}
 
 TEST(TextWriter, LayoutOfAStringAndANumber) {
     YxCString s("Say \"hi\"{x}");
@@ -39,11 +41,26 @@ TEST(TextWriter, NumbersEachOnALine) {
 }
 
 TEST(TextWriter, EscapeTable) {
-    struct Case { std::string in; const char* out; } cases[] = {
-        {"\n", "\\n"}, {"\t", "\\t"}, {"\b", "\\b"}, {"\r", "\\r"}, {"\f", "\\f"},
-        {"\\", "\\\\"}, {"\"", "\\\""}, {"{", "\\["}, {"}", "\\]"}, {" ", "\\x20"},
-        {std::string(1, '\0'), "\\x00"}, {"\x7f", "\\x7f"}, {"\xe9", "\\xe9"}, {"\x01", "\\x01"},
-        {"!~aZ09[]", "!~aZ09[]"}, {"", ""},
+    struct Case {
+        std::string in;
+        const char* out;
+    } cases[] = {
+        {"\n", "\\n"},
+        {"\t", "\\t"},
+        {"\b", "\\b"},
+        {"\r", "\\r"},
+        {"\f", "\\f"},
+        {"\\", "\\\\"},
+        {"\"", "\\\""},
+        {"{", "\\["},
+        {"}", "\\]"},
+        {" ", "\\x20"},
+        {std::string(1, '\0'), "\\x00"},
+        {"\x7f", "\\x7f"},
+        {"\xe9", "\\xe9"},
+        {"\x01", "\\x01"},
+        {"!~aZ09[]", "!~aZ09[]"},
+        {"", ""},
     };
     for (const Case& c : cases) {
         std::string bytes = written<YxTextWriter>(
@@ -52,7 +69,8 @@ TEST(TextWriter, EscapeTable) {
     }
     EXPECT_EQ(written<YxTextWriter>([](YxWriter& w) { w << "a b"; }), "\"a\\x20b\"");
     // Characters alone: escaped, without quotes or a newline.
-    EXPECT_EQ(written<YxTextWriter>([](YxWriter& w) { w << 'q' << '\n' << (unsigned char)0xe9; }),
+    EXPECT_EQ(written<YxTextWriter>([](YxWriter& w) { w << 'q' << '\n'
+                                                        << (unsigned char)0xe9; }),
               "q\\n\\xe9");
 }
 
@@ -91,15 +109,18 @@ TEST(TextWriter, FloatingPointKeepsSixDigitsWhenThatIsExact) {
 }
 
 TEST(TextRoundTrip, EveryValueType) {
-    const double doubles[] = {0.1, 1234567.0, 3.141592653589793, -1e300, 5e-324, DBL_MAX, 1.0 / 3, -0.0, 0.0};
+    const double doubles[] = {0.1,  1234567.0, 3.141592653589793, -1e300, 5e-324, DBL_MAX, 1.0 / 3,
+                              -0.0, 0.0};
     const float floats[] = {0.1f, 1234567.0f, float(3.141592653589793), -3.4e38f, 1e-45f, 1.0f / 3};
     std::ostringstream out;
     {
         YxTextWriter w(out);
         w << short(-32768) << (unsigned short)65535 << int(-2147483647 - 1) << 4294967295u;
         w << long(-2147483647L - 1) << 4294967295UL << 'x' << (unsigned char)0xff;
-        for (double d : doubles) w << d;
-        for (float f : floats) w << f;
+        for (double d : doubles)
+            w << d;
+        for (float f : floats)
+            w << f;
         const short shorts[] = {1, -2};
         const unsigned short ushorts[] = {3, 65535};
         const int ints[] = {-4, 5};
@@ -178,7 +199,8 @@ TEST(TextRoundTrip, NonFiniteValues) {
     std::ostringstream out;
     {
         YxTextWriter w(out);
-        for (double v : values) w << v << float(v);
+        for (double v : values)
+            w << v << float(v);
         w << 1;
     }
     std::istringstream in(out.str());
@@ -240,7 +262,10 @@ TEST(TextReader, CarriageReturnInsideAStringIsACharacter) {
 }
 
 TEST(TextReader, OverLongStringIsCutAndSkippedPastItsQuote) {
-    struct Case { const char* input; const char* stored; } cases[] = {
+    struct Case {
+        const char* input;
+        const char* stored;
+    } cases[] = {
         {"\"abcdef\"9", "abc"},
         {"\"ab\\\"cd\\\"ef\"9", "ab\""},  // the skip steps over escaped quotes
         {"\"a\nb\\x22c\\\\\"9", "ab\""},

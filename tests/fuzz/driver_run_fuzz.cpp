@@ -53,7 +53,8 @@ Sandbox& sandbox() {
 
 // A library of one member "main.sdv" holding the text; bytes that cannot be stored become blanks.
 std::vector<unsigned char> libraryOf(std::string_view text) {
-    std::vector<unsigned char> bytes(kDriverLibraryTag, kDriverLibraryTag + kDriverLibraryTagLength);
+    std::vector<unsigned char> bytes(kDriverLibraryTag,
+                                     kDriverLibraryTag + kDriverLibraryTagLength);
     bytes.push_back(1);
     DriverIndexEntry("main.sdv", 0).writeTo(bytes);
     for (char c : text) {

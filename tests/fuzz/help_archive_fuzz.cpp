@@ -11,20 +11,24 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = "/tmp/velsant-help-fuzz-" + std::to_string(getpid()) + ".qvh";
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return 0;
-    if (size) std::fwrite(data, 1, size, file);
+    if (!file)
+        return 0;
+    if (size)
+        std::fwrite(data, 1, size, file);
     std::fclose(file);
 
     FakeFontMaker maker;
     FixedWidthMeasurer measurer;
     HelpArchive archive(path);
-    if (!archive.isOpen()) return 0;
+    if (!archive.isOpen())
+        return 0;
     HelpPage page;
     PageLayout layout(&page);
     for (unsigned i = 0; i < 4 && i <= archive.pageCount(); ++i) {
         uint32_t id = i == 0 ? kHelpContentsPage : archive.nextPageId();
         auto archivePage = archive.pageById(id);
-        if (!archivePage) continue;
+        if (!archivePage)
+            continue;
         page.build(*archivePage);
         layout.setPage(&page);
         layout.layout(measurer, 200);

@@ -11,8 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t split = input.find('\0');
     const std::string picture = input.substr(0, split);
     const std::string text = split == std::string::npos ? std::string() : input.substr(split + 1);
-    const unsigned flagSets[] = {0, FLD_NOTREQUIRED | FLD_COMPLETE,
-                                 FLD_STRIPLIT | FLD_SHOWGUIDES};
+    const unsigned flagSets[] = {0, FLD_NOTREQUIRED | FLD_COMPLETE, FLD_STRIPLIT | FLD_SHOWGUIDES};
     for (unsigned flags : flagSets) {
         QarvoPictureFormat stringFormat(flags, picture.c_str());
         QarvoNumberFormat numberFormat(flags, picture.c_str(), 0);

@@ -14,7 +14,8 @@ struct RawEntry {
 };
 
 void putU32(std::vector<unsigned char>& out, uint32_t value) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<unsigned char>(value >> (8 * i)));
 }
 
 void putText(std::vector<unsigned char>& out, const std::string& text) {
@@ -43,9 +44,11 @@ std::vector<unsigned char> pageRecord(const std::string& title, const std::strin
     putText(out, "page.htm");
     putU32(out, 8);
     putU32(out, uint32_t(text.size()));
-    for (int i = 0; i < 8; ++i) putU32(out, 0);
+    for (int i = 0; i < 8; ++i)
+        putU32(out, 0);
     out.insert(out.end(), text.begin(), text.end());
-    for (uint32_t v : {65535u, 65535u, 0u, 0u}) putU32(out, v);
+    for (uint32_t v : {65535u, 65535u, 0u, 0u})
+        putU32(out, v);
     return out;
 }
 
@@ -68,7 +71,8 @@ std::vector<unsigned char> rawArchive(const std::vector<RawEntry>& entries) {
         putU32(out, offsets[i]);
         putU32(out, entries[i].type);
     }
-    for (int i = 0; i < 4; ++i) out[12 + i] = static_cast<unsigned char>(directory >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        out[12 + i] = static_cast<unsigned char>(directory >> (8 * i));
     return out;
 }
 
@@ -85,10 +89,11 @@ const std::vector<std::string> kThreePages = {
 
 TEST(HelpArchiveName, TheExtensionIsAddedUnlessTheNameHoldsItInEitherCase) {
     const std::pair<const char*, const char*> cases[] = {
-        {"help", "help.qvh"},         {"help.", "help.qvh"},         {"HELP.QVH", "HELP.QVH"},
+        {"help", "help.qvh"},           {"help.", "help.qvh"},        {"HELP.QVH", "HELP.QVH"},
         {"old.qvh.bak", "old.qvh.bak"}, {"help.Qvh", "help.Qvh.qvh"}, {"", ".qvh"},
     };
-    for (const auto& c : cases) EXPECT_EQ(helpArchiveFileName(c.first), c.second) << c.first;
+    for (const auto& c : cases)
+        EXPECT_EQ(helpArchiveFileName(c.first), c.second) << c.first;
 }
 
 TEST(HelpArchiveName, TopicNamesCompareBlindToCaseWithSignedBytes) {
@@ -200,11 +205,12 @@ TEST(HelpArchiveNames, LinkNamesAndContextsFindTheirPages) {
     file.write(buildArchive(kThreePages));
     HelpArchive archive(file.path());
     const std::pair<const char*, uint32_t> links[] = {
-        {"install", 7},       {"install#step2", 9}, {"INSTALL.HTM", 7}, {"Install.htm#STEP2", 9},
-        {"install.html", 0},  {"a.b#c", 0},         {"readme.txt", 0},  {"#top", 0},
-        {"contents.htm", 5},
+        {"install", 7},           {"install#step2", 9}, {"INSTALL.HTM", 7},
+        {"Install.htm#STEP2", 9}, {"install.html", 0},  {"a.b#c", 0},
+        {"readme.txt", 0},        {"#top", 0},          {"contents.htm", 5},
     };
-    for (const auto& link : links) EXPECT_EQ(archive.pageIdForName(link.first), link.second) << link.first;
+    for (const auto& link : links)
+        EXPECT_EQ(archive.pageIdForName(link.first), link.second) << link.first;
     EXPECT_EQ(archive.pageIdForContext(505), 7u);
     EXPECT_EQ(archive.pageIdForContext(506), 9u);
     EXPECT_EQ(archive.pageIdForContext(100), 9u);
@@ -260,13 +266,13 @@ TEST(HelpArchivePages, APageSharingItsIdWithAnEarlierPictureIsReadAtItsOwnEntry)
 }
 
 TEST(HelpArchiveDamage, EveryTruncationReadsCleanly) {
-    std::vector<unsigned char> whole =
-        buildArchive(kThreePages, {});
+    std::vector<unsigned char> whole = buildArchive(kThreePages, {});
     for (size_t length = 0; length < whole.size(); ++length) {
         TempHelpFile file("cut.qvh");
         file.write(std::vector<unsigned char>(whole.begin(), whole.begin() + length));
         HelpArchive archive(file.path());
-        for (uint32_t id : {kHelpContentsPage, 5u, 7u, 9u}) archive.pageById(id);
+        for (uint32_t id : {kHelpContentsPage, 5u, 7u, 9u})
+            archive.pageById(id);
         archive.nextPageId();
         archive.previousPageId();
         archive.pageIdForContext(505);
@@ -280,14 +286,15 @@ TEST(HelpArchiveDamage, HugeCountsAndLengthsAreRefusedWithoutAllocating) {
     struct Patch {
         const char* what;
         size_t offset;  // within the page record
-    } patches[] = {{"paragraph count", 4}, {"title length", 8}, {"name length", 17},
-                   {"text length", 33}};
+    } patches[] = {
+        {"paragraph count", 4}, {"title length", 8}, {"name length", 17}, {"text length", 33}};
     for (const Patch& patch : patches) {
         std::vector<unsigned char> damaged = page;
-        for (int i = 0; i < 4; ++i) damaged[patch.offset + i] = 0xFF;
+        for (int i = 0; i < 4; ++i)
+            damaged[patch.offset + i] = 0xFF;
         TempHelpFile file("huge.qvh");
-        file.write(rawArchive({{1, kHelpPageEntry, damaged},
-                               {2, kHelpKeywordTable, nameTable({{"k", 1}})}}));
+        file.write(rawArchive(
+            {{1, kHelpPageEntry, damaged}, {2, kHelpKeywordTable, nameTable({{"k", 1}})}}));
         HelpArchive archive(file.path());
         EXPECT_TRUE(archive.isOpen()) << patch.what;
         EXPECT_EQ(archive.pageById(1), nullptr) << patch.what;
@@ -295,7 +302,8 @@ TEST(HelpArchiveDamage, HugeCountsAndLengthsAreRefusedWithoutAllocating) {
     }
 
     std::vector<unsigned char> table = nameTable({{"k", 1}});
-    for (int i = 0; i < 4; ++i) table[4 + i] = 0xFF;
+    for (int i = 0; i < 4; ++i)
+        table[4 + i] = 0xFF;
     std::vector<unsigned char> archiveBytes = rawArchive({{1, kHelpKeywordTable, table}});
     TempHelpFile file("count.qvh");
     file.write(archiveBytes);
@@ -303,7 +311,8 @@ TEST(HelpArchiveDamage, HugeCountsAndLengthsAreRefusedWithoutAllocating) {
 
     // A directory count of 0xFFFFFFFF.
     size_t directory = archiveBytes[12] | archiveBytes[13] << 8;
-    for (int i = 0; i < 4; ++i) archiveBytes[directory + i] = 0xFF;
+    for (int i = 0; i < 4; ++i)
+        archiveBytes[directory + i] = 0xFF;
     file.write(archiveBytes);
     HelpArchive noDirectory(file.path());
     EXPECT_TRUE(noDirectory.isOpen());
@@ -314,7 +323,8 @@ TEST(HelpArchiveDamage, ARunListWithoutTerminatorEndsAtTheEndOfTheData) {
     std::vector<unsigned char> page = pageRecord("T", "text");
     page.resize(page.size() - 16);
     for (int run = 0; run < 3; ++run)
-        for (uint32_t v : {0u, 2u, 3u, 0u}) putU32(page, v);
+        for (uint32_t v : {0u, 2u, 3u, 0u})
+            putU32(page, v);
     TempHelpFile file("runs.qvh");
     std::vector<unsigned char> bytes = rawArchive({{1, kHelpPageEntry, page}});
     // Move the directory out of the way: the runs then run into it and the file's end.

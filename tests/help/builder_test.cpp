@@ -20,7 +20,8 @@ TEST(HelpBuilder, RefusesBrokenSourcesWithAMessageAndNoBytes) {
     } cases[] = {
         {{kContents, "id: 1\ntopic: other\n"}, "page id 1"},
         {{kContents, "id: 2\ntopic: INDEX.htm\n"}, "topic"},
-        {{kContents, "id: 2\ntopic: a\ncontexts: 5\n", "id: 3\ntopic: b\ncontexts: 5\n"}, "context 5"},
+        {{kContents, "id: 2\ntopic: a\ncontexts: 5\n", "id: 3\ntopic: b\ncontexts: 5\n"},
+         "context 5"},
         {{kContents, "id: 2\ntopic: a\n\nSee [nowhere|there].\n"}, "unknown topic \"nowhere.htm\""},
         {{kContents, "id: 2\ntopic: a\n\n" + longText + "\n"}, "too long"},
         {{kContents, "id: 2\ntopic: a\n\n{blink text}\n"}, "unknown markup"},
@@ -40,7 +41,8 @@ TEST(HelpBuilder, RefusesBrokenSourcesWithAMessageAndNoBytes) {
         {"text.bmp", {'h', 'e', 'l', 'l', 'o'}}};
     for (const Case& c : cases) {
         std::string error = buildError(c.sources, pictures);
-        EXPECT_NE(error.find(c.needle), std::string::npos) << "wanted \"" << c.needle << "\", got \"" << error << "\"";
+        EXPECT_NE(error.find(c.needle), std::string::npos)
+            << "wanted \"" << c.needle << "\", got \"" << error << "\"";
     }
 }
 
@@ -64,7 +66,8 @@ TEST(HelpBuilder, DirectoryIdsAreUniqueWithTheContentsPageFirstAndPicturesAsType
         EXPECT_TRUE(ids.insert(entry.id).second) << entry.id;
         EXPECT_NE(entry.id, 0u);
         EXPECT_NE(entry.id, 0xFFFFFFFFu);
-        if (entry.type == kHelpBitmapEntry) ++pictures;
+        if (entry.type == kHelpBitmapEntry)
+            ++pictures;
     }
     EXPECT_EQ(pictures, 2u);
 

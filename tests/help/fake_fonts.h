@@ -48,7 +48,8 @@ public:
 class FixedWidthMeasurer : public HelpTextMeasurer {
 public:
     void selectFont(const HelpFont* font, int32_t) override {
-        if (font != current) ++fontChanges;
+        if (font != current)
+            ++fontChanges;
         current = static_cast<const FakeHelpFont*>(font);
     }
     HelpExtent textExtent(const char*, int32_t length) override {

@@ -9,8 +9,8 @@
 TempHelpFile::TempHelpFile(const std::string& name) {
     namespace fs = std::filesystem;
     static int counter = 0;
-    fs::path dir = fs::temp_directory_path() /
-                   ("velsant-help-" + std::to_string(std::rand()) + "-" + std::to_string(++counter));
+    fs::path dir = fs::temp_directory_path() / ("velsant-help-" + std::to_string(std::rand()) +
+                                                "-" + std::to_string(++counter));
     fs::create_directories(dir);
     dir_ = dir.string();
     path_ = (dir / name).string();
@@ -44,7 +44,8 @@ bool build(const std::vector<std::string>& sources,
     }
     auto load = [&](const std::string& name, std::vector<unsigned char>& data) {
         auto found = pictures.find(name);
-        if (found == pictures.end()) return false;
+        if (found == pictures.end())
+            return false;
         data = found->second;
         return true;
     };
@@ -66,7 +67,8 @@ std::string buildError(const std::vector<std::string>& sources,
                        const std::map<std::string, std::vector<unsigned char>>& pictures) {
     std::vector<unsigned char> bytes;
     std::string error;
-    if (build(sources, pictures, bytes, error)) return std::string();
+    if (build(sources, pictures, bytes, error))
+        return std::string();
     EXPECT_TRUE(bytes.empty());
     return error.empty() ? std::string("(no message)") : error;
 }

@@ -21,9 +21,9 @@ private:
 };
 
 // Parses each source (failing the test on an error) and builds the archive bytes.
-std::vector<unsigned char> buildArchive(const std::vector<std::string>& sources,
-                                        const std::map<std::string, std::vector<unsigned char>>&
-                                            pictures = {});
+std::vector<unsigned char> buildArchive(
+    const std::vector<std::string>& sources,
+    const std::map<std::string, std::vector<unsigned char>>& pictures = {});
 // The builder's error for the sources, or "" when they build.
 std::string buildError(const std::vector<std::string>& sources,
                        const std::map<std::string, std::vector<unsigned char>>& pictures = {});

@@ -16,7 +16,8 @@ public:
         archive_ = std::make_unique<HelpArchive>(file_.path());
         archivePage_ = archive_->pageById(1);
         EXPECT_NE(archivePage_, nullptr);
-        if (archivePage_) page.build(*archivePage_);
+        if (archivePage_)
+            page.build(*archivePage_);
     }
     HelpPage page;
 
@@ -102,7 +103,8 @@ TEST(HelpPageModel, TextPositionsStepAndCopyWithinTheirParagraph) {
 TEST(HelpPageModel, PagesBeyondAHundredParagraphsKeepEveryAttribute) {
     FakeFontMaker maker;
     std::string body;
-    for (int i = 0; i < 130; ++i) body += std::string(i % 2 ? "@ blank\n" : "@ rule\n") + "p\n\n";
+    for (int i = 0; i < 130; ++i)
+        body += std::string(i % 2 ? "@ blank\n" : "@ rule\n") + "p\n\n";
     BuiltPage built(body);
     ASSERT_EQ(built.page.paragraphCount(), 130);
     for (int32_t i = 0; i < 130; ++i) {
@@ -149,9 +151,10 @@ TEST_F(LayoutTest, LinesFollowOneAnotherWithBlankRuleAndPictureLines) {
     built = std::make_unique<BuiltPage>("");
     std::map<std::string, std::vector<unsigned char>> pictures = {{"p.bmp", fakeBmp(3)}};
     TempHelpFile file("pic.qvh");
-    file.write(buildArchive({"id: 1\ntopic: index\ncontents: yes\n\n@ rule blank picture=p.bmp right=1\n"
-                             "text\n\n@ indent=1 blank\n   \n"},
-                            pictures));
+    file.write(
+        buildArchive({"id: 1\ntopic: index\ncontents: yes\n\n@ rule blank picture=p.bmp right=1\n"
+                      "text\n\n@ indent=1 blank\n   \n"},
+                     pictures));
     HelpArchive archive(file.path());
     auto archivePage = archive.pageById(1);
     ASSERT_NE(archivePage, nullptr);
@@ -232,7 +235,8 @@ TEST_F(LayoutTest, LinksAreFoundUnderThePointEdgesIncluded) {
 
 TEST_F(LayoutTest, LastTopLineAndBisectionUseTheLineRectangles) {
     std::string body;
-    for (int i = 0; i < 200; ++i) body += "w" + std::to_string(i) + "\n\n";
+    for (int i = 0; i < 200; ++i)
+        body += "w" + std::to_string(i) + "\n\n";
     layOut(body, 300);
     ASSERT_EQ(layout.lineCount(), 200);
     EXPECT_EQ(layout.lastTopLine(50), 198);    // lines 197 to 199 (51 pixels) exceed 50
@@ -240,7 +244,8 @@ TEST_F(LayoutTest, LastTopLineAndBisectionUseTheLineRectangles) {
     EXPECT_EQ(layout.lastTopLine(100000), 0);  // everything fits
 
     const HelpRect& middle = layout.line(100)->rect;
-    EXPECT_EQ(linesToDraw(layout, {0, middle.top + 2, 10, middle.top + 4}), std::vector<int32_t>{100});
+    EXPECT_EQ(linesToDraw(layout, {0, middle.top + 2, 10, middle.top + 4}),
+              std::vector<int32_t>{100});
     // A clip whose top is a line's bottom draws that line too.
     EXPECT_EQ(linesToDraw(layout, {0, middle.bottom, 10, middle.bottom + 2}),
               (std::vector<int32_t>{100, 101}));
@@ -257,7 +262,9 @@ TEST_F(LayoutTest, SegmentBisectionDrawsOnlyTheSegmentsTheClipReaches) {
     const LayoutLine* line = layout.line(0);
     ASSERT_EQ(line->segmentCount, 5);
     const HelpRect& third = line->segment(2)->rect;
-    EXPECT_EQ(segmentsToDraw(*line, {third.left + 1, 0, third.left + 2, 5}), std::vector<int32_t>{2});
-    EXPECT_EQ(segmentsToDraw(*line, {third.right, 0, third.right, 5}), (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(segmentsToDraw(*line, {third.left + 1, 0, third.left + 2, 5}),
+              std::vector<int32_t>{2});
+    EXPECT_EQ(segmentsToDraw(*line, {third.right, 0, third.right, 5}),
+              (std::vector<int32_t>{2, 3}));
     EXPECT_EQ(segmentsToDraw(*line, {0, 0, 1000, 5}).size(), 5u);
 }

@@ -47,8 +47,10 @@ protected:
             EXPECT_EQ(font->underline, e.underline);
             EXPECT_EQ(run.linkTarget, e.link);
             HelpColour colour = colourAt(run.colourIndex);
-            if (e.link == -1) EXPECT_EQ(colour, (HelpColour{0, 0, 0, 0}));
-            else EXPECT_EQ(colour, (HelpColour{0, 0, 255, 0}));
+            if (e.link == -1)
+                EXPECT_EQ(colour, (HelpColour{0, 0, 0, 0}));
+            else
+                EXPECT_EQ(colour, (HelpColour{0, 0, 255, 0}));
         }
     }
     FakeFontMaker maker;
@@ -81,8 +83,9 @@ TEST_F(StylesTest, ALinkIsArial12UnderlinedBlueWithItsTarget) {
 }
 
 TEST_F(StylesTest, IgnoredCodesLeaveTheParagraphPlain) {
-    for (FormatRun run : {FormatRun{2, 6, 1, 0xFFFFFFFFu}, FormatRun{2, 6, 2, 0}, FormatRun{2, 6, 5, 0},
-                          FormatRun{2, 6, 28, 0}, FormatRun{2, 6, 40, 0}, FormatRun{2, 6, 0, 0}}) {
+    for (FormatRun run :
+         {FormatRun{2, 6, 1, 0xFFFFFFFFu}, FormatRun{2, 6, 2, 0}, FormatRun{2, 6, 5, 0},
+          FormatRun{2, 6, 28, 0}, FormatRun{2, 6, 40, 0}, FormatRun{2, 6, 0, 0}}) {
         SCOPED_TRACE("code " + std::to_string(run.code));
         convert("0123456789", {run});
         expectRuns({{0, 10, "Arial", 12, false, false, false, -1}});
@@ -123,7 +126,8 @@ TEST_F(StylesTest, StylesBeyondTheFontTableAreDrawnWithFontZero) {
     target.text = source.textData();
     target.textLength = 150;
     StyleLists lists;
-    for (uint32_t i = 0; i < 150; ++i) lists.lists[kSizeFacet].push_back({i, i + 1, int32_t(20 + i)});
+    for (uint32_t i = 0; i < 150; ++i)
+        lists.lists[kSizeFacet].push_back({i, i + 1, int32_t(20 + i)});
     buildRuns(target, lists);
     EXPECT_EQ(helpFontCount(), kHelpFontSlots);
     ASSERT_EQ(target.runCount, 150);

@@ -49,7 +49,8 @@ TEST(HelpKeywordSearch, EveryTypedWordMustOccurIgnoringCaseInArchiveOrder) {
     };
     for (const Case& c : cases) {
         std::vector<uint32_t> pages;
-        for (const NameEntry& match : matchingKeywords(keywords, c.typed)) pages.push_back(match.value);
+        for (const NameEntry& match : matchingKeywords(keywords, c.typed))
+            pages.push_back(match.value);
         EXPECT_EQ(pages, c.pages) << "\"" << c.typed << "\"";
     }
 }
@@ -66,10 +67,10 @@ TEST(HelpPageScroll, RangesKeysAndProportionalPositions) {
         bool moves;
         int32_t next;
     } cases[] = {
-        {PageKey::Up, 0, false, 0},      {PageKey::Up, 3, true, 2},
-        {PageKey::Down, 20, false, 0},   {PageKey::Down, 3, true, 4},
-        {PageKey::Home, 9, true, 0},     {PageKey::End, 9, true, 20},
-        {PageKey::PageUp, 2, true, 0},   {PageKey::PageUp, 0, false, 0},
+        {PageKey::Up, 0, false, 0},        {PageKey::Up, 3, true, 2},
+        {PageKey::Down, 20, false, 0},     {PageKey::Down, 3, true, 4},
+        {PageKey::Home, 9, true, 0},       {PageKey::End, 9, true, 20},
+        {PageKey::PageUp, 2, true, 0},     {PageKey::PageUp, 0, false, 0},
         {PageKey::PageDown, 19, true, 20}, {PageKey::PageDown, 3, true, 8},
         {PageKey::Other, 3, false, 0},
     };

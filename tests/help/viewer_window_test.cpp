@@ -23,12 +23,12 @@ namespace {
 
 // A small .bmp: 2x2 pixels, 24 bits.
 std::vector<unsigned char> smallBmp() {
-    std::vector<unsigned char> b = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,
-                                    40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0,
-                                    0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                    0, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<unsigned char> b = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0,  0,
+                                    2,   0,   0,  0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0,  0, 16, 0,
+                                    0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0,  0};
     for (int row = 0; row < 2; ++row) {
-        for (int i = 0; i < 6; ++i) b.push_back(0x40);
+        for (int i = 0; i < 6; ++i)
+            b.push_back(0x40);
         b.push_back(0);
         b.push_back(0);
     }
@@ -37,7 +37,8 @@ std::vector<unsigned char> smallBmp() {
 
 std::string longBody() {
     std::string body;
-    for (int i = 0; i < 120; ++i) body += "Line " + std::to_string(i) + " of a long page.\n\n";
+    for (int i = 0; i < 120; ++i)
+        body += "Line " + std::to_string(i) + " of a long page.\n\n";
     return body;
 }
 
@@ -80,7 +81,9 @@ protected:
                      LPARAM(bar->button(id)->hwnd()));
         drain();
     }
-    bool backEnabled() { return IsWindowEnabled(frame()->toolBar()->button(kHelpBack)->hwnd()) != 0; }
+    bool backEnabled() {
+        return IsWindowEnabled(frame()->toolBar()->button(kHelpBack)->hwnd()) != 0;
+    }
     // Clicks the first link segment whose target is the page.
     bool clickLinkTo(uint32_t page) {
         PageView* view = frame()->pageView();
@@ -221,7 +224,8 @@ TEST_F(HelpViewerTest, PicturesAreDrawnFromMemoryAndTheEndKeyShowsTheLastLine) {
     const PageLayout* layout = view->layout();
     int32_t pictureLine = -1;
     for (int32_t l = 0; l < layout->lineCount(); ++l)
-        if (layout->line(l)->pictureId) pictureLine = l;
+        if (layout->line(l)->pictureId)
+            pictureLine = l;
     ASSERT_GE(pictureLine, 0);
 
     ASSERT_EQ(helpViewer()->showTopic(506), 1);

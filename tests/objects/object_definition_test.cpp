@@ -97,12 +97,17 @@ TEST_F(ObjectDefinitionTest, SaveOnMirrorsRestoreFrom) {
     EXPECT_EQ(text(objectDefinitions()[2]->fileExtension()), "second");
 }
 
-int designAction(void*, ObjectInstance*, int) { return 1; }
-int styleAction(void*, ObjectInstance*, int) { return 2; }
+int designAction(void*, ObjectInstance*, int) {
+    return 1;
+}
+int styleAction(void*, ObjectInstance*, int) {
+    return 2;
+}
 
 TEST_F(ObjectDefinitionTest, ActionsAreBoundByName) {
     ASSERT_EQ(readObjectDefinitions(objdefsText(sampleTypes())), 1);
-    const ObjectActionEntry table[] = {{"_windowdesign", designAction}, {"_WindowStyle", styleAction}};
+    const ObjectActionEntry table[] = {{"_windowdesign", designAction},
+                                       {"_WindowStyle", styleAction}};
     bindObjectActions(table, 2);
     const ObjectDefinition* window = objectDefinitions()[0];
     EXPECT_EQ(window->designAction(), designAction);
@@ -150,10 +155,31 @@ TEST_F(ObjectDefinitionTest, DamagedDefinitionsAreRefusedWhole) {
         "4294967295\n",
         "1\n6\nWindow\n",
         "1\n4294967295\n\"Window\"",
-        TextForm().number(1).string("W").string("").string("").string("").string("").string("")
-            .string("").string("").raw("x\n").text(),
-        TextForm().number(1).string("W").string("").string("").string("").string("").string("")
-            .string("").string("").number(0).number(-1).text(),
+        TextForm()
+            .number(1)
+            .string("W")
+            .string("")
+            .string("")
+            .string("")
+            .string("")
+            .string("")
+            .string("")
+            .string("")
+            .raw("x\n")
+            .text(),
+        TextForm()
+            .number(1)
+            .string("W")
+            .string("")
+            .string("")
+            .string("")
+            .string("")
+            .string("")
+            .string("")
+            .string("")
+            .number(0)
+            .number(-1)
+            .text(),
         garbage,
     };
     for (const std::string& bytes : cases) {

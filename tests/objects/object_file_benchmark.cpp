@@ -62,7 +62,8 @@ const std::string& projectPath() {
 }
 
 void setCounters(benchmark::State& state, size_t bytes) {
-    state.counters["objects/s"] = benchmark::Counter(kObjects, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["objects/s"] =
+        benchmark::Counter(kObjects, benchmark::Counter::kIsIterationInvariantRate);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 

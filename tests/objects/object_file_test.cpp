@@ -43,9 +43,7 @@ protected:
     std::unique_ptr<ObjectInstance> load(const std::string& bytes) {
         return std::unique_ptr<ObjectInstance>(loadObjectFileBytes(bytes, 1));
     }
-    std::string temporaryPath(const char* name) {
-        return ::testing::TempDir() + name;
-    }
+    std::string temporaryPath(const char* name) { return ::testing::TempDir() + name; }
 };
 
 std::unique_ptr<ObjectInstance> workedExampleTree() {
@@ -67,7 +65,8 @@ std::unique_ptr<ObjectInstance> richTree() {
     root->setProperty("Bytes", YxCString("\0\x01\xc8\xff\x7f", 5), 0, 0);
     root->setProperty("Blanks", YxCString(""), 3, 0);
     root->insertProperty(new PropertyValue(YxCString("OnClick")));
-    root->setProperty(std::string(120, 'L').c_str(), YxCString(std::string(300, 'v').c_str()), 0, 0);
+    root->setProperty(std::string(120, 'L').c_str(), YxCString(std::string(300, 'v').c_str()), 0,
+                      0);
     root->container("Empty");
     ObjectContainer* windows = root->container("Windows");
     for (int w = 0; w < 3; ++w) {
@@ -92,8 +91,8 @@ TEST_F(ObjectFileTest, PropertiesAreWrittenByFoldedHashBucketThenInsertionOrder)
     std::vector<std::string> inserted;
     std::mt19937 random(7);
     for (int i = 0; i < 300; ++i) {
-        std::string name = "p" + std::to_string(random() % 100000) + (i % 2 ? "X" : "y") +
-                           (i % 3 ? "" : "\xe9");
+        std::string name =
+            "p" + std::to_string(random() % 100000) + (i % 2 ? "X" : "y") + (i % 3 ? "" : "\xe9");
         inserted.push_back(name);
         object.insertProperty(new PropertyValue(YxCString(name.c_str()), "v"));
     }
@@ -105,10 +104,11 @@ TEST_F(ObjectFileTest, PropertiesAreWrittenByFoldedHashBucketThenInsertionOrder)
     }
     // The expected order from the string's own folded hash, a stable sort by bucket.
     std::vector<std::string> expected = inserted;
-    std::stable_sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
-        return YxCString(a.c_str()).hash(YxCString::foldCase) % 64 <
-               YxCString(b.c_str()).hash(YxCString::foldCase) % 64;
-    });
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const std::string& a, const std::string& b) {
+                         return YxCString(a.c_str()).hash(YxCString::foldCase) % 64 <
+                                YxCString(b.c_str()).hash(YxCString::foldCase) % 64;
+                     });
     EXPECT_EQ(order, expected);
     EXPECT_EQ(PropertyTable::bucketOf(YxCString("isA")), 33u);
     EXPECT_EQ(PropertyTable::bucketOf(YxCString("Name")), 37u);
@@ -297,7 +297,7 @@ TEST_F(ObjectFileTest, HostileFilesGiveMessage102) {
         header + "1\n3\n\"isA\"1\n2000000000\n\"x\"0\n",
         header + "1\n3\n\"isA\"1\n5\n\"ab\"0\n0\n",
         header + "1\n3\n\"isAB\"0\n0\n",
-        header + "1\n3\n\"i\\x" ,
+        header + "1\n3\n\"i\\x",
         header + "0\n4294967295\n",
         header + "0\n1\n7\n\"Windows\"4294967295\n",
         header + "0\n1\n7\n\"Windows\"2\n0\n0\n",

@@ -46,7 +46,8 @@ TEST_F(ObjectModelTest, SettingAValueBeyondTheEndOfANewPropertyFillsWithEmptyVal
 TEST_F(ObjectModelTest, NamesCompareUnderTheComparisonModeInOneBucket) {
     ObjectInstance object;
     object.setProperty("Name", YxCString("Main"), 0, 0);
-    EXPECT_EQ(PropertyTable::bucketOf(YxCString("name")), PropertyTable::bucketOf(YxCString("NAME")));
+    EXPECT_EQ(PropertyTable::bucketOf(YxCString("name")),
+              PropertyTable::bucketOf(YxCString("NAME")));
     EXPECT_EQ(object.findProperty("name"), object.findProperty("Name"));
     EXPECT_EQ(object.findProperty("nAmE"), object.findProperty("Name"));
     object.setProperty("NAME", YxCString("Other"), 0, 0);
@@ -81,12 +82,9 @@ TEST_F(ObjectModelTest, ConstructionFromATypeFollowsItsDefinition) {
     TypeFixture window;
     window.typeName = "Window";
     window.containers = {{"Controls", {"Button"}}, {"Menus", {}}, {"controls", {}}};
-    window.properties = {{"isA", {"Window"}, 0, {}},
-                         {"Name", {}, 0, {}},
-                         {"Items", {"a", "b"}, 4, {}},
-                         {"OnClick", {"x"}, 100, {}},
-                         {"OnClose", {}, 100, {}},
-                         {"Name", {"again"}, 0, {}}};
+    window.properties = {{"isA", {"Window"}, 0, {}},   {"Name", {}, 0, {}},
+                         {"Items", {"a", "b"}, 4, {}}, {"OnClick", {"x"}, 100, {}},
+                         {"OnClose", {}, 100, {}},     {"Name", {"again"}, 0, {}}};
     ASSERT_EQ(readObjectDefinitions(objdefsText({window})), 1);
 
     ObjectInstance object("window");

@@ -15,7 +15,8 @@ protected:
         addNamed(root, "Windows", "MainX");
     }
 
-    static ObjectInstance* addNamed(ObjectInstance& parent, const char* container, const char* name) {
+    static ObjectInstance* addNamed(ObjectInstance& parent, const char* container,
+                                    const char* name) {
         ObjectInstance* child = new ObjectInstance();
         child->setProperty("Name", YxCString(name), 0, 0);
         parent.container(container)->add(child);
@@ -77,7 +78,7 @@ TEST_F(ObjectPathsTest, MalformedSegments) {
         bool found;  // the button, else null
     } cases[] = {
         {"Windows[\"Main\"].junk.Controls[\"OK\"]", true},  // a segment without brackets
-        {"[\"Main\"].Controls[\"OK\"]", false},              // "[" first: skipped, OK not at root
+        {"[\"Main\"].Controls[\"OK\"]", false},             // "[" first: skipped, OK not at root
         {"Windows[\"Main\"].Controls[]", false},            // "]" right after "["
         {"Windows[\"Main\"].Controls[\"]", false},          // no room for two quotes
         {"Windows]x[\"Main\"]", false},                     // "]" before "["

@@ -59,8 +59,15 @@ struct TypeFixture {
 };
 
 inline void writeType(TextForm& form, const TypeFixture& type) {
-    form.string(type.typeName).string("s1").string(type.extension).string(type.designAction)
-        .string(type.styleAction).string(type.testAction).string("s6").string("s7").number(-5);
+    form.string(type.typeName)
+        .string("s1")
+        .string(type.extension)
+        .string(type.designAction)
+        .string(type.styleAction)
+        .string(type.testAction)
+        .string("s6")
+        .string("s7")
+        .number(-5);
     form.strings(type.drivers);
     form.number(static_cast<long long>(type.containers.size()));
     for (const ContainerDefinitionFixture& container : type.containers) {
@@ -68,8 +75,14 @@ inline void writeType(TextForm& form, const TypeFixture& type) {
     }
     form.number(static_cast<long long>(type.properties.size()));
     for (const PropertyDefinitionFixture& property : type.properties) {
-        form.string(property.name).string(property.name + " text").strings(property.defaults)
-            .strings(property.choices).number(1).number(22).number(-33).number(property.kind);
+        form.string(property.name)
+            .string(property.name + " text")
+            .strings(property.defaults)
+            .strings(property.choices)
+            .number(1)
+            .number(22)
+            .number(-33)
+            .number(property.kind);
     }
 }
 

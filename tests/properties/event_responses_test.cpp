@@ -10,12 +10,24 @@ TEST(EventActionCode, KeywordsGiveTheirCodesInAnyCaseAndUnknownOnesAreCustom) {
         const char* keyword;
         int code;
     } cases[] = {
-        {"", 0},           {"(None)", 0},          {"(none)", 0},
-        {"Window", 11},    {"WINDOW", 11},         {"Dialog", 12},
-        {"usercode", 3},   {"InternalObject", 1},  {"ExternalObject", 2},
-        {"OpenFileDlg", 4}, {"SaveFileDlg", 5},    {"PrintFileDlg", 6},
-        {"ChooseColorDlg", 8}, {"ChooseFontDlg", 9}, {"SourceCode", 10},
-        {"PopupMenu", 13}, {"AppExit", 14},        {"Windows", 14},
+        {"", 0},
+        {"(None)", 0},
+        {"(none)", 0},
+        {"Window", 11},
+        {"WINDOW", 11},
+        {"Dialog", 12},
+        {"usercode", 3},
+        {"InternalObject", 1},
+        {"ExternalObject", 2},
+        {"OpenFileDlg", 4},
+        {"SaveFileDlg", 5},
+        {"PrintFileDlg", 6},
+        {"ChooseColorDlg", 8},
+        {"ChooseFontDlg", 9},
+        {"SourceCode", 10},
+        {"PopupMenu", 13},
+        {"AppExit", 14},
+        {"Windows", 14},
         {"Win", 14},
     };
     for (const Case& c : cases) {

@@ -75,7 +75,7 @@ TEST_F(CoreTest, RunModalAnswersTheEndModalValueAndNests) {
     EXPECT_EQ(form.nestedResult, IDCANCEL);
     EXPECT_TRUE(IsWindow(form.hwnd()));
     EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));  // re-enabled after the run
-    EXPECT_EQ(form.runModal(), IDOK);  // ended already: answers at once
+    EXPECT_EQ(form.runModal(), IDOK);            // ended already: answers at once
     app_->setMainWindow(nullptr);
 }
 

@@ -126,7 +126,10 @@ TEST_F(CoreTest, DialogUnitsFollowTheBaseUnitsAndTheScreenIsMeasured) {
         int x, y, baseX, baseY, cx, cy;
     };
     const Case cases[] = {
-        {12, 12, 8, 16, 24, 24}, {4, 8, 6, 13, 6, 13}, {0, 0, 7, 15, 0, 0}, {1, 1, 6, 13, 2, 2},
+        {12, 12, 8, 16, 24, 24},
+        {4, 8, 6, 13, 6, 13},
+        {0, 0, 7, 15, 0, 0},
+        {1, 1, 6, 13, 2, 2},
     };
     for (const Case& c : cases) {
         QarvoSize px = QarvoDialogUnits::toPixels(c.x, c.y, QarvoSize(c.baseX, c.baseY));

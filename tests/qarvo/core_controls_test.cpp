@@ -58,7 +58,8 @@ TEST_F(ControlTest, CreatedControlsAreSubclassedWithTheirSystemClass) {
         {new qEditBox(host_, at(150, 60, 120, 60), WS_VISIBLE, "box", 16), "Edit"},
         {new QarvoListBox(host_, at(280, 0, 100, 80), WS_VISIBLE, nullptr, 17), "ListBox"},
         {new QarvoComboBox(host_, at(280, 90, 100, 80), WS_VISIBLE, "combo", 18), "ComboBox"},
-        {new QarvoScrollBarControl(host_, at(150, 130, 120, 16), WS_VISIBLE | SBS_HORZ, nullptr, 19),
+        {new QarvoScrollBarControl(host_, at(150, 130, 120, 16), WS_VISIBLE | SBS_HORZ, nullptr,
+                                   19),
          "ScrollBar"},
     };
     for (const Case& c : cases) {
@@ -85,7 +86,8 @@ TEST_F(ControlTest, CreatedControlsAreSubclassedWithTheirSystemClass) {
 
 TEST_F(ControlTest, TheListBoxSortsAndItsUnsortedFormKeepsTheOrder) {
     auto* sorted = new QarvoListBox(host_, at(0, 0, 100, 80), WS_VISIBLE, nullptr, 20);
-    auto* unsorted = new QarvoUnsortedListBox(host_, at(110, 0, 100, 80), WS_VISIBLE | LBS_SORT, nullptr, 21);
+    auto* unsorted =
+        new QarvoUnsortedListBox(host_, at(110, 0, 100, 80), WS_VISIBLE | LBS_SORT, nullptr, 21);
     for (const char* t : {"pear", "apple", "fig"}) {
         sorted->addString(t);
         unsorted->addString(t);
@@ -111,9 +113,12 @@ TEST_F(ControlTest, MainNotificationsReachTheirHandlers) {
     edit->setText("typed");
     EXPECT_EQ(changed.calls, 1);
     HWND l = list->hwnd();
-    SendMessageA(host_->hwnd(), WM_COMMAND, MAKEWPARAM(42, LBN_SELCHANGE), reinterpret_cast<LPARAM>(l));
-    SendMessageA(host_->hwnd(), WM_COMMAND, MAKEWPARAM(42, LBN_DBLCLK), reinterpret_cast<LPARAM>(l));
-    SendMessageA(host_->hwnd(), WM_COMMAND, MAKEWPARAM(42, LBN_DBLCLK), reinterpret_cast<LPARAM>(l));
+    SendMessageA(host_->hwnd(), WM_COMMAND, MAKEWPARAM(42, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(l));
+    SendMessageA(host_->hwnd(), WM_COMMAND, MAKEWPARAM(42, LBN_DBLCLK),
+                 reinterpret_cast<LPARAM>(l));
+    SendMessageA(host_->hwnd(), WM_COMMAND, MAKEWPARAM(42, LBN_DBLCLK),
+                 reinterpret_cast<LPARAM>(l));
     EXPECT_EQ(selected.calls, 1);
     EXPECT_EQ(chosen.calls, 2);
     EXPECT_EQ(clicked.calls, 1);
@@ -129,11 +134,16 @@ TEST_F(ControlTest, FieldEditGivesOnCharTheCharactersAndTheExtendedNavigationKey
         bool reaches;
     };
     const Case cases[] = {
-        {WM_CHAR, 'a', 0, true},           {WM_CHAR, VK_RETURN, 0, true},
-        {WM_CHAR, VK_ESCAPE, 0, true},     {WM_KEYDOWN, VK_LEFT, extended, true},
-        {WM_KEYDOWN, VK_DOWN, extended, true}, {WM_KEYDOWN, VK_HOME, extended, true},
-        {WM_KEYDOWN, VK_NEXT, extended, true}, {WM_KEYDOWN, VK_UP, 0, false},  // keypad 8
-        {WM_KEYDOWN, VK_RETURN, 0, false}, {WM_KEYDOWN, VK_ESCAPE, 0, false},
+        {WM_CHAR, 'a', 0, true},
+        {WM_CHAR, VK_RETURN, 0, true},
+        {WM_CHAR, VK_ESCAPE, 0, true},
+        {WM_KEYDOWN, VK_LEFT, extended, true},
+        {WM_KEYDOWN, VK_DOWN, extended, true},
+        {WM_KEYDOWN, VK_HOME, extended, true},
+        {WM_KEYDOWN, VK_NEXT, extended, true},
+        {WM_KEYDOWN, VK_UP, 0, false},  // keypad 8
+        {WM_KEYDOWN, VK_RETURN, 0, false},
+        {WM_KEYDOWN, VK_ESCAPE, 0, false},
         {WM_KEYDOWN, 'A', 0, false},
     };
     for (const Case& c : cases) {
@@ -160,7 +170,8 @@ class GroupedDigits : public QarvoTextFormat {
 public:
     QarvoString format(const char* text) const override {
         std::string t(text);
-        return t.size() == 6 ? QarvoString((t.substr(0, 3) + "-" + t.substr(3)).c_str()) : QarvoString(text);
+        return t.size() == 6 ? QarvoString((t.substr(0, 3) + "-" + t.substr(3)).c_str())
+                             : QarvoString(text);
     }
     bool fits(const char* text) const override {
         std::string t(text);
@@ -171,7 +182,8 @@ public:
 TEST_F(ControlTest, FormattedEditShowsTheBufferThroughItsFormatAndStoresOnlyWhatFits) {
     GroupedDigits format;
     QarvoString buffer = "123456";
-    auto* edit = new QarvoFormattedEdit(host_, at(0, 0), WS_VISIBLE, 70, &buffer, &format, 0x200000);
+    auto* edit =
+        new QarvoFormattedEdit(host_, at(0, 0), WS_VISIBLE, 70, &buffer, &format, 0x200000);
     EXPECT_STREQ(edit->text().c_str(), "123-456");
     EXPECT_EQ(edit->fieldFlags(), 0x200000u);
     struct Case {

@@ -35,7 +35,8 @@ struct Values {
 // The test dialog with every control kind attached to its template's items.
 class EveryControlDialog : public QarvoDialog {
 public:
-    EveryControlDialog(QarvoWindow* owner, Values& v) : QarvoDialog(owner, TEST_DIALOG_EVERY_CONTROL) {
+    EveryControlDialog(QarvoWindow* owner, Values& v)
+        : QarvoDialog(owner, TEST_DIALOG_EVERY_CONTROL) {
         createWindow();
         label = new QarvoStatic(this, TEST_STATIC);
         name = new qEditLine(this, TEST_EDIT_NAME, &v.name);
@@ -103,7 +104,9 @@ protected:
     RecordingWindow* owner_ = nullptr;
 };
 
-std::string windowText(QarvoWindow* w) { return w->text().c_str(); }
+std::string windowText(QarvoWindow* w) {
+    return w->text().c_str();
+}
 
 TEST_F(DialogTest, EveryControlKindIsAttachedLoadedValidatedAndStored) {
     Values v;
@@ -244,15 +247,16 @@ TEST_F(DialogTest, OnlyAClickOrAPlainCommandEndsTheDialog) {
         int result;
     };
     const Case cases[] = {
-        {IDCANCEL, EN_CHANGE, edit, 0},     {IDCANCEL, LBN_SELCHANGE, edit, 0},
-        {IDCANCEL, BN_CLICKED, edit, 2},    {IDCANCEL, 1, nullptr, 2},  // an accelerator
+        {IDCANCEL, EN_CHANGE, edit, 0},  {IDCANCEL, LBN_SELCHANGE, edit, 0},
+        {IDCANCEL, BN_CLICKED, edit, 2}, {IDCANCEL, 1, nullptr, 2},  // an accelerator
         {IDOK, 0, nullptr, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         EveryControlDialog one(owner_, v);
         one.loadControls();
-        SendMessageA(one.hwnd(), WM_COMMAND, MAKEWPARAM(c.id, c.code), reinterpret_cast<LPARAM>(c.control));
+        SendMessageA(one.hwnd(), WM_COMMAND, MAKEWPARAM(c.id, c.code),
+                     reinterpret_cast<LPARAM>(c.control));
         EXPECT_EQ(one.result(), c.result);
         // Ended outside a modal run, the dialog's window goes.
         EXPECT_EQ(IsWindow(one.hwnd()) != FALSE, c.result == 0);

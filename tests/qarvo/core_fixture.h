@@ -85,8 +85,8 @@ public:
         return answer;
     }
 
-    UINT watched = 0;          // the message whose operations are logged
-    int answer = 0;            // what the logged operations answer
+    UINT watched = 0;  // the message whose operations are logged
+    int answer = 0;    // what the logged operations answer
     LPARAM rewrittenLParam = 0;
     std::vector<std::string> log;
     std::vector<int> commands;

@@ -142,7 +142,6 @@ TEST_F(CoreTest, MdiDialogHasItsClassNameAndDialogKeys) {
 
 }  // namespace
 
-
 namespace {
 
 QarvoWindow* makeRecording(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char*, int) {

@@ -42,12 +42,17 @@ TEST_F(CoreTest, OperationsAnsweringZeroPassTheRecordOnToHandleMessage) {
         const char* operation;
     };
     const Case cases[] = {
-        {WM_ACTIVATE, WA_INACTIVE, "onActivate"}, {WM_MDIACTIVATE, 0, "onActivate"},
+        {WM_ACTIVATE, WA_INACTIVE, "onActivate"},
+        {WM_MDIACTIVATE, 0, "onActivate"},
         {WM_COMMAND, 582, "onCommand"},
-        {WM_LBUTTONDOWN, 0, "onButtonDown"},      {WM_RBUTTONDBLCLK, 0, "onButtonDown"},
-        {WM_MBUTTONDOWN, 0, "onButtonDown"},      {WM_MBUTTONUP, 0, "onButtonUp"},
-        {WM_LBUTTONUP, 0, "onButtonUp"},          {WM_KILLFOCUS, 0, "onFocus"},
-        {WM_CHAR, 'a', "onChar"},                 {WM_SYSCHAR, 'a', "onChar"},
+        {WM_LBUTTONDOWN, 0, "onButtonDown"},
+        {WM_RBUTTONDBLCLK, 0, "onButtonDown"},
+        {WM_MBUTTONDOWN, 0, "onButtonDown"},
+        {WM_MBUTTONUP, 0, "onButtonUp"},
+        {WM_LBUTTONUP, 0, "onButtonUp"},
+        {WM_KILLFOCUS, 0, "onFocus"},
+        {WM_CHAR, 'a', "onChar"},
+        {WM_SYSCHAR, 'a', "onChar"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operation);
@@ -121,10 +126,12 @@ TEST_F(CoreTest, NotifyHandlersMatchControlIdAndCode) {
     w.addNotifyHandler(&dbl, &Receiver::take, button, 40, BN_DOUBLECLICKED);
     EXPECT_TRUE(w.hasNotifyHandler(button, 40, BN_CLICKED, &click, &Receiver::take));
     EXPECT_FALSE(w.hasNotifyHandler(button, 40, BN_CLICKED, &dbl, &Receiver::take));
-    SendMessageA(w.hwnd(), WM_COMMAND, MAKEWPARAM(40, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    SendMessageA(w.hwnd(), WM_COMMAND, MAKEWPARAM(40, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
     SendMessageA(w.hwnd(), WM_COMMAND, MAKEWPARAM(40, BN_DOUBLECLICKED),
                  reinterpret_cast<LPARAM>(button));
-    SendMessageA(w.hwnd(), WM_COMMAND, MAKEWPARAM(41, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    SendMessageA(w.hwnd(), WM_COMMAND, MAKEWPARAM(41, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
     EXPECT_EQ(click.calls, 1);
     EXPECT_EQ(dbl.calls, 1);
     EXPECT_EQ(w.commands, std::vector<int>({41}));
@@ -191,7 +198,8 @@ TEST_F(CoreTest, ScrollFromABarControlWithoutObjectSkipsOnScroll) {
 // A pane whose onPaint checks that the display is locked, and handleMessage that it is not.
 class PaintPane : public QarvoPane {
 public:
-    explicit PaintPane(QarvoWindow* parent) : QarvoPane(parent, new QarvoSizer(0, 0, 50, 40), WS_VISIBLE) {}
+    explicit PaintPane(QarvoWindow* parent)
+        : QarvoPane(parent, new QarvoSizer(0, 0, 50, 40), WS_VISIBLE) {}
     int onPaint(QarvoEvent& e) override {
         lockedInPaint = display()->isLocked();
         e.lParam = 77;
@@ -229,7 +237,8 @@ TEST_F(CoreTest, PaintRunsBetweenLockAndUnlockThenHandleMessage) {
 
 TEST_F(CoreTest, CreationMessagesReachTheObjectAndPositionsAreSigned) {
     RecordingWindow top;
-    RecordingWindow* child = new RecordingWindow(&top, WS_CHILD | WS_VISIBLE, new QarvoSizer(3, 4, 30, 20));
+    RecordingWindow* child =
+        new RecordingWindow(&top, WS_CHILD | WS_VISIBLE, new QarvoSizer(3, 4, 30, 20));
     // Mapped before its first message: the creation-time WM_SIZE and WM_MOVE reached it.
     EXPECT_GE(child->sizes, 1);
     EXPECT_GE(child->moves, 1);
@@ -263,7 +272,8 @@ TEST_F(CoreTest, SubclassLayoutRunsOnceAfterConstruction) {
 }
 
 TEST_F(CoreTest, MouseRecordQueries) {
-    QarvoEvent e = {static_cast<LPARAM>(0xFFFF0001), MK_LBUTTON | MK_SHIFT, WM_MBUTTONDOWN, nullptr};
+    QarvoEvent e = {static_cast<LPARAM>(0xFFFF0001), MK_LBUTTON | MK_SHIFT, WM_MBUTTONDOWN,
+                    nullptr};
     QarvoMouseEvent m(e);
     EXPECT_EQ(m.point(), QarvoPoint(1, -1));
     EXPECT_TRUE(m.isButton(3));
@@ -384,12 +394,12 @@ TEST_F(CoreTest, HandlerAddedDuringDispatchRunsFromTheNextMessage) {
 
 }  // namespace
 
-
 namespace {
 
 class ScrollWindow : public RecordingWindow {
 public:
-    explicit ScrollWindow(QarvoWindow* parent = nullptr, DWORD style = WS_OVERLAPPEDWINDOW | WS_VSCROLL)
+    explicit ScrollWindow(QarvoWindow* parent = nullptr,
+                          DWORD style = WS_OVERLAPPEDWINDOW | WS_VSCROLL)
         : RecordingWindow(parent, style, parent ? new QarvoSizer(0, 0, 16, 60) : nullptr) {}
     int onScroll(QarvoEvent& e) override {
         QarvoWindow* source = fromHandle(reinterpret_cast<HWND>(e.lParam));
@@ -412,8 +422,8 @@ TEST_F(CoreTest, ScrollCodesMoveTheBarBeforeOnScroll) {
         int position;
     };
     const Step steps[] = {
-        {SB_LINEDOWN, 5}, {SB_PAGEDOWN, 25}, {SB_LINEUP, 20}, {MAKEWPARAM(SB_THUMBTRACK, 70), 70},
-        {SB_BOTTOM, 100}, {SB_ENDSCROLL, 100}, {SB_TOP, 0}, {SB_PAGEUP, 0},
+        {SB_LINEDOWN, 5}, {SB_PAGEDOWN, 25},   {SB_LINEUP, 20}, {MAKEWPARAM(SB_THUMBTRACK, 70), 70},
+        {SB_BOTTOM, 100}, {SB_ENDSCROLL, 100}, {SB_TOP, 0},     {SB_PAGEUP, 0},
     };
     for (const Step& s : steps)
         SendMessageA(w.hwnd(), WM_VSCROLL, s.wParam, 0);

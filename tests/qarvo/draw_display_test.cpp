@@ -29,9 +29,13 @@ struct DcState {
     int backMode, rop2;
 
     explicit DcState(HDC dc)
-        : pen(GetCurrentObject(dc, OBJ_PEN)), brush(GetCurrentObject(dc, OBJ_BRUSH)),
-          font(GetCurrentObject(dc, OBJ_FONT)), text(GetTextColor(dc)), back(GetBkColor(dc)),
-          backMode(GetBkMode(dc)), rop2(GetROP2(dc)) {}
+        : pen(GetCurrentObject(dc, OBJ_PEN)),
+          brush(GetCurrentObject(dc, OBJ_BRUSH)),
+          font(GetCurrentObject(dc, OBJ_FONT)),
+          text(GetTextColor(dc)),
+          back(GetBkColor(dc)),
+          backMode(GetBkMode(dc)),
+          rop2(GetROP2(dc)) {}
     bool operator==(const DcState& o) const {
         return pen == o.pen && brush == o.brush && font == o.font && text == o.text &&
                back == o.back && backMode == o.backMode && rop2 == o.rop2;
@@ -310,8 +314,8 @@ std::string writeBitmapFile(const char* name, size_t keep) {
     put32(14, 40);  // BITMAPINFOHEADER
     put32(18, 2);
     put32(22, 2);
-    file[26] = 1;   // planes
-    file[28] = 24;  // bits per pixel
+    file[26] = 1;                                                 // planes
+    file[28] = 24;                                                // bits per pixel
     const unsigned char rows[2][3] = {{255, 0, 0}, {0, 0, 255}};  // BGR: blue, red
     for (int row = 0; row < 2; ++row)
         for (int x = 0; x < 2; ++x)

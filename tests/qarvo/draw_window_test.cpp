@@ -47,8 +47,8 @@ class WindowDisplay : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        frame = new QarvoFrame(nullptr, new QarvoSizer(30, 30, 300, 200), WS_OVERLAPPEDWINDOW,
-                               "paint");
+        frame =
+            new QarvoFrame(nullptr, new QarvoSizer(30, 30, 300, 200), WS_OVERLAPPEDWINDOW, "paint");
         notMainWindow(frame);
         pane = new PaintPane(frame);
     }
@@ -142,7 +142,7 @@ TEST_F(WindowDisplay, CursorsAndIconsWrapSystemObjects) {
 
     QarvoIcon missing("Z:\\no\\such\\icon.ico");
     EXPECT_EQ(missing.handle(), nullptr);
-    missing.draw(pane->display(), 0, 0);  // draws nothing and does not fail
+    missing.draw(pane->display(), 0, 0);       // draws nothing and does not fail
     QarvoIcon application(QarvoResId(32512));  // not in the test program: no icon
     EXPECT_EQ(application.handle(), nullptr);
 }

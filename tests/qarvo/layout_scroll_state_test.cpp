@@ -17,12 +17,18 @@ TEST(ScrollState, CodesMoveByStepsAndStayInTheRange) {
     struct Case {
         int code, thumb, expected;
     } cases[] = {
-        {qarvoScrollLineBack, 0, 9},       {qarvoScrollLineForward, 0, 11},
-        {qarvoScrollPageBack, 0, 6},       {qarvoScrollPageForward, 0, 14},
-        {qarvoScrollThumbPosition, 17, 17}, {qarvoScrollThumbTrack, 3, 3},
-        {qarvoScrollTop, 0, 1},            {qarvoScrollBottom, 0, 20},
-        {qarvoScrollEnd, 5, 10},           {99, 5, 10},
-        {qarvoScrollThumbTrack, 400, 20},  {qarvoScrollThumbTrack, -3, 1},
+        {qarvoScrollLineBack, 0, 9},
+        {qarvoScrollLineForward, 0, 11},
+        {qarvoScrollPageBack, 0, 6},
+        {qarvoScrollPageForward, 0, 14},
+        {qarvoScrollThumbPosition, 17, 17},
+        {qarvoScrollThumbTrack, 3, 3},
+        {qarvoScrollTop, 0, 1},
+        {qarvoScrollBottom, 0, 20},
+        {qarvoScrollEnd, 5, 10},
+        {99, 5, 10},
+        {qarvoScrollThumbTrack, 400, 20},
+        {qarvoScrollThumbTrack, -3, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(s.positionFor(c.code, c.thumb), c.expected) << "code " << c.code;

@@ -39,10 +39,12 @@ protected:
 };
 
 TEST_F(WindowLayout, RelativeChildrenFollowTheFramesClientArea) {
-    QarvoPane* top = new QarvoPane(frame, new QarvoRelativeSizer(qarvoPlaceTop, 29, frame->sizer()), 0);
+    QarvoPane* top =
+        new QarvoPane(frame, new QarvoRelativeSizer(qarvoPlaceTop, 29, frame->sizer()), 0);
     QarvoPane* bottom =
         new QarvoPane(frame, new QarvoRelativeSizer(qarvoPlaceBottom, 21, frame->sizer()), 0);
-    QarvoPane* fill = new QarvoPane(frame, new QarvoRelativeSizer(qarvoPlaceFill, 0, frame->sizer()), 0);
+    QarvoPane* fill =
+        new QarvoPane(frame, new QarvoRelativeSizer(qarvoPlaceFill, 0, frame->sizer()), 0);
     setClientSize(400, 300);
     struct Expect {
         QarvoPane* pane;
@@ -51,10 +53,11 @@ TEST_F(WindowLayout, RelativeChildrenFollowTheFramesClientArea) {
     for (const Expect& e : {Expect{top, {0, 0, 400, 29}}, Expect{bottom, {0, 279, 400, 300}},
                             Expect{fill, {0, 29, 400, 279}}}) {
         RECT r = childRect(e.pane->hwnd());
-        EXPECT_TRUE(EqualRect(&r, &e.rect)) << r.left << "," << r.top << "," << r.right << ","
-                                             << r.bottom;
+        EXPECT_TRUE(EqualRect(&r, &e.rect))
+            << r.left << "," << r.top << "," << r.right << "," << r.bottom;
         // The sizer knows where its window is.
-        EXPECT_EQ(e.pane->sizer()->rect(), QarvoRect(e.rect.left, e.rect.top, e.rect.right, e.rect.bottom));
+        EXPECT_EQ(e.pane->sizer()->rect(),
+                  QarvoRect(e.rect.left, e.rect.top, e.rect.right, e.rect.bottom));
     }
     setClientSize(500, 200);
     RECT r = childRect(bottom->hwnd());

@@ -200,10 +200,14 @@ TEST(AccelTable, ChordsNeedExactlyTheirModifiers) {
         unsigned key, modifiers;
         int command;
     } cases[] = {
-        {'X', T::control, 595},          {'X', 0, -1},
-        {'X', T::control | T::shift, -1}, {VK_DELETE, T::shift, 595},
-        {VK_DELETE, 0, 598},             {VK_DELETE, T::control, -1},
-        {VK_F3, 0, 623},                 {VK_F3, T::alt, -1},
+        {'X', T::control, 595},
+        {'X', 0, -1},
+        {'X', T::control | T::shift, -1},
+        {VK_DELETE, T::shift, 595},
+        {VK_DELETE, 0, 598},
+        {VK_DELETE, T::control, -1},
+        {VK_F3, 0, 623},
+        {VK_F3, T::alt, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(table.findKey(c.key, c.modifiers), c.command) << c.key << "/" << c.modifiers;

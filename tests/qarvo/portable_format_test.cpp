@@ -33,17 +33,17 @@ TEST(QarvoPictureFormat, ReadsGoodPicturesAndRefusesBadOnes) {
     const Case cases[] = {
         {"99'/'99'/'99", true},
         {"'('999') '999'-'9999", true},
-        {"AAA-999", true},       // an unquoted "-" stands for itself
+        {"AAA-999", true},  // an unquoted "-" stands for itself
         {"99[-9999]", true},
-        {"'it''s' X", true},     // a doubled quote inside a literal
+        {"'it''s' X", true},  // a doubled quote inside a literal
         {"", false},
-        {"'/'", false},          // no position
-        {"99'/", false},         // unclosed quote
-        {"99[99", false},        // unclosed optional part
+        {"'/'", false},    // no position
+        {"99'/", false},   // unclosed quote
+        {"99[99", false},  // unclosed optional part
         {"99]", false},
-        {"[9[9]]", false},       // nested
-        {"9[]", false},          // empty optional part
-        {"9['-']", false},       // optional part without a position
+        {"[9[9]]", false},  // nested
+        {"9[]", false},     // empty optional part
+        {"9['-']", false},  // optional part without a position
     };
     for (const Case& c : cases) {
         QarvoPictureFormat format(0, c.picture);
@@ -69,17 +69,17 @@ TEST(QarvoPictureFormat, ShowsTextsWithLiteralsAndGuides) {
         {0, "99'/'99'/'99", "12/3", "12/3"},
         {0, "99'/'99'/'99", "123", "12/3"},
         {0, "99'/'99'/'99", "", ""},
-        {0, "99'/'99'/'99", "1a23", "1"},             // reading stops at the first misfit
+        {0, "99'/'99'/'99", "1a23", "1"},  // reading stops at the first misfit
         {FLD_SHOWGUIDES, "99'/'99'/'99", "123", "12/3_/__"},
         {FLD_SHOWGUIDES, "'('999') '999'-'9999", "", "(___) ___-____"},
         {0, "'('999') '999'-'9999", "5551234567", "(555) 123-4567"},
         {0, "AA-99", "ab12", "ab-12"},
-        {0, "AA-99", "a112", "a"},                    // a digit is no letter
+        {0, "AA-99", "a112", "a"},  // a digit is no letter
         {0, "XX'.'X", "#!?", "#!.?"},
-        {0, "99999[-9999]", "12345", "12345"},        // the optional part left out
+        {0, "99999[-9999]", "12345", "12345"},  // the optional part left out
         {0, "99999[-9999]", "123456789", "12345-6789"},
         {FLD_SHOWGUIDES, "99999[-9999]", "12345", "12345"},
-        {0, "[AA]999", "123", "123"},                 // an absent part at the front
+        {0, "[AA]999", "123", "123"},  // an absent part at the front
         {0, "[AA]999", "ab123", "ab123"},
     };
     for (const Case& c : cases) {
@@ -91,13 +91,13 @@ TEST(QarvoPictureFormat, ShowsTextsWithLiteralsAndGuides) {
 TEST(QarvoPictureFormat, FitsByTheFlags) {
     const FitCase cases[] = {
         {0, "99'/'99'/'99", "12/34/56", true},
-        {0, "99'/'99'/'99", "12", true},              // a partial text fits without FLD_COMPLETE
+        {0, "99'/'99'/'99", "12", true},  // a partial text fits without FLD_COMPLETE
         {FLD_COMPLETE, "99'/'99'/'99", "12", false},
         {FLD_COMPLETE, "99'/'99'/'99", "123456", true},
-        {0, "99'/'99'/'99", "", false},               // empty needs FLD_NOTREQUIRED
+        {0, "99'/'99'/'99", "", false},  // empty needs FLD_NOTREQUIRED
         {FLD_NOTREQUIRED, "99'/'99'/'99", "", true},
         {FLD_NOTREQUIRED | FLD_COMPLETE, "99'/'99'/'99", "", true},
-        {0, "99'/'99'/'99", "12/34/567", false},      // a character left over
+        {0, "99'/'99'/'99", "12/34/567", false},  // a character left over
         {0, "99", "1x", false},
         {FLD_COMPLETE, "99999[-9999]", "12345", true},
         {FLD_COMPLETE, "99999[-9999]", "12345-67", false},  // a part begun must be complete
@@ -123,34 +123,21 @@ TEST(QarvoNumberFormat, FollowsTheNumericPictureGrammar) {
         bool accepted;
     };
     const Case cases[] = {
-        {"$#####.00", true},
-        {"-##,###", true},
-        {"R2###", true},
-        {"[!5]##", true},
-        {"[2-5]", true},
-        {"-##############.###############", true},
-        {" +F$###", true},
-        {"L*T%###", true},
-        {"LT###", true},   // "L" before "T" adds nothing; "T#" is a trailing "#"
-        {"TL*###", true},
-        {"0.00", true},
-        {"R4###", false},
-        {"R", false},
-        {"L5#", false},
-        {"LT5#", false},
-        {"TL5#", false},
-        {"T7#", false},
-        {"abc", false},
-        {"-", false},
-        {"", false},
-        {"$$", false},     // ends before a digit position
-        {"L", false},      // nothing after the letter
-        {"##x", false},
-        {"#[5-2]", false}, // range downwards
-        {"#[!x]", false},
-        {"#[!5", false},   // ends inside the group
-        {"#[1-5", false},
-        {"#[1", false},
+        {"$#####.00", true}, {"-##,###", true},
+        {"R2###", true},     {"[!5]##", true},
+        {"[2-5]", true},     {"-##############.###############", true},
+        {" +F$###", true},   {"L*T%###", true},
+        {"LT###", true},  // "L" before "T" adds nothing; "T#" is a trailing "#"
+        {"TL*###", true},    {"0.00", true},
+        {"R4###", false},    {"R", false},
+        {"L5#", false},      {"LT5#", false},
+        {"TL5#", false},     {"T7#", false},
+        {"abc", false},      {"-", false},
+        {"", false},         {"$$", false},      // ends before a digit position
+        {"L", false},                            // nothing after the letter
+        {"##x", false},      {"#[5-2]", false},  // range downwards
+        {"#[!x]", false},    {"#[!5", false},    // ends inside the group
+        {"#[1-5", false},    {"#[1", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(QarvoNumberFormat::isValidPicture(c.picture), c.accepted) << c.picture;
@@ -183,21 +170,21 @@ TEST(QarvoNumberFormat, ShowsNumbersByThePicture) {
         {"-##,###", "-12345", "-12,345"},
         {"-##,###", "12345", "12,345"},
         {"-##,###", "123", "123"},
-        {"##,###", "1,2,3", "123"},                 // separators are read past
+        {"##,###", "1,2,3", "123"},  // separators are read past
         {"$#####.00", "12", "$12.00"},
         {"$#####.00", "12.5", "$12.50"},
-        {"$#####.00", "$12.345", "$12.35"},         // rounded to nearest
+        {"$#####.00", "$12.345", "$12.35"},  // rounded to nearest
         {"$#####.00", "0", "$0.00"},
         {"$##,###.00", "1234.5", "$1,234.50"},
         {"$-###,###,###,###.##", "-1234567.5", "$-1,234,567.5"},  // "#" decimals drop zeros
         {"$-############.##", "7.00", "$7"},
         {"+###", "5", "+5"},
         {"+###", "-5", "-5"},
-        {"R2###.#", "1.99", "1.9"},                 // toward zero
-        {"R3###.#", "1.01", "1.1"},                 // away from zero
+        {"R2###.#", "1.99", "1.9"},  // toward zero
+        {"R3###.#", "1.01", "1.1"},  // away from zero
         {"R3-###.#", "-1.01", "-1.1"},
-        {"###.#", "9.96", "10"},                    // the carry reaches the integer part
-        {"-###.#", "-0.04", "0"},                   // no negative zero
+        {"###.#", "9.96", "10"},   // the carry reaches the integer part
+        {"-###.#", "-0.04", "0"},  // no negative zero
         {"L*T%###", "12", "*12%"},
         {"F###", "7", "  7"},
         {"F$-###", "-7", "  $-7"},
@@ -206,7 +193,7 @@ TEST(QarvoNumberFormat, ShowsNumbersByThePicture) {
         {"[2-4]", "5", "05"},
         {"#,##0", "0", "0"},
         {"-##############.###############", "12345678901234.123456789012345",
-         "12345678901234.123456789012345"},       // beyond a double's digits
+         "12345678901234.123456789012345"},  // beyond a double's digits
     };
     for (const Case& c : cases) {
         QarvoNumberFormat format(0, c.picture, 0);
@@ -219,10 +206,10 @@ TEST(QarvoNumberFormat, FitsOnlyNumbersThatHavePositions) {
     const FitCase cases[] = {
         {0, "-###", "-12", true},
         {0, "-###", "999", true},
-        {0, "-###", "1000", false},         // one integer digit too many
-        {0, "###", "-1", false},            // negative without a sign place
+        {0, "-###", "1000", false},  // one integer digit too many
+        {0, "###", "-1", false},     // negative without a sign place
         {0, "###", "-0", true},
-        {0, "###.#", "999.96", false},      // rounding carries beyond the positions
+        {0, "###.#", "999.96", false},  // rounding carries beyond the positions
         {0, "###.#", "999.94", true},
         {0, "-###", "", false},
         {FLD_NOTREQUIRED, "-###", "", true},
@@ -231,7 +218,7 @@ TEST(QarvoNumberFormat, FitsOnlyNumbersThatHavePositions) {
         {0, "-###", "1-2", false},
         {0, "-###", ".", false},
         {0, "-###", "--1", false},
-        {0, "$#####.00", "$12.50", true},   // its own shown text fits
+        {0, "$#####.00", "$12.50", true},  // its own shown text fits
         {0, "$#####.00", "12.50%", false},
         {0, "T%###", "12%", true},
     };

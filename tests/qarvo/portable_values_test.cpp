@@ -14,7 +14,7 @@ TEST(QarvoColour, ConvertsByKind) {
         unsigned long value;
     };
     const Case cases[] = {
-        {QarvoColour(0x00FF0000UL), 0x00FF0000UL},        // blue, kind 0
+        {QarvoColour(0x00FF0000UL), 0x00FF0000UL},         // blue, kind 0
         {QarvoColour(0x02, 0x01, 0x77, 1), 0x01000102UL},  // palette index 0x0102
         {QarvoColour(0x10, 0x20, 0x30, 2), 0x02302010UL},  // palette-relative
         {QarvoColour(0x10, 0x20, 0x30, 9), 0x02302010UL},

@@ -37,30 +37,40 @@ const std::vector<BuiltImage>& expectedImages() {
             parseImageSource(text.str(), path, sources, errors);
         }
         std::vector<BuiltImage> built = buildImages(sources, imageCatalogue(), true, errors);
-        for (const std::string& error : errors) ADD_FAILURE() << error;
+        for (const std::string& error : errors)
+            ADD_FAILURE() << error;
         return built;
     }();
     return images;
 }
 
-HINSTANCE self() { return GetModuleHandleA(nullptr); }
+HINSTANCE self() {
+    return GetModuleHandleA(nullptr);
+}
 
-LPCSTR groupType(ImageKind kind) { return kind == ImageKind::Cursor ? RT_GROUP_CURSOR : RT_GROUP_ICON; }
+LPCSTR groupType(ImageKind kind) {
+    return kind == ImageKind::Cursor ? RT_GROUP_CURSOR : RT_GROUP_ICON;
+}
 
 // The bit count of the first image of a cursor or icon group, from its own bitmap header.
 int groupImageBits(const BuiltImage& image) {
-    HRSRC group = FindResourceA(self(), MAKEINTRESOURCEA(image.entry->id), groupType(image.entry->kind));
-    if (!group) return -1;
+    HRSRC group =
+        FindResourceA(self(), MAKEINTRESOURCEA(image.entry->id), groupType(image.entry->kind));
+    if (!group)
+        return -1;
     const BYTE* directory = static_cast<const BYTE*>(LockResource(LoadResource(self(), group)));
     const WORD count = *reinterpret_cast<const WORD*>(directory + 4);
-    if (count != 1) return -2;
+    if (count != 1)
+        return -2;
     const WORD imageId = *reinterpret_cast<const WORD*>(directory + 6 + 12);
     const bool cursor = image.entry->kind == ImageKind::Cursor;
     HRSRC one = FindResourceA(self(), MAKEINTRESOURCEA(imageId), cursor ? RT_CURSOR : RT_ICON);
-    if (!one) return -3;
+    if (!one)
+        return -3;
     const BYTE* data = static_cast<const BYTE*>(LockResource(LoadResource(self(), one)));
     // A cursor image starts with its hot spot, two words, before the bitmap header.
-    const BITMAPINFOHEADER* header = reinterpret_cast<const BITMAPINFOHEADER*>(data + (cursor ? 4 : 0));
+    const BITMAPINFOHEADER* header =
+        reinterpret_cast<const BITMAPINFOHEADER*>(data + (cursor ? 4 : 0));
     return header->biBitCount;
 }
 
@@ -93,8 +103,8 @@ void checkBitmap(const BuiltImage& image) {
 
 void checkCursorOrIcon(const BuiltImage& image) {
     const bool cursor = image.entry->kind == ImageKind::Cursor;
-    HANDLE handle = LoadImageA(self(), MAKEINTRESOURCEA(image.entry->id), cursor ? IMAGE_CURSOR : IMAGE_ICON,
-                               0, 0, 0);
+    HANDLE handle = LoadImageA(self(), MAKEINTRESOURCEA(image.entry->id),
+                               cursor ? IMAGE_CURSOR : IMAGE_ICON, 0, 0, 0);
     ASSERT_NE(handle, nullptr) << name(image);
     ICONINFO info = {};
     ASSERT_TRUE(GetIconInfo(static_cast<HICON>(handle), &info)) << name(image);
@@ -114,9 +124,14 @@ void checkCursorOrIcon(const BuiltImage& image) {
         EXPECT_EQ(colour.bmHeight, image.entry->faceHeight) << name(image);
         EXPECT_EQ(groupImageBits(image), 4) << name(image);
     }
-    if (info.hbmMask) DeleteObject(info.hbmMask);
-    if (info.hbmColor) DeleteObject(info.hbmColor);
-    if (cursor) DestroyCursor(static_cast<HCURSOR>(handle)); else DestroyIcon(static_cast<HICON>(handle));
+    if (info.hbmMask)
+        DeleteObject(info.hbmMask);
+    if (info.hbmColor)
+        DeleteObject(info.hbmColor);
+    if (cursor)
+        DestroyCursor(static_cast<HCURSOR>(handle));
+    else
+        DestroyIcon(static_cast<HICON>(handle));
 }
 
 LPCSTR resourceType(ImageKind kind) {
@@ -126,7 +141,8 @@ LPCSTR resourceType(ImageKind kind) {
 TEST(ProgramImages, EveryImageOfTheProgramLoadsWithItsSizeDepthAndHotSpot) {
     int carried = 0;
     for (const BuiltImage& image : expectedImages()) {
-        if (!(image.entry->programs & kProgram)) continue;
+        if (!(image.entry->programs & kProgram))
+            continue;
         ++carried;
         if (image.entry->kind == ImageKind::Bitmap) {
             checkBitmap(image);
@@ -139,18 +155,25 @@ TEST(ProgramImages, EveryImageOfTheProgramLoadsWithItsSizeDepthAndHotSpot) {
 
 TEST(ProgramImages, TheOtherProgramsImagesAreAbsent) {
     for (const BuiltImage& image : expectedImages()) {
-        if (image.entry->programs & kProgram) continue;
-        EXPECT_EQ(FindResourceA(self(), MAKEINTRESOURCEA(image.entry->id), resourceType(image.entry->kind)), nullptr)
+        if (image.entry->programs & kProgram)
+            continue;
+        EXPECT_EQ(FindResourceA(self(), MAKEINTRESOURCEA(image.entry->id),
+                                resourceType(image.entry->kind)),
+                  nullptr)
             << name(image);
     }
 }
 
 TEST(ProgramImages, ThePaletteAndTableImagesHaveTheSizesTheirUsersCutThemBy) {
     // Spot checks by literal id, apart from the catalogue: strips cut into faces by their users.
-    struct { int id; LONG width, height; } bitmaps[] = {{561, 288, 16}, {565, 144, 24}, {584, 270, 18},
-                                                        {607, 144, 24}, {657, 100, 80}, {661, 84, 10}};
+    struct {
+        int id;
+        LONG width, height;
+    } bitmaps[] = {{561, 288, 16}, {565, 144, 24}, {584, 270, 18},
+                   {607, 144, 24}, {657, 100, 80}, {661, 84, 10}};
     for (const auto& b : bitmaps) {
-        HANDLE handle = LoadImageA(self(), MAKEINTRESOURCEA(b.id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+        HANDLE handle =
+            LoadImageA(self(), MAKEINTRESOURCEA(b.id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
         if (kProgram != kDesigner) {
             EXPECT_EQ(handle, nullptr) << b.id;
             continue;

@@ -12,8 +12,8 @@ TEST(EditorTable, StoredTypesSelectTheirRows) {
         const char* stored;
         unsigned row;
     } cases[] = {
-        {"", 0}, {"0", 0}, {"1", 1}, {"7", 7}, {"8", 0}, {"-1", 0},
-        {"x", 0}, {"1x", 0}, {" 1", 0}, {"99999999999999", 0},
+        {"", 0},   {"0", 0}, {"1", 1},  {"7", 7},  {"8", 0},
+        {"-1", 0}, {"x", 0}, {"1x", 0}, {" 1", 0}, {"99999999999999", 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(editorTypeIndex(c.stored), c.row) << c.stored;

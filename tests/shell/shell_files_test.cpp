@@ -121,10 +121,8 @@ TEST_F(ShellTest, BackupPaths) {
         const char* path;
         const char* backup;
     } cases[] = {
-        {"c:\\p\\demo.apd", "c:\\p\\demo.bak"},
-        {"c:\\my.dir\\demo", "c:\\my.dir\\demo.bak"},
-        {"demo.x.apd", "demo.x.bak"},
-        {"d/x.rc/demo", "d/x.rc/demo.bak"},
+        {"c:\\p\\demo.apd", "c:\\p\\demo.bak"}, {"c:\\my.dir\\demo", "c:\\my.dir\\demo.bak"},
+        {"demo.x.apd", "demo.x.bak"},           {"d/x.rc/demo", "d/x.rc/demo.bak"},
         {"c:demo.apd", "c:demo.bak"},
     };
     for (const Case& c : cases) {
@@ -204,13 +202,18 @@ TEST_F(ShellTest, ObjectFileFilters) {
         bool scripts;
         Filters expected;
     } cases[] = {
-        {nullptr, false,
-         {{"Application", "*.apd"}, {"Window", "*.wnd"}, {"Dialog", "*.dld"},
+        {nullptr,
+         false,
+         {{"Application", "*.apd"}, {"Window", "*.wnd"}, {"Dialog", "*.dld"}, {"Table", "*.tbd"}}},
+        {nullptr,
+         true,
+         {{"Application", "*.apd"},
+          {"Window", "*.wnd"},
+          {"Dialog", "*.dld"},
+          {"Dialog Script", "*.dlg;*.rc"},
           {"Table", "*.tbd"}}},
-        {nullptr, true,
-         {{"Application", "*.apd"}, {"Window", "*.wnd"}, {"Dialog", "*.dld"},
-          {"Dialog Script", "*.dlg;*.rc"}, {"Table", "*.tbd"}}},
-        {&allowed, true,
+        {&allowed,
+         true,
          {{"Table", "*.tbd"}, {"Dialog", "*.dld"}, {"Dialog Script", "*.dlg;*.rc"}}},
         {&allowed, false, {{"Table", "*.tbd"}, {"Dialog", "*.dld"}}},
         {&unstreamable, true, {}},
@@ -225,9 +228,14 @@ TEST_F(ShellTest, DialogScriptsAreKnownByTheirExtension) {
         const char* path;
         bool script;
     } cases[] = {
-        {"c:\\src\\about.dlg", true}, {"c:\\src\\APP.RC", true},   {"x.Rc", true},
-        {"c:\\x.rc\\demo.apd", false}, {"c:\\my.dlg.files\\a", false},
-        {"about.dlg.bak", false},      {"demo.rcx", false},         {"rc", false},
+        {"c:\\src\\about.dlg", true},
+        {"c:\\src\\APP.RC", true},
+        {"x.Rc", true},
+        {"c:\\x.rc\\demo.apd", false},
+        {"c:\\my.dlg.files\\a", false},
+        {"about.dlg.bak", false},
+        {"demo.rcx", false},
+        {"rc", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(isDialogScriptPath(c.path), c.script) << c.path;

@@ -67,8 +67,7 @@ TEST_F(ShellMenus, APathWithAnAmpersandIsShownAsWritten) {
 }
 
 TEST_F(ShellMenus, ToolsMenuKeepsTheIdsOfThePlacesInTheList) {
-    const Strings tools = {"Notepad - notepad.exe", "broken", "&Grep - grep -n %s",
-                           "Two - a - b"};
+    const Strings tools = {"Notepad - notepad.exe", "broken", "&Grep - grep -n %s", "Two - a - b"};
     EXPECT_EQ(toolMenuItems(tools),
               (std::vector<ShellMenuItem>{{700, "Notepad"}, {702, "&Grep"}, {703, "Two"}}));
     struct Case {

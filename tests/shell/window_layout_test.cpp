@@ -81,22 +81,20 @@ TEST(CascadePositions, FramesStepDownAndRestartAtTheEdges) {
         bool restart, framesOpen;
         WindowPoint expected;
     } steps[] = {
-        {300, 200, false, false, {200, 74}},   // the first frame: below the main window
-        {300, 200, false, true, {223, 97}},
-        {300, 200, false, true, {246, 120}},
-        {300, 200, false, false, {200, 74}},   // no frame open any more
-        {300, 200, false, true, {223, 97}},
-        {300, 200, true, true, {200, 74}},     // restart
-        {580, 200, false, true, {200, 97}},    // 223 + 580 > 800: back to the main window's left
-        {700, 200, false, true, {0, 120}},     // 200 + 700 > 800 too: to 0
-        {300, 450, false, true, {23, 74}},     // 143 + 450 > 560: back below the main window
-        {300, 500, false, true, {46, 0}},      // 74 + 500 > 560 too: to 0
+        {300, 200, false, false, {200, 74}},  // the first frame: below the main window
+        {300, 200, false, true, {223, 97}},  {300, 200, false, true, {246, 120}},
+        {300, 200, false, false, {200, 74}},  // no frame open any more
+        {300, 200, false, true, {223, 97}},  {300, 200, true, true, {200, 74}},  // restart
+        {580, 200, false, true, {200, 97}},  // 223 + 580 > 800: back to the main window's left
+        {700, 200, false, true, {0, 120}},   // 200 + 700 > 800 too: to 0
+        {300, 450, false, true, {23, 74}},   // 143 + 450 > 560: back below the main window
+        {300, 500, false, true, {46, 0}},    // 74 + 500 > 560 too: to 0
     };
     CascadePositions cascade;
     for (const Step& step : steps) {
-        EXPECT_EQ(cascade.next(main, step.width, step.height, step.restart, step.framesOpen,
-                               screen800()),
-                  step.expected)
+        EXPECT_EQ(
+            cascade.next(main, step.width, step.height, step.restart, step.framesOpen, screen800()),
+            step.expected)
             << step.expected.x << "," << step.expected.y;
     }
 }

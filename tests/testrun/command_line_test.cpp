@@ -28,8 +28,8 @@ TEST(TestCommandLine, ReadsTheProjectFileAndTheNamedWindowOrDialog) {
         // Quoted tokens hold blanks; the quotes are no part of them.
         {"\"C:\\My Projects\\app.apd\" -wMain", "C:\\My Projects\\app.apd", "Main", true, 2, true},
         {"\"C:\\My Projects\\app.apd\"", "C:\\My Projects\\app.apd", "", false, 1, false},
-        {"C:\\My\" \"Projects\\app.apd -d\"About Box\"", "C:\\My Projects\\app.apd",
-         "About Box", false, 2, true},
+        {"C:\\My\" \"Projects\\app.apd -d\"About Box\"", "C:\\My Projects\\app.apd", "About Box",
+         false, 2, true},
         // Unquoted, a blank in the path splits it, as it always did.
         {"C:\\My Projects\\app.apd -wMain", "C:\\My", "ojects\\app.apd", false, 3, false},
         {"\"unterminated path.apd", "unterminated path.apd", "", false, 1, false},

@@ -46,8 +46,8 @@ TEST(ImageLoopPeriod, FollowsTheFrameRateWithinItsLimits) {
         long fps;
         unsigned period;
     } cases[] = {
-        {5, 200}, {3, 333}, {1, 1000}, {0, 100}, {-2, 100},
-        {100, 10}, {1000, 10}, {5000, kShortestImageLoopPeriod},
+        {5, 200},  {3, 333},  {1, 1000},  {0, 100},
+        {-2, 100}, {100, 10}, {1000, 10}, {5000, kShortestImageLoopPeriod},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(imageLoopPeriod(c.fps), c.period) << c.fps;

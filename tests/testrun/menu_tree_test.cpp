@@ -69,11 +69,11 @@ TEST(MenuTree, WindowMenuGoesBeforeTheExactHelpPopupElseLast) {
 }
 
 TEST(MenuTree, StrayEndMarkersAndMissingOnesKeepTheRestInPlace) {
-    const MenuTree tree = buildMenuTree(
-        {entry(menuEndPopup), entry(menuBeginPopup, "&File"), entry(menuBeginPopup, "&Recent"),
-         entry(menuCommand, "One"), entry(menuEndPopup), entry(menuCommand, "Two"),
-         entry(9, "ignored")},
-        2100);
+    const MenuTree tree =
+        buildMenuTree({entry(menuEndPopup), entry(menuBeginPopup, "&File"),
+                       entry(menuBeginPopup, "&Recent"), entry(menuCommand, "One"),
+                       entry(menuEndPopup), entry(menuCommand, "Two"), entry(9, "ignored")},
+                      2100);
     ASSERT_EQ(tree.bar.size(), 1u);
     ASSERT_EQ(tree.bar[0].children.size(), 2u);
     EXPECT_EQ(tree.bar[0].children[0].children[0].id, 2103);

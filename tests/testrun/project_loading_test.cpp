@@ -83,9 +83,8 @@ TEST(UnescapeText, ResolvesTheFourEscapesAndDropsOtherBackslashes) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {"plain", "plain"},       {"a\\\\b", "a\\b"},   {"a\\nb", "a\nb"},
-        {"a\\rb", "a\rb"},        {"a\\tb", "a\tb"},    {"\\&File", "&File"},
-        {"end\\", "end"},         {"", ""},
+        {"plain", "plain"}, {"a\\\\b", "a\\b"},   {"a\\nb", "a\nb"}, {"a\\rb", "a\rb"},
+        {"a\\tb", "a\tb"},  {"\\&File", "&File"}, {"end\\", "end"},  {"", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(unescapeText(c.text), c.expected) << c.text;

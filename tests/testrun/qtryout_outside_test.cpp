@@ -23,7 +23,8 @@ namespace {
 std::string windowsPath(const std::string& unixPath) {
     std::string path = "Z:" + unixPath;
     for (char& c : path) {
-        if (c == '/') c = '\\';
+        if (c == '/')
+            c = '\\';
     }
     return path;
 }
@@ -49,7 +50,8 @@ BOOL CALLBACK collectTopWindow(HWND hwnd, LPARAM data) {
     WindowSearch* search = reinterpret_cast<WindowSearch*>(data);
     DWORD owner = 0;
     GetWindowThreadProcessId(hwnd, &owner);
-    if (owner == search->process && IsWindowVisible(hwnd)) search->found.push_back(hwnd);
+    if (owner == search->process && IsWindowVisible(hwnd))
+        search->found.push_back(hwnd);
     return TRUE;
 }
 
@@ -74,7 +76,8 @@ std::vector<HWND> descendants(HWND parent) {
 std::string messageBoxText(HWND box) {
     std::string text;
     for (HWND child : descendants(box)) {
-        if (className(child) == "Static") text += windowText(child);
+        if (className(child) == "Static")
+            text += windowText(child);
     }
     return text;
 }
@@ -89,7 +92,8 @@ public:
                                   &startup, &info_) != 0;
     }
     ~QtryoutProcess() {
-        if (!started_) return;
+        if (!started_)
+            return;
         if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
             TerminateProcess(info_.hProcess, 1);
             WaitForSingleObject(info_.hProcess, 5000);
@@ -103,15 +107,18 @@ public:
     HWND waitForWindow(const std::string& caption, DWORD milliseconds = 15000) {
         for (DWORD waited = 0; waited < milliseconds; waited += 50) {
             for (HWND hwnd : topWindowsOf(info_.dwProcessId)) {
-                if (caption.empty() || windowText(hwnd) == caption) return hwnd;
+                if (caption.empty() || windowText(hwnd) == caption)
+                    return hwnd;
             }
-            if (WaitForSingleObject(info_.hProcess, 50) != WAIT_TIMEOUT) return nullptr;
+            if (WaitForSingleObject(info_.hProcess, 50) != WAIT_TIMEOUT)
+                return nullptr;
         }
         return nullptr;
     }
     // The process ended within the time with exit code 0 (a crash ends it with another code).
     bool waitForExit(DWORD milliseconds = 15000) {
-        if (WaitForSingleObject(info_.hProcess, milliseconds) != WAIT_OBJECT_0) return false;
+        if (WaitForSingleObject(info_.hProcess, milliseconds) != WAIT_OBJECT_0)
+            return false;
         DWORD code = 1;
         GetExitCodeProcess(info_.hProcess, &code);
         return code == 0;
@@ -136,7 +143,8 @@ protected:
         ASSERT_EQ(1, loadObjectDefinitions((std::string(home) + "/objdefs.obd").c_str()));
     }
     void TearDown() override {
-        for (const std::string& file : written_) std::remove(file.c_str());
+        for (const std::string& file : written_)
+            std::remove(file.c_str());
     }
     // Writes the project into the test's directory under the name and answers its path.
     std::string write(const ObjectInstance& project, const std::string& name) {
@@ -165,7 +173,8 @@ TEST_F(Qtryout, ShowsTheStarterWindowWithEveryControlAndOpensTheDialogOfAButton)
     ObjectInstance* about = project->container("Dialogs")->findByName("AboutDlg");
     ObjectInstance* opener = main->container("Controls")->addNew("Button", "AboutButton");
     opener->setProperty("Text", "About");
-    for (const char* bound : {"X", "Y", "W", "H"}) opener->setIntProperty(bound, 0, 0);
+    for (const char* bound : {"X", "Y", "W", "H"})
+        opener->setIntProperty(bound, 0, 0);
     opener->setIntProperty("X", 8, 1);
     opener->setIntProperty("Y", 150, 1);
     opener->setIntProperty("W", 50, 1);
@@ -183,8 +192,10 @@ TEST_F(Qtryout, ShowsTheStarterWindowWithEveryControlAndOpensTheDialogOfAButton)
     HWND button = nullptr;
     for (HWND child : descendants(frame)) {
         const int id = GetDlgCtrlID(child);
-        if (id >= 3000 && id < 3000 + int(kStarterControlCount) + 1) controls.push_back(child);
-        if (windowText(child) == "About" && className(child) == "Button") button = child;
+        if (id >= 3000 && id < 3000 + int(kStarterControlCount) + 1)
+            controls.push_back(child);
+        if (windowText(child) == "About" && className(child) == "Button")
+            button = child;
     }
     EXPECT_GE(controls.size(), size_t(kStarterControlCount - 1));
     ASSERT_NE(button, nullptr);
@@ -203,7 +214,8 @@ TEST_F(Qtryout, ShowsTheStarterWindowWithEveryControlAndOpensTheDialogOfAButton)
     ASSERT_NE(dialog, nullptr);
     // The dialog's OK button (id 1) closes it; the main window stays.
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-    for (int i = 0; i < 100 && IsWindow(dialog); ++i) Sleep(50);
+    for (int i = 0; i < 100 && IsWindow(dialog); ++i)
+        Sleep(50);
     EXPECT_FALSE(IsWindow(dialog));
     EXPECT_TRUE(IsWindow(frame));
     PostMessageA(frame, WM_CLOSE, 0, 0);
@@ -229,8 +241,7 @@ TEST_F(Qtryout, MenuItemsAndTheirToolButtonsRunTheSelectionByTheItemsIndexFromTh
         GetWindowRect(child, &r);
         MapWindowPoints(nullptr, pane, reinterpret_cast<POINT*>(&r), 2);
         statusLine |= GetParent(child) == pane && r.left == 0 && r.right == paneRect.right &&
-                      r.bottom == paneRect.bottom && r.bottom - r.top > 8 &&
-                      r.bottom - r.top < 60;
+                      r.bottom == paneRect.bottom && r.bottom - r.top > 8 && r.bottom - r.top < 60;
     }
     EXPECT_TRUE(statusLine);
     // The starter menu: &File, Open, Save As, separator, Exit, end, &Help, About, end. The tool
@@ -238,8 +249,10 @@ TEST_F(Qtryout, MenuItemsAndTheirToolButtonsRunTheSelectionByTheItemsIndexFromTh
     HWND openTool = nullptr;
     HWND aboutTool = nullptr;
     for (HWND child : descendants(frame)) {
-        if (GetDlgCtrlID(child) == 2001 && !openTool) openTool = child;
-        if (GetDlgCtrlID(child) == 2007 && !aboutTool) aboutTool = child;
+        if (GetDlgCtrlID(child) == 2001 && !openTool)
+            openTool = child;
+        if (GetDlgCtrlID(child) == 2007 && !aboutTool)
+            aboutTool = child;
     }
     ASSERT_NE(openTool, nullptr);
     ASSERT_NE(aboutTool, nullptr);
@@ -248,19 +261,22 @@ TEST_F(Qtryout, MenuItemsAndTheirToolButtonsRunTheSelectionByTheItemsIndexFromTh
     HWND about = run.waitForWindow("About Starter");
     ASSERT_NE(about, nullptr);
     PostMessageA(about, WM_COMMAND, IDCANCEL, 0);
-    for (int i = 0; i < 100 && IsWindow(about); ++i) Sleep(50);
+    for (int i = 0; i < 100 && IsWindow(about); ++i)
+        Sleep(50);
     EXPECT_FALSE(IsWindow(about));
     PostMessageA(frame, WM_COMMAND, 2007, 0);
     about = run.waitForWindow("About Starter");
     ASSERT_NE(about, nullptr);
     PostMessageA(about, WM_COMMAND, IDCANCEL, 0);
-    for (int i = 0; i < 100 && IsWindow(about); ++i) Sleep(50);
+    for (int i = 0; i < 100 && IsWindow(about); ++i)
+        Sleep(50);
     // Open (item 1) shows the file-open dialog; cancelling it leaves the window as it was.
     PostMessageA(frame, WM_COMMAND, 2001, 0);
     HWND open = run.waitForWindow("Open File");
     ASSERT_NE(open, nullptr);
     PostMessageA(open, WM_COMMAND, IDCANCEL, 0);
-    for (int i = 0; i < 100 && IsWindow(open); ++i) Sleep(50);
+    for (int i = 0; i < 100 && IsWindow(open); ++i)
+        Sleep(50);
     EXPECT_FALSE(IsWindow(open));
     PostMessageA(frame, WM_COMMAND, 2004, 0);
     EXPECT_TRUE(run.waitForExit());
@@ -326,7 +342,8 @@ TEST_F(Qtryout, OpensNamedWindowsAndDialogsOverTheMainOneAndSurvivesHostileProje
         ASSERT_NE(named, nullptr) << c.switchText;
         Sleep(200);
         int count = 0;
-        for (HWND hwnd : run.windows()) count += windowText(hwnd) == c.caption;
+        for (HWND hwnd : run.windows())
+            count += windowText(hwnd) == c.caption;
         EXPECT_EQ(count, 1) << c.switchText;
         PostMessageA(run.waitForWindow("Velsant Starter"), WM_CLOSE, 0, 0);
         EXPECT_TRUE(run.waitForExit()) << c.switchText;
@@ -348,15 +365,18 @@ TEST_F(Qtryout, AnMdiProjectOpensAChildWindowNumberedFromTheFirstChildId) {
     ASSERT_NE(frame, nullptr);
     HWND client = nullptr;
     for (HWND hwnd : descendants(frame)) {
-        if (className(hwnd) == "MDIClient") client = hwnd;
+        if (className(hwnd) == "MDIClient")
+            client = hwnd;
     }
     ASSERT_NE(client, nullptr);
     HWND mdiChild = nullptr;
     for (int i = 0; i < 100 && !mdiChild; ++i) {
         for (HWND hwnd : descendants(client)) {
-            if (GetParent(hwnd) == client && windowText(hwnd) == "Child Window") mdiChild = hwnd;
+            if (GetParent(hwnd) == client && windowText(hwnd) == "Child Window")
+                mdiChild = hwnd;
         }
-        if (!mdiChild) Sleep(50);
+        if (!mdiChild)
+            Sleep(50);
     }
     ASSERT_NE(mdiChild, nullptr);
     EXPECT_EQ(GetDlgCtrlID(mdiChild), 1000);
@@ -391,11 +411,14 @@ TEST_F(Qtryout, AnImageLoopOverACorruptPictureAndAMissingBitmapNeitherCrashNorHa
     loop->setProperty("InitialImage", "loopframe1.gif");
     loop->setProperty("NumImages", "3");
     loop->setProperty("FPS", "5000");
-    for (const char* bound : {"X", "Y"}) loop->setIntProperty(bound, 4, 1);
-    for (const char* bound : {"W", "H"}) loop->setIntProperty(bound, 32, 0);
+    for (const char* bound : {"X", "Y"})
+        loop->setIntProperty(bound, 4, 1);
+    for (const char* bound : {"W", "H"})
+        loop->setIntProperty(bound, 32, 0);
     ObjectInstance* picture = main->container("Panes")->addNew("Bitmap", "Picture");
     picture->setProperty("BitmapFile", "no_such_picture.bmp");
-    for (const char* bound : {"W", "H"}) picture->setIntProperty(bound, 16, 0);
+    for (const char* bound : {"W", "H"})
+        picture->setIntProperty(bound, 16, 0);
     writeBytes("GIF89a damaged beyond its header", "loopframe1.gif");
     const std::string file = write(*project, "loop_outside.apd");
     QtryoutProcess run(file);
@@ -405,7 +428,8 @@ TEST_F(Qtryout, AnImageLoopOverACorruptPictureAndAMissingBitmapNeitherCrashNorHa
     // A message about the damaged picture may come; it is answered, and the window stays.
     for (int tick = 0; tick < 20; ++tick) {
         for (HWND hwnd : run.windows()) {
-            if (windowText(hwnd) == "Velsant") PostMessageA(hwnd, WM_COMMAND, IDOK, 0);
+            if (windowText(hwnd) == "Velsant")
+                PostMessageA(hwnd, WM_COMMAND, IDOK, 0);
         }
         Sleep(50);
     }

@@ -12,8 +12,10 @@ using namespace imagekit;
 Grid drawnGlyph() {
     Grid g(12, 12, kSilver);
     for (int y = 4; y < 8; ++y)
-        for (int x = 4; x < 8; ++x) g.set(x, y, kYellow);
-    for (int x = 3; x < 9; ++x) g.set(x, 3, kBlack);
+        for (int x = 4; x < 8; ++x)
+            g.set(x, y, kYellow);
+    for (int x = 3; x < 9; ++x)
+        g.set(x, 3, kBlack);
     return g;
 }
 
@@ -21,7 +23,8 @@ TEST(ButtonFaces, BorderlessFacesAreSixDifferentPictures) {
     const std::vector<Grid> faces = deriveButtonFaces(drawnGlyph());
     ASSERT_EQ(faces.size(), size_t(kButtonFaceCount));
     for (int a = 0; a < kButtonFaceCount; ++a)
-        for (int b = a + 1; b < kButtonFaceCount; ++b) EXPECT_NE(faces[a], faces[b]) << a << " and " << b;
+        for (int b = a + 1; b < kButtonFaceCount; ++b)
+            EXPECT_NE(faces[a], faces[b]) << a << " and " << b;
 }
 
 TEST(ButtonFaces, BorderlessFacesShowTheirStateInBevelGlyphAndBackground) {

@@ -20,19 +20,22 @@ const Catalogue& testCatalogue() {
     return catalogue;
 }
 
-const char* const kKey = "colour . silver\ncolour k black\ncolour w white\ncolour r red\ncolour _ transparent\n";
+const char* const kKey =
+    "colour . silver\ncolour k black\ncolour w white\ncolour r red\ncolour _ transparent\n";
 
 std::vector<BuiltImage> build(const std::vector<std::pair<std::string, std::string>>& files,
                               std::vector<std::string>& errors, bool requireAll = false) {
     std::vector<SourceImage> sources;
-    for (const auto& [name, text] : files) parseImageSource(kKey + text, name, sources, errors);
+    for (const auto& [name, text] : files)
+        parseImageSource(kKey + text, name, sources, errors);
     std::vector<BuiltImage> built = buildImages(sources, testCatalogue(), requireAll, errors);
     return built;
 }
 
 std::string joined(const std::vector<std::string>& errors) {
     std::string all;
-    for (const std::string& e : errors) all += e + "\n";
+    for (const std::string& e : errors)
+        all += e + "\n";
     return all;
 }
 
@@ -68,7 +71,8 @@ TEST(ImageBuild, AButtonStripIsDerivedFromOneFaceOrGivenWhole) {
     EXPECT_EQ(derived[0].picture.at(0, 0), kWhite);  // the raised rim of the derived up face
 
     std::string six = "bitmap 12\n";
-    for (int face = 0; face < 6; ++face) six += "face\n|rrrr|\n|rrrr|\n|rrrr|\n|rrrr|\n";
+    for (int face = 0; face < 6; ++face)
+        six += "face\n|rrrr|\n|rrrr|\n|rrrr|\n|rrrr|\n";
     const auto given = build({{"b.txt", six}}, errors);
     ASSERT_EQ(errors, std::vector<std::string>{});
     ASSERT_EQ(given.size(), 1u);
@@ -86,22 +90,30 @@ const BadSource kBadSources[] = {
      "t.txt:6: bitmap 10 face 1 is 3 x 3 pixels; the id declares 4 x 3"},
     {"a strip with too few faces", "bitmap 11\n|kk|\n|kk|\nface\n|kk|\n|kk|\n",
      "bitmap 11 needs 3 faces, the source gives 2"},
-    {"a derived strip given two faces", "bitmap 12\n|....|\n|....|\n|....|\n|....|\nface\n|....|\n|....|\n|....|\n|....|\n",
+    {"a derived strip given two faces",
+     "bitmap 12\n|....|\n|....|\n|....|\n|....|\nface\n|....|\n|....|\n|....|\n|....|\n",
      "bitmap 12 needs 1 or 6 faces, the source gives 2"},
-    {"an unknown grid character", "bitmap 10\n|kkkk|\n|kzkk|\n|kkkk|\n", "t.txt:8: unknown colour 'z'"},
-    {"an unknown colour name", "colour q mauve\nbitmap 10\n|kkkk|\n|kkkk|\n|kkkk|\n", "t.txt:6: unknown colour 'mauve'"},
-    {"a cursor without hot spot", "cursor 10\n|kkkk|\n|kkkk|\n|kkkk|\n|kkkk|\n", "cursor 10 has no hot spot"},
+    {"an unknown grid character", "bitmap 10\n|kkkk|\n|kzkk|\n|kkkk|\n",
+     "t.txt:8: unknown colour 'z'"},
+    {"an unknown colour name", "colour q mauve\nbitmap 10\n|kkkk|\n|kkkk|\n|kkkk|\n",
+     "t.txt:6: unknown colour 'mauve'"},
+    {"a cursor without hot spot", "cursor 10\n|kkkk|\n|kkkk|\n|kkkk|\n|kkkk|\n",
+     "cursor 10 has no hot spot"},
     {"a hot spot outside the cursor", "cursor 10\nhotspot 4 0\n|kkkk|\n|kkkk|\n|kkkk|\n|kkkk|\n",
      "cursor 10 has its hot spot (4, 0) outside its 4 x 4 pixels"},
-    {"a hot spot on a bitmap", "bitmap 10\nhotspot 0 0\n|kkkk|\n|kkkk|\n|kkkk|\n", "only cursors have one"},
-    {"a transparent bitmap pixel", "bitmap 10\n|kkkk|\n|k_kk|\n|kkkk|\n", "bitmap 10 uses transparent"},
+    {"a hot spot on a bitmap", "bitmap 10\nhotspot 0 0\n|kkkk|\n|kkkk|\n|kkkk|\n",
+     "only cursors have one"},
+    {"a transparent bitmap pixel", "bitmap 10\n|kkkk|\n|k_kk|\n|kkkk|\n",
+     "bitmap 10 uses transparent"},
     {"a coloured cursor", "cursor 10\nhotspot 0 0\n|kkkk|\n|krkk|\n|kkkk|\n|kkkk|\n",
      "cursor 10 uses red; a cursor takes black, white, transparent and invert"},
     {"an invert pixel in an icon", "colour x invert\nicon 30\n|kk|\n|kx|\n", "icon 30 uses invert"},
-    {"an id the programs do not have", "bitmap 99\n|kkkk|\n", "bitmap 99 is not one of the programs' images"},
+    {"an id the programs do not have", "bitmap 99\n|kkkk|\n",
+     "bitmap 99 is not one of the programs' images"},
     {"one id given twice", "bitmap 10\n|kkkk|\n|kkkk|\n|kkkk|\nbitmap 10\n|kkkk|\n|kkkk|\n|kkkk|\n",
      "t.txt:10: bitmap 10 is given a second time; first at t.txt:6"},
-    {"rows of different widths", "bitmap 10\n|kkkk|\n|kkk|\n|kkkk|\n", "t.txt:8: a row of 3 pixels under rows of 4"},
+    {"rows of different widths", "bitmap 10\n|kkkk|\n|kkk|\n|kkkk|\n",
+     "t.txt:8: a row of 3 pixels under rows of 4"},
     {"a row without its closing bar", "bitmap 10\n|kkkk\n", "a pixel row must end with '|'"},
     {"a row before any image", "|kkkk|\n", "a pixel row before any image"},
     {"an id that is not a number", "bitmap ten\n", "'ten' is not a resource id"},
@@ -114,7 +126,8 @@ TEST(ImageBuild, FaultySourcesAreRefusedWithTheirPlaceAndNothingIsBuilt) {
         const auto built = build({{"t.txt", bad.text}}, errors);
         EXPECT_TRUE(built.empty()) << bad.what;
         EXPECT_NE(joined(errors).find(bad.message), std::string::npos)
-            << bad.what << ": wanted \"" << bad.message << "\", got:\n" << joined(errors);
+            << bad.what << ": wanted \"" << bad.message << "\", got:\n"
+            << joined(errors);
     }
 }
 
@@ -136,7 +149,10 @@ TEST(ImageBuild, EveryCatalogueIdNeedsASourceWhenAllAreRequired) {
 
 TEST(ImageCatalogue, EveryProgramImageHasOneEntryOfItsDeclaredSize) {
     const Catalogue& catalogue = imageCatalogue();
-    struct { ImageKind kind; int id, width, height, faces; } cases[] = {
+    struct {
+        ImageKind kind;
+        int id, width, height, faces;
+    } cases[] = {
         {ImageKind::Bitmap, 561, 24, 16, 12}, {ImageKind::Bitmap, 565, 24, 24, 6},
         {ImageKind::Bitmap, 607, 24, 24, 6},  {ImageKind::Bitmap, 584, 18, 18, 15},
         {ImageKind::Bitmap, 587, 28, 28, 1},  {ImageKind::Bitmap, 606, 16, 16, 1},
@@ -153,8 +169,11 @@ TEST(ImageCatalogue, EveryProgramImageHasOneEntryOfItsDeclaredSize) {
     }
     int bitmaps = 0, cursors = 0, icons = 0;
     for (const ImageEntry& entry : catalogue) {
-        (entry.kind == ImageKind::Bitmap ? bitmaps : entry.kind == ImageKind::Cursor ? cursors : icons)++;
-        EXPECT_EQ(findImage(catalogue, entry.kind, entry.id), &entry) << entry.id << " listed twice";
+        (entry.kind == ImageKind::Bitmap   ? bitmaps
+         : entry.kind == ImageKind::Cursor ? cursors
+                                           : icons)++;
+        EXPECT_EQ(findImage(catalogue, entry.kind, entry.id), &entry)
+            << entry.id << " listed twice";
     }
     EXPECT_EQ(bitmaps, 57);
     EXPECT_EQ(cursors, 33);

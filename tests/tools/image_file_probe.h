@@ -8,9 +8,15 @@
 
 namespace probe {
 
-inline unsigned u16(const imagekit::Bytes& b, size_t at) { return unsigned(b.at(at) | b.at(at + 1) << 8); }
-inline uint32_t u32(const imagekit::Bytes& b, size_t at) { return u16(b, at) | uint32_t(u16(b, at + 2)) << 16; }
-inline int32_t s32(const imagekit::Bytes& b, size_t at) { return int32_t(u32(b, at)); }
+inline unsigned u16(const imagekit::Bytes& b, size_t at) {
+    return unsigned(b.at(at) | b.at(at + 1) << 8);
+}
+inline uint32_t u32(const imagekit::Bytes& b, size_t at) {
+    return u16(b, at) | uint32_t(u16(b, at + 2)) << 16;
+}
+inline int32_t s32(const imagekit::Bytes& b, size_t at) {
+    return int32_t(u32(b, at));
+}
 
 struct InfoHeader {
     int32_t width, height;
@@ -19,8 +25,8 @@ struct InfoHeader {
 };
 
 inline InfoHeader infoHeader(const imagekit::Bytes& b, size_t at) {
-    return {s32(b, at + 4), s32(b, at + 8), u16(b, at + 12), u16(b, at + 14), u32(b, at + 16),
-            u32(b, at + 20), u32(b, at + 32)};
+    return {s32(b, at + 4),  s32(b, at + 8),  u16(b, at + 12), u16(b, at + 14),
+            u32(b, at + 16), u32(b, at + 20), u32(b, at + 32)};
 }
 
 // The 4-bit pixel at (x, y), counted from the top, of rows stored bottom-up from `bits`.

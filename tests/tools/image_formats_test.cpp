@@ -53,7 +53,7 @@ TEST(ImageFormats, AnIconMasksOutItsTransparentPixels) {
     EXPECT_EQ(probe::u16(ico, 4), 1u);  // one image
     EXPECT_EQ(ico.at(6), 5);
     EXPECT_EQ(ico.at(7), 3);
-    EXPECT_EQ(ico.at(8), 16);           // colours
+    EXPECT_EQ(ico.at(8), 16);            // colours
     EXPECT_EQ(probe::u16(ico, 12), 4u);  // bits a pixel
     const uint32_t size = probe::u32(ico, 14), offset = probe::u32(ico, 18);
     EXPECT_EQ(offset + size, ico.size());
@@ -85,7 +85,10 @@ TEST(ImageFormats, ACursorKeepsItsHotSpotAndItsFourKindsOfPixel) {
     EXPECT_EQ(info.height, 64);
     EXPECT_EQ(info.bits, 1u);
     const size_t image = offset + 40 + 8, mask = image + 32 * 4;
-    struct { int x; unsigned image, mask; } cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 1, 1}, {3, 0, 1}};
+    struct {
+        int x;
+        unsigned image, mask;
+    } cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 1, 1}, {3, 0, 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(probe::bit(cur, image, 32, 32, c.x, 0), c.image) << "x " << c.x;
         EXPECT_EQ(probe::bit(cur, mask, 32, 32, c.x, 0), c.mask) << "x " << c.x;

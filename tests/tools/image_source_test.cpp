@@ -11,20 +11,21 @@ using namespace imagekit;
 TEST(ImageSource, ReadsImagesFacesHotSpotsAndColourKeys) {
     std::vector<SourceImage> images;
     std::vector<std::string> errors;
-    parseImageSource("# two images\r\n"
-                     "colour . silver\n"
-                     "colour # navy\n"
-                     "  colour _ transparent  \n"
-                     "\n"
-                     "cursor 30000 column sizing\n"
-                     "hotspot 1 0\n"
-                     "|#_|\n"
-                     "bitmap 561 faces\n"
-                     "face\n"
-                     "|..|\n"
-                     "face\n"
-                     "|##|\n",
-                     "s.txt", images, errors);
+    parseImageSource(
+        "# two images\r\n"
+        "colour . silver\n"
+        "colour # navy\n"
+        "  colour _ transparent  \n"
+        "\n"
+        "cursor 30000 column sizing\n"
+        "hotspot 1 0\n"
+        "|#_|\n"
+        "bitmap 561 faces\n"
+        "face\n"
+        "|..|\n"
+        "face\n"
+        "|##|\n",
+        "s.txt", images, errors);
     ASSERT_EQ(errors, std::vector<std::string>{});
     ASSERT_EQ(images.size(), 2u);
     EXPECT_EQ(images[0].kind, ImageKind::Cursor);
@@ -52,7 +53,8 @@ TEST(ImageSource, ColourKeysBelongToTheirFile) {
 }
 
 TEST(ImageSource, ColourNamesCoverThePaletteAndTheMasks) {
-    for (int i = 0; i < kPaletteSize; ++i) EXPECT_EQ(colourByName(paletteColours()[i].name), i);
+    for (int i = 0; i < kPaletteSize; ++i)
+        EXPECT_EQ(colourByName(paletteColours()[i].name), i);
     EXPECT_EQ(colourByName("transparent"), kTransparent);
     EXPECT_EQ(colourByName("invert"), kInvert);
     EXPECT_EQ(colourByName("Black"), -1);

@@ -9,7 +9,8 @@ using rcids::Definition;
 
 std::vector<std::string> whats(const rcids::ScanResult& scan) {
     std::vector<std::string> all;
-    for (const Definition& d : scan.definitions) all.push_back(d.what + " @" + d.place);
+    for (const Definition& d : scan.definitions)
+        all.push_back(d.what + " @" + d.place);
     return all;
 }
 
@@ -42,11 +43,12 @@ TEST(ResourceIds, ReadsEveryStatementOfAPreprocessedScript) {
         "ABOUTBOX ICON \"icon558.ico\"\n"
         "501 ACCELERATORS BEGIN \"N\", 589, VIRTKEY, CONTROL END\n");
     EXPECT_EQ(scan.errors, std::vector<std::string>{});
-    EXPECT_EQ(whats(scan), (std::vector<std::string>{
-                               "string 116 @velsant.rc:6", "string 201 @velsant.rc:7", "string 32 @velsant.rc:8",
-                               "BITMAP 561 @velsant.rc:10", "CURSOR 617 @velsant.rc:11",
-                               "DIALOG 505 @velsant.rc:12", "MENU 587 @velsant.rc:19",
-                               "ICON ABOUTBOX @velsant.rc:23", "ACCELERATORS 501 @velsant.rc:24"}));
+    EXPECT_EQ(whats(scan),
+              (std::vector<std::string>{"string 116 @velsant.rc:6", "string 201 @velsant.rc:7",
+                                        "string 32 @velsant.rc:8", "BITMAP 561 @velsant.rc:10",
+                                        "CURSOR 617 @velsant.rc:11", "DIALOG 505 @velsant.rc:12",
+                                        "MENU 587 @velsant.rc:19", "ICON ABOUTBOX @velsant.rc:23",
+                                        "ACCELERATORS 501 @velsant.rc:24"}));
 }
 
 TEST(ResourceIds, AnIdDefinedTwiceNamesBothPlaces) {
@@ -61,14 +63,16 @@ TEST(ResourceIds, AnIdDefinedTwiceNamesBothPlaces) {
         "587 MENU BEGIN END\n"
         "587 MENUEX BEGIN END\n");
     EXPECT_EQ(rcids::findDuplicates(scan.definitions),
-              (std::vector<std::string>{"strings/shell.rc:3: string 100 is defined twice; first at strings/objects.rc:3",
-                                        "images.rc:4: MENU 587 is defined twice; first at images.rc:3"}));
+              (std::vector<std::string>{
+                  "strings/shell.rc:3: string 100 is defined twice; first at strings/objects.rc:3",
+                  "images.rc:4: MENU 587 is defined twice; first at images.rc:3"}));
 }
 
 TEST(ResourceIds, AStringIdThatIsNoNumberIsReported) {
-    const rcids::ScanResult scan =
-        rcids::scanScript("# 1 \"a.rc\"\nSTRINGTABLE\nBEGIN\n    IDS_MISSING, \"text\"\n    7, \"ok\"\nEND\n");
-    EXPECT_EQ(scan.errors, std::vector<std::string>{"a.rc:3: string id 'IDS_MISSING' is not a number"});
+    const rcids::ScanResult scan = rcids::scanScript(
+        "# 1 \"a.rc\"\nSTRINGTABLE\nBEGIN\n    IDS_MISSING, \"text\"\n    7, \"ok\"\nEND\n");
+    EXPECT_EQ(scan.errors,
+              std::vector<std::string>{"a.rc:3: string id 'IDS_MISSING' is not a number"});
     ASSERT_EQ(scan.definitions.size(), 1u);
     EXPECT_EQ(scan.definitions[0].what, "string 7");
 }

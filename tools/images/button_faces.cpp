@@ -12,7 +12,8 @@ bool isGlyph(const Grid& drawn, int x, int y) {
 
 // A disabled glyph keeps only its dark strokes; its light fills fade into the background.
 bool isDarkStroke(const Grid& drawn, int x, int y) {
-    if (!isGlyph(drawn, x, y)) return false;
+    if (!isGlyph(drawn, x, y))
+        return false;
     const NamedColour& c = paletteColours()[drawn.at(x, y) & 15];
     return c.red * 299 + c.green * 587 + c.blue * 114 < 160 * 1000;
 }
@@ -23,7 +24,8 @@ Grid glyphFace(const Grid& drawn, int dx, int dy, bool dithered, bool disabled) 
     Grid face(drawn.width, drawn.height, kSilver);
     for (int y = 0; y < face.height; ++y) {
         for (int x = 0; x < face.width; ++x) {
-            if (dithered && (x + y) % 2 == 0) face.set(x, y, kWhite);
+            if (dithered && (x + y) % 2 == 0)
+                face.set(x, y, kWhite);
             const int gx = x - dx, gy = y - dy;
             if (!disabled && isGlyph(drawn, gx, gy)) {
                 face.set(x, y, drawn.at(gx, gy));
@@ -39,7 +41,8 @@ Grid glyphFace(const Grid& drawn, int dx, int dy, bool dithered, bool disabled) 
 
 void line(Grid& face, int x0, int y0, int x1, int y1, uint8_t colour) {
     for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) face.set(x, y, colour);
+        for (int x = x0; x <= x1; ++x)
+            face.set(x, y, colour);
     }
 }
 

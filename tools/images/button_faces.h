@@ -9,8 +9,15 @@
 
 namespace imagekit {
 
-enum ButtonFace { kFaceUp, kFaceUpDisabled, kFacePressedFromUp, kFacePressedFromDown, kFaceDown,
-                  kFaceDownDisabled, kButtonFaceCount };
+enum ButtonFace {
+    kFaceUp,
+    kFaceUpDisabled,
+    kFacePressedFromUp,
+    kFacePressedFromDown,
+    kFaceDown,
+    kFaceDownDisabled,
+    kButtonFaceCount
+};
 
 // Faces for a button that draws no border of its own: each face carries its raised or sunken
 // bevel, the glyph moves one pixel right and down while pressed or down, and the down faces lie

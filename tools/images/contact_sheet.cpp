@@ -38,15 +38,18 @@ struct Canvas {
     }
     void block(int x, int y, uint32_t rgb) {
         for (int dy = 0; dy < kScale; ++dy)
-            for (int dx = 0; dx < kScale; ++dx) dot(x + dx, y + dy, rgb);
+            for (int dx = 0; dx < kScale; ++dx)
+                dot(x + dx, y + dy, rgb);
     }
     void text(int x, int y, const std::string& label) {
         for (char c : label) {
             for (const Glyph& glyph : kGlyphs) {
-                if (glyph.c != c) continue;
+                if (glyph.c != c)
+                    continue;
                 for (int row = 0; row < 5; ++row)
                     for (int column = 0; column < 3; ++column)
-                        if (glyph.rows[row][column] == '#') block(x + column * kScale, y + row * kScale, kInk);
+                        if (glyph.rows[row][column] == '#')
+                            block(x + column * kScale, y + row * kScale, kInk);
             }
             x += 4 * kScale;
         }
@@ -59,7 +62,8 @@ uint32_t shownColour(uint8_t colour, int x, int y) {
         const NamedColour& c = paletteColours()[colour];
         return uint32_t(c.red) << 16 | uint32_t(c.green) << 8 | c.blue;
     }
-    if (colour == kTransparent) return (x / 2 + y / 2) % 2 ? 0xFFE0F0 : 0xE0F0FF;
+    if (colour == kTransparent)
+        return (x / 2 + y / 2) % 2 ? 0xFFE0F0 : 0xE0F0FF;
     return (x + y) % 3 ? 0xFF00FF : 0xFFFFFF;
 }
 
@@ -108,7 +112,8 @@ ContactSheet makeContactSheet(const std::vector<BuiltImage>& images) {
         }
         for (int py = 0; py < picture.height; ++py)
             for (int px = 0; px < picture.width; ++px)
-                canvas.block(p.x + px * kScale, p.y + py * kScale, shownColour(picture.at(px, py), px, py));
+                canvas.block(p.x + px * kScale, p.y + py * kScale,
+                             shownColour(picture.at(px, py), px, py));
         if (p.image->entry->kind == ImageKind::Cursor) {
             canvas.dot(p.x + p.image->hotX * kScale, p.y + p.image->hotY * kScale, 0xFF0000);
         }

@@ -16,8 +16,10 @@ std::string sizeText(int width, int height) {
 
 bool colourAllowed(ImageKind kind, uint8_t colour) {
     switch (kind) {
-    case ImageKind::Bitmap: return colour < kPaletteSize;
-    case ImageKind::Icon: return colour < kPaletteSize || colour == kTransparent;
+    case ImageKind::Bitmap:
+        return colour < kPaletteSize;
+    case ImageKind::Icon:
+        return colour < kPaletteSize || colour == kTransparent;
     case ImageKind::Cursor:
         return colour == kBlack || colour == kWhite || colour == kTransparent || colour == kInvert;
     }
@@ -26,16 +28,21 @@ bool colourAllowed(ImageKind kind, uint8_t colour) {
 
 const char* allowedColours(ImageKind kind) {
     switch (kind) {
-    case ImageKind::Bitmap: return "a bitmap takes the sixteen palette colours";
-    case ImageKind::Icon: return "an icon takes the sixteen palette colours and transparent";
-    case ImageKind::Cursor: return "a cursor takes black, white, transparent and invert";
+    case ImageKind::Bitmap:
+        return "a bitmap takes the sixteen palette colours";
+    case ImageKind::Icon:
+        return "an icon takes the sixteen palette colours and transparent";
+    case ImageKind::Cursor:
+        return "a cursor takes black, white, transparent and invert";
     }
     return "";
 }
 
 // Checks one source against its entry; answers whether it can be built.
-bool checkSource(const SourceImage& source, const ImageEntry& entry, std::vector<std::string>& errors) {
-    const std::string name = source.place + ": " + kindName(entry.kind) + " " + std::to_string(entry.id);
+bool checkSource(const SourceImage& source, const ImageEntry& entry,
+                 std::vector<std::string>& errors) {
+    const std::string name =
+        source.place + ": " + kindName(entry.kind) + " " + std::to_string(entry.id);
     const size_t before = errors.size();
     if (!acceptsFaceCount(entry, int(source.faces.size()))) {
         const std::string all = std::to_string(entry.faceCount);
@@ -75,12 +82,15 @@ bool checkSource(const SourceImage& source, const ImageEntry& entry, std::vector
 BuiltImage assemble(const SourceImage& source, const ImageEntry& entry) {
     std::vector<Grid> faces = source.faces;
     const bool derived = faces.size() == 1 && entry.faceCount > 1;
-    if (derived && entry.rule == FaceRule::ButtonFaces) faces = deriveButtonFaces(source.faces[0]);
-    if (derived && entry.rule == FaceRule::PlainButtonFaces) faces = derivePlainButtonFaces(source.faces[0]);
+    if (derived && entry.rule == FaceRule::ButtonFaces)
+        faces = deriveButtonFaces(source.faces[0]);
+    if (derived && entry.rule == FaceRule::PlainButtonFaces)
+        faces = derivePlainButtonFaces(source.faces[0]);
     BuiltImage built;
     built.entry = &entry;
     built.picture = Grid(entry.faceWidth * entry.faceCount, entry.faceHeight, kSilver);
-    for (size_t i = 0; i < faces.size(); ++i) paste(built.picture, faces[i], int(i) * entry.faceWidth, 0);
+    for (size_t i = 0; i < faces.size(); ++i)
+        paste(built.picture, faces[i], int(i) * entry.faceWidth, 0);
     built.hotX = source.hotX;
     built.hotY = source.hotY;
     return built;
@@ -116,11 +126,13 @@ std::vector<BuiltImage> buildImages(const std::vector<SourceImage>& sources,
             }
         }
     }
-    if (!errors.empty()) return {};
+    if (!errors.empty())
+        return {};
     std::vector<BuiltImage> built;
     for (const ImageEntry& entry : catalogue) {
         auto found = chosen.find(&entry);
-        if (found != chosen.end()) built.push_back(assemble(*found->second, entry));
+        if (found != chosen.end())
+            built.push_back(assemble(*found->second, entry));
     }
     return built;
 }

@@ -16,8 +16,8 @@ struct BuiltImage {
 };
 
 // The finished pictures, in catalogue order, when every source is sound. Every fault goes to
-// `errors`; while `errors` holds any fault, the parser's included, nothing is answered. With `requireAll` an id of the catalogue that no source
-// gives is a fault as well.
+// `errors`; while `errors` holds any fault, the parser's included, nothing is answered. With
+// `requireAll` an id of the catalogue that no source gives is a fault as well.
 std::vector<BuiltImage> buildImages(const std::vector<SourceImage>& sources,
                                     const Catalogue& catalogue, bool requireAll,
                                     std::vector<std::string>& errors);

@@ -64,16 +64,20 @@ const Catalogue& imageCatalogue() {
 
 const ImageEntry* findImage(const Catalogue& catalogue, ImageKind kind, int id) {
     for (const ImageEntry& entry : catalogue) {
-        if (entry.kind == kind && entry.id == id) return &entry;
+        if (entry.kind == kind && entry.id == id)
+            return &entry;
     }
     return nullptr;
 }
 
 const char* kindName(ImageKind kind) {
     switch (kind) {
-    case ImageKind::Bitmap: return "bitmap";
-    case ImageKind::Cursor: return "cursor";
-    case ImageKind::Icon: return "icon";
+    case ImageKind::Bitmap:
+        return "bitmap";
+    case ImageKind::Cursor:
+        return "cursor";
+    case ImageKind::Icon:
+        return "icon";
     }
     return "?";
 }

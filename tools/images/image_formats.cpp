@@ -17,7 +17,9 @@ void put32(Bytes& out, uint32_t value) {
 }
 
 // Bytes of one row of `bits`-bit pixels, padded to whole 32-bit words.
-uint32_t rowBytes(int width, int bits) { return uint32_t((width * bits + 31) / 32 * 4); }
+uint32_t rowBytes(int width, int bits) {
+    return uint32_t((width * bits + 31) / 32 * 4);
+}
 
 void putInfoHeader(Bytes& out, int width, int height, int bits, uint32_t imageBytes,
                    uint32_t coloursUsed) {
@@ -93,7 +95,8 @@ Bytes encodeBitmap(const Grid& picture) {
     putFileHeader(out, pixelOffset + imageBytes, pixelOffset);
     putInfoHeader(out, picture.width, picture.height, 4, imageBytes, 16);
     putPalette(out, 16);
-    putRows(out, picture.width, picture.height, 4, [&](int x, int y) { return picture.at(x, y) & 15; });
+    putRows(out, picture.width, picture.height, 4,
+            [&](int x, int y) { return picture.at(x, y) & 15; });
     return out;
 }
 
@@ -107,7 +110,8 @@ Bytes encodeIcon(const Grid& picture) {
     auto transparent = [&](int x, int y) { return picture.at(x, y) == kTransparent; };
     putRows(out, picture.width, picture.height, 4,
             [&](int x, int y) { return transparent(x, y) ? 0 : picture.at(x, y) & 15; });
-    putRows(out, picture.width, picture.height, 1, [&](int x, int y) { return transparent(x, y) ? 1 : 0; });
+    putRows(out, picture.width, picture.height, 1,
+            [&](int x, int y) { return transparent(x, y) ? 1 : 0; });
     return out;
 }
 

@@ -16,7 +16,9 @@ struct Grid {
     Grid(int w, int h, uint8_t fill) : width(w), height(h), pixels(size_t(w) * size_t(h), fill) {}
 
     uint8_t at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
-    void set(int x, int y, uint8_t colour) { pixels[size_t(y) * size_t(width) + size_t(x)] = colour; }
+    void set(int x, int y, uint8_t colour) {
+        pixels[size_t(y) * size_t(width) + size_t(x)] = colour;
+    }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     bool operator==(const Grid& other) const {
         return width == other.width && height == other.height && pixels == other.pixels;

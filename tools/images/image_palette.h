@@ -13,8 +13,22 @@ struct NamedColour {
 };
 
 enum : uint8_t {
-    kBlack = 0, kMaroon, kGreen, kOlive, kNavy, kPurple, kTeal, kSilver,
-    kGray, kRed, kLime, kYellow, kBlue, kFuchsia, kAqua, kWhite,
+    kBlack = 0,
+    kMaroon,
+    kGreen,
+    kOlive,
+    kNavy,
+    kPurple,
+    kTeal,
+    kSilver,
+    kGray,
+    kRed,
+    kLime,
+    kYellow,
+    kBlue,
+    kFuchsia,
+    kAqua,
+    kWhite,
     kPaletteSize = 16,
     kTransparent = 16,  // icons and cursors: the screen shows through
     kInvert = 17,       // cursors only: the screen pixel is inverted

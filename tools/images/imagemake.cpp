@@ -23,13 +23,17 @@ constexpr size_t kLargestSource = size_t(4) << 20;
 bool writeFile(const std::string& path, const Bytes& bytes) {
     std::string had;
     const std::string_view wanted(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (readWholeFile(path, had) == FileRead::Read && had == wanted) return true;
-    if (writeFileSafely(path, wanted)) return true;
+    if (readWholeFile(path, had) == FileRead::Read && had == wanted)
+        return true;
+    if (writeFileSafely(path, wanted))
+        return true;
     std::cerr << "imagemake: cannot write " << path << "\n";
     return false;
 }
 
-Bytes textBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes textBytes(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 }  // namespace
 
@@ -53,28 +57,36 @@ int main(int argc, char** argv) {
     const std::vector<imagekit::BuiltImage> images =
         imagekit::buildImages(sources, imagekit::imageCatalogue(), true, errors);
     if (!errors.empty()) {
-        for (const std::string& error : errors) std::cerr << error << "\n";
-        std::cerr << "imagemake: " << errors.size() << " fault(s) in the image sources; no image written\n";
+        for (const std::string& error : errors)
+            std::cerr << error << "\n";
+        std::cerr << "imagemake: " << errors.size()
+                  << " fault(s) in the image sources; no image written\n";
         return 1;
     }
     bool ok = true;
     for (const imagekit::BuiltImage& image : images) {
         Bytes bytes;
         switch (image.entry->kind) {
-        case imagekit::ImageKind::Bitmap: bytes = imagekit::encodeBitmap(image.picture); break;
+        case imagekit::ImageKind::Bitmap:
+            bytes = imagekit::encodeBitmap(image.picture);
+            break;
         case imagekit::ImageKind::Cursor:
             bytes = imagekit::encodeCursor(image.picture, image.hotX, image.hotY);
             break;
-        case imagekit::ImageKind::Icon: bytes = imagekit::encodeIcon(image.picture); break;
+        case imagekit::ImageKind::Icon:
+            bytes = imagekit::encodeIcon(image.picture);
+            break;
         }
         ok = writeFile(outputDir + "/" + imagekit::imageFileName(*image.entry), bytes) && ok;
     }
     for (const imagekit::FragmentFile& fragment : imagekit::imageFragments()) {
         ok = writeFile(outputDir + "/" + fragment.fileName,
-                       textBytes(imagekit::fragmentText(fragment, images))) && ok;
+                       textBytes(imagekit::fragmentText(fragment, images))) &&
+             ok;
     }
     const imagekit::ContactSheet sheet = imagekit::makeContactSheet(images);
     ok = writeFile(outputDir + "/contact_sheet.bmp",
-                   imagekit::encodeTrueColourBitmap(sheet.width, sheet.height, sheet.pixels)) && ok;
+                   imagekit::encodeTrueColourBitmap(sheet.width, sheet.height, sheet.pixels)) &&
+         ok;
     return ok ? 0 : 1;
 }

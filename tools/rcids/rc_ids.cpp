@@ -18,7 +18,8 @@ struct Token {
 };
 
 std::string upper(std::string text) {
-    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -30,10 +31,13 @@ bool fromScript(const std::string& file) {
 bool lineMarker(const std::string& line, int& number, std::string& file) {
     std::istringstream in(line);
     char hash;
-    if (!(in >> hash) || hash != '#') return false;
-    if (!(in >> number)) return false;
+    if (!(in >> hash) || hash != '#')
+        return false;
+    if (!(in >> number))
+        return false;
     const size_t open = line.find('"'), close = line.rfind('"');
-    if (open == std::string::npos || close <= open) return false;
+    if (open == std::string::npos || close <= open)
+        return false;
     file = line.substr(open + 1, close - open - 1);
     return true;
 }
@@ -65,15 +69,16 @@ void tokenizeLine(const std::string& line, const std::string& place, int lineInd
             i = j + 1;
         } else if (std::isdigit(static_cast<unsigned char>(c))) {
             size_t j = i;
-            while (j < line.size() && std::isalnum(static_cast<unsigned char>(line[j]))) ++j;
+            while (j < line.size() && std::isalnum(static_cast<unsigned char>(line[j])))
+                ++j;
             Token token{Token::Number, line.substr(i, j - i), 0, place, lineIndex};
             token.value = std::strtol(token.text.c_str(), nullptr, 0);
             tokens.push_back(token);
             i = j;
         } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
             size_t j = i;
-            while (j < line.size() &&
-                   (std::isalnum(static_cast<unsigned char>(line[j])) || line[j] == '_' || line[j] == '.')) {
+            while (j < line.size() && (std::isalnum(static_cast<unsigned char>(line[j])) ||
+                                       line[j] == '_' || line[j] == '.')) {
                 ++j;
             }
             tokens.push_back({Token::Word, line.substr(i, j - i), 0, place, lineIndex});
@@ -111,15 +116,20 @@ std::vector<Token> tokenize(const std::string& text) {
 bool isWord(const Token& token, const char* word) {
     return token.kind == Token::Word && upper(token.text) == word;
 }
-bool opens(const Token& token) { return isWord(token, "BEGIN") || token.text == "{"; }
-bool closes(const Token& token) { return isWord(token, "END") || token.text == "}"; }
+bool opens(const Token& token) {
+    return isWord(token, "BEGIN") || token.text == "{";
+}
+bool closes(const Token& token) {
+    return isWord(token, "END") || token.text == "}";
+}
 
-const char* const kMemoryOptions[] = {"DISCARDABLE", "MOVEABLE", "FIXED", "PURE", "IMPURE",
-                                      "PRELOAD", "LOADONCALL", "SHARED", "NONSHARED"};
+const char* const kMemoryOptions[] = {"DISCARDABLE", "MOVEABLE",   "FIXED",  "PURE",     "IMPURE",
+                                      "PRELOAD",     "LOADONCALL", "SHARED", "NONSHARED"};
 
 bool memoryOption(const Token& token) {
     for (const char* option : kMemoryOptions) {
-        if (isWord(token, option)) return true;
+        if (isWord(token, option))
+            return true;
     }
     return false;
 }
@@ -127,8 +137,10 @@ bool memoryOption(const Token& token) {
 // Statement types that share one kind of resource.
 std::string resourceType(const Token& token) {
     const std::string name = upper(token.text);
-    if (name == "MENUEX") return "MENU";
-    if (name == "DIALOGEX") return "DIALOG";
+    if (name == "MENUEX")
+        return "MENU";
+    if (name == "DIALOGEX")
+        return "DIALOG";
     return token.kind == Token::Number ? "type " + std::to_string(token.value) : name;
 }
 
@@ -141,14 +153,19 @@ struct Expression {
 
     bool peek(const char* text) const { return at < end && tokens[at].text == text; }
     long primary() {
-        if (at >= end) return ok = false, 0;
+        if (at >= end)
+            return ok = false, 0;
         const Token& token = tokens[at++];
-        if (token.kind == Token::Number) return token.value;
-        if (token.text == "-") return -primary();
-        if (token.text == "~") return ~primary();
+        if (token.kind == Token::Number)
+            return token.value;
+        if (token.text == "-")
+            return -primary();
+        if (token.text == "~")
+            return ~primary();
         if (token.text == "(") {
             const long value = bitOr();
-            if (!peek(")")) return ok = false, 0;
+            if (!peek(")"))
+                return ok = false, 0;
             ++at;
             return value;
         }
@@ -157,17 +174,20 @@ struct Expression {
     }
     long sum() {
         long value = primary();
-        while (ok && (peek("+") || peek("-"))) value = tokens[at++].text == "+" ? value + primary() : value - primary();
+        while (ok && (peek("+") || peek("-")))
+            value = tokens[at++].text == "+" ? value + primary() : value - primary();
         return value;
     }
     long bitAnd() {
         long value = sum();
-        while (ok && peek("&")) ++at, value &= sum();
+        while (ok && peek("&"))
+            ++at, value &= sum();
         return value;
     }
     long bitOr() {
         long value = bitAnd();
-        while (ok && peek("|")) ++at, value |= bitAnd();
+        while (ok && peek("|"))
+            ++at, value |= bitAnd();
         return value;
     }
 };
@@ -183,10 +203,12 @@ struct Scanner {
 
     // Skips to the end of a block that starts at the next BEGIN or "{".
     void skipBlock() {
-        while (at < tokens.size() && !opens(tokens[at])) ++at;
+        while (at < tokens.size() && !opens(tokens[at]))
+            ++at;
         int depth = 0;
         for (; at < tokens.size(); ++at) {
-            if (opens(tokens[at])) ++depth;
+            if (opens(tokens[at]))
+                ++depth;
             if (closes(tokens[at]) && --depth == 0) {
                 ++at;
                 return;
@@ -196,18 +218,21 @@ struct Scanner {
 
     void skipLine() {
         const int line = tokens[at].line;
-        while (at < tokens.size() && tokens[at].line == line) ++at;
+        while (at < tokens.size() && tokens[at].line == line)
+            ++at;
     }
 
     void stringTable() {
         ++at;
-        while (at < tokens.size() && !opens(tokens[at])) ++at;
-        if (at < tokens.size()) ++at;
+        while (at < tokens.size() && !opens(tokens[at]))
+            ++at;
+        if (at < tokens.size())
+            ++at;
         while (at < tokens.size() && !closes(tokens[at])) {
             const Token& first = tokens[at];
             size_t end = at;
-            while (end < tokens.size() && tokens[end].kind != Token::String && tokens[end].text != "," &&
-                   !closes(tokens[end])) {
+            while (end < tokens.size() && tokens[end].kind != Token::String &&
+                   tokens[end].text != "," && !closes(tokens[end])) {
                 ++end;
             }
             Expression expression{tokens, at, end};
@@ -218,10 +243,13 @@ struct Scanner {
                 result.definitions.push_back({"string " + std::to_string(id), first.place});
             }
             at = end;
-            if (at < tokens.size() && tokens[at].text == ",") ++at;
-            while (at < tokens.size() && tokens[at].kind == Token::String) ++at;
+            if (at < tokens.size() && tokens[at].text == ",")
+                ++at;
+            while (at < tokens.size() && tokens[at].kind == Token::String)
+                ++at;
         }
-        if (at < tokens.size()) ++at;
+        if (at < tokens.size())
+            ++at;
     }
 
     void resource() {
@@ -231,13 +259,16 @@ struct Scanner {
             size_t end = at;
             int depth = 0;
             do {
-                if (tokens[end].text == "(") ++depth;
-                if (tokens[end].text == ")") --depth;
+                if (tokens[end].text == "(")
+                    ++depth;
+                if (tokens[end].text == ")")
+                    --depth;
                 ++end;
             } while (end < tokens.size() && depth > 0);
             Expression expression{tokens, at, end};
             const long id = expression.bitOr();
-            if (!expression.ok) return fail(first, "resource id cannot be read"), skipLine();
+            if (!expression.ok)
+                return fail(first, "resource id cannot be read"), skipLine();
             name = std::to_string(id);
             at = end;
         } else if (first.kind == Token::Number) {
@@ -251,13 +282,16 @@ struct Scanner {
             ++at;
             return;
         }
-        if (at >= tokens.size()) return fail(first, "a resource without a type");
+        if (at >= tokens.size())
+            return fail(first, "a resource without a type");
         const std::string type = resourceType(tokens[at++]);
         result.definitions.push_back({type + " " + name, first.place});
-        while (at < tokens.size() && memoryOption(tokens[at])) ++at;
-        const bool fileName = at < tokens.size() &&
-                              (tokens[at].kind == Token::String ||
-                               (tokens[at].kind == Token::Word && tokens[at].text.find('.') != std::string::npos));
+        while (at < tokens.size() && memoryOption(tokens[at]))
+            ++at;
+        const bool fileName =
+            at < tokens.size() &&
+            (tokens[at].kind == Token::String ||
+             (tokens[at].kind == Token::Word && tokens[at].text.find('.') != std::string::npos));
         if (fileName) {
             ++at;  // the resource's file, quoted or not
         } else {
@@ -295,8 +329,8 @@ std::vector<std::string> findDuplicates(const std::vector<Definition>& definitio
     for (const Definition& definition : definitions) {
         auto [where, fresh] = first.emplace(definition.what, definition.place);
         if (!fresh) {
-            messages.push_back(definition.place + ": " + definition.what + " is defined twice; first at " +
-                               where->second);
+            messages.push_back(definition.place + ": " + definition.what +
+                               " is defined twice; first at " + where->second);
         }
     }
     return messages;

@@ -20,9 +20,12 @@ int main(int argc, char** argv) {
     }
     const rcids::ScanResult scan = rcids::scanScript(text);
     std::vector<std::string> faults = scan.errors;
-    for (const std::string& duplicate : rcids::findDuplicates(scan.definitions)) faults.push_back(duplicate);
-    for (const std::string& fault : faults) std::cerr << fault << "\n";
-    if (!faults.empty()) return 1;
+    for (const std::string& duplicate : rcids::findDuplicates(scan.definitions))
+        faults.push_back(duplicate);
+    for (const std::string& fault : faults)
+        std::cerr << fault << "\n";
+    if (!faults.empty())
+        return 1;
     if (!writeFileSafely(argv[2], "checked\n")) {
         std::cerr << "rcidcheck: cannot write " << argv[2] << "\n";
         return 2;

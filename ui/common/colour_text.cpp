@@ -12,10 +12,9 @@ struct NamedColour {
 };
 
 const NamedColour kNamedColours[] = {
-    {"RED", {255, 0, 0, 0}},         {"GREEN", {0, 255, 0, 0}},
-    {"BLUE", {0, 0, 255, 0}},        {"BLACK", {0, 0, 0, 0}},
-    {"WHITE", {255, 255, 255, 0}},   {"LTGRAY", {192, 192, 192, 0}},
-    {"GRAY", {128, 128, 128, 0}},    {"DKGRAY", {64, 64, 64, 0}},
+    {"RED", {255, 0, 0, 0}},      {"GREEN", {0, 255, 0, 0}},     {"BLUE", {0, 0, 255, 0}},
+    {"BLACK", {0, 0, 0, 0}},      {"WHITE", {255, 255, 255, 0}}, {"LTGRAY", {192, 192, 192, 0}},
+    {"GRAY", {128, 128, 128, 0}}, {"DKGRAY", {64, 64, 64, 0}},
 };
 
 // The low byte of an integer, as a colour component keeps it.

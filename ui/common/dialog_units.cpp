@@ -7,9 +7,9 @@ int mulDivRounded(int a, int b, int c) {
     if (c == 0)
         return 0;
     const std::int64_t product = static_cast<std::int64_t>(a) * b;
-    std::int64_t quotient = product / c;           // truncated toward zero
-    const std::int64_t remainder = product % c;    // with the sign of the product
-    const std::int64_t half = c / 2 + c % 2;       // 2 for 4, 4 for 8, 36 for 72
+    std::int64_t quotient = product / c;         // truncated toward zero
+    const std::int64_t remainder = product % c;  // with the sign of the product
+    const std::int64_t half = c / 2 + c % 2;     // 2 for 4, 4 for 8, 36 for 72
     if (quotient >= 0) {
         if (remainder >= half)
             ++quotient;

@@ -39,9 +39,9 @@ std::string makeRelativePath(const char* fileName, const char* workingDirectory)
     size_t split = name.find_last_of("\\/");
     if (split == std::string::npos && name.size() >= 2 && name[1] == ':')
         split = 1;  // "C:name": the drive alone
-    const std::string directory =
-        split == std::string::npos ? std::string()
-                                   : withoutTrailingSeparator(name.substr(0, split + 1));
+    const std::string directory = split == std::string::npos
+                                      ? std::string()
+                                      : withoutTrailingSeparator(name.substr(0, split + 1));
     const std::string file = split == std::string::npos ? name : name.substr(split + 1);
     const std::string working = withoutTrailingSeparator(workingDirectory ? workingDirectory : "");
 

@@ -12,7 +12,7 @@ struct ScreenMetrics {
     int minimumWidth = 0;
     int minimumHeight = 0;
     int menuHeight = 0;
-    int frameWidth = 0;          // sizing frame
+    int frameWidth = 0;  // sizing frame
     int frameHeight = 0;
     int borderWidth = 0;
     int borderHeight = 0;

@@ -24,8 +24,8 @@ class BoundEditLine : public BoundText<QarvoFieldEdit> {
 public:
     BoundEditLine(QarvoDialog* dialog, int itemId, ObjectInstance* object,
                   const char* propertyName);
-    BoundEditLine(QarvoDialog* dialog, int itemId, QarvoTextFormat* picture,
-                  ObjectInstance* object, const char* propertyName);
+    BoundEditLine(QarvoDialog* dialog, int itemId, QarvoTextFormat* picture, ObjectInstance* object,
+                  const char* propertyName);
     ~BoundEditLine() override;
 
 private:

@@ -21,8 +21,9 @@ BoundListBox::BoundListBox(QarvoDialog* dialog, int itemId, ObjectInstance* obje
                            const char* propertyName)
     : BoundControl(object, propertyName, dialog, itemId) {}
 
-BoundListBox::BoundListBox(QarvoWindow* parent, QarvoSizer* placement, DWORD style, const char* text,
-                           int itemId, ObjectInstance* object, const char* propertyName)
+BoundListBox::BoundListBox(QarvoWindow* parent, QarvoSizer* placement, DWORD style,
+                           const char* text, int itemId, ObjectInstance* object,
+                           const char* propertyName)
     : BoundControl(object, propertyName, parent, placement, style, text, itemId) {}
 
 std::vector<std::string> BoundListBox::entries() const {
@@ -49,8 +50,8 @@ void BoundListBox::replaceEntry(int index, const char* text) {
     insertString(index, text);
 }
 
-BoundUnsortedListBox::BoundUnsortedListBox(QarvoDialog* dialog, int itemId,
-                                           ObjectInstance* object, const char* propertyName)
+BoundUnsortedListBox::BoundUnsortedListBox(QarvoDialog* dialog, int itemId, ObjectInstance* object,
+                                           const char* propertyName)
     : BoundListBox(dialog, itemId, object, propertyName) {}
 
 BoundComboBox::BoundComboBox(QarvoDialog* dialog, int itemId, ObjectInstance* object,

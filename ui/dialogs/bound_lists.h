@@ -16,8 +16,7 @@ class PropertyDefinition;
 // the entries, first to last, the values. For list items that keep their entries sorted.
 class BoundListBox : public BoundControl<QarvoListBox> {
 public:
-    BoundListBox(QarvoDialog* dialog, int itemId, ObjectInstance* object,
-                 const char* propertyName);
+    BoundListBox(QarvoDialog* dialog, int itemId, ObjectInstance* object, const char* propertyName);
     // Creates a new list box window instead of attaching to an item.
     BoundListBox(QarvoWindow* parent, QarvoSizer* placement, DWORD style, const char* text,
                  int itemId, ObjectInstance* object, const char* propertyName);
@@ -44,8 +43,8 @@ public:
 // the value as the combo's text and stores the combo's text.
 class BoundComboBox : public BoundControl<QarvoComboBox> {
 public:
-    BoundComboBox(QarvoDialog* dialog, int itemId, ObjectInstance* object,
-                  const char* propertyName, const ObjectDefinition* objectDefinition);
+    BoundComboBox(QarvoDialog* dialog, int itemId, ObjectInstance* object, const char* propertyName,
+                  const ObjectDefinition* objectDefinition);
     // The selected entry of a drop-down list, the edit text of a drop-down combo.
     QarvoString& selectionText(QarvoString& result) const;
     const PropertyDefinition* propertyDefinition() const { return definition_; }

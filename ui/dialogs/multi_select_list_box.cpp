@@ -71,8 +71,8 @@ std::vector<int> selectedItems(HWND hwnd) {
     if (n <= 0)
         return {};
     std::vector<int> items(static_cast<size_t>(n));
-    const LRESULT got = send(hwnd, LB_GETSELITEMS, static_cast<WPARAM>(n),
-                             reinterpret_cast<LPARAM>(items.data()));
+    const LRESULT got =
+        send(hwnd, LB_GETSELITEMS, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(items.data()));
     items.resize(got > 0 ? static_cast<size_t>(got) : 0);
     return items;
 }

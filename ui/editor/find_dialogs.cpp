@@ -22,7 +22,8 @@ FindDialog::~FindDialog() = default;
 
 bool FindDialog::storeFields() {
     findField_->storeData();
-    if (replaceField_) replaceField_->storeData();
+    if (replaceField_)
+        replaceField_->storeData();
     matchCaseBox_->storeData();
     return editor_->findText.c_str()[0] != '\0';
 }
@@ -34,35 +35,40 @@ void FindDialog::findNext() {
 
 int FindDialog::onCommand(QarvoEvent& event) {
     if (LOWORD(event.wParam) == IDC_FIND_NEXT) {
-        if (storeFields()) findNext();
+        if (storeFields())
+            findNext();
         return 1;
     }
-    if (LOWORD(event.wParam) == IDCANCEL) storeFields();
+    if (LOWORD(event.wParam) == IDCANCEL)
+        storeFields();
     return QarvoModelessDialog::onCommand(event);
 }
 
 ReplaceDialog::ReplaceDialog(SourceEditorWindow* editor) : FindDialog(editor, IDD_EDITOR_REPLACE) {
     size_t start = 0, end = 0;
     editor->editControl().getSelection(start, end);
-    if (start != end) editor->editControl().setSelection(start, start);
+    if (start != end)
+        editor->editControl().setSelection(start, start);
 }
 
 int ReplaceDialog::onCommand(QarvoEvent& event) {
     SourceEditControl& control = editor_->editControl();
     switch (LOWORD(event.wParam)) {
-        case IDC_REPLACE_ONE: {
-            if (!storeFields()) return 1;
-            size_t start = 0, end = 0;
-            control.getSelection(start, end);
-            if (start != end) control.replaceSelection(editor_->replaceText.c_str());
-            findNext();
+    case IDC_REPLACE_ONE: {
+        if (!storeFields())
             return 1;
-        }
-        case IDC_REPLACE_ALL:
-            if (storeFields())
-                replaceAllInEditControl(control, editor_->findText.c_str(),
-                                        editor_->replaceText.c_str(), editor_->matchCase != 0);
-            return 1;
+        size_t start = 0, end = 0;
+        control.getSelection(start, end);
+        if (start != end)
+            control.replaceSelection(editor_->replaceText.c_str());
+        findNext();
+        return 1;
+    }
+    case IDC_REPLACE_ALL:
+        if (storeFields())
+            replaceAllInEditControl(control, editor_->findText.c_str(),
+                                    editor_->replaceText.c_str(), editor_->matchCase != 0);
+        return 1;
     }
     return FindDialog::onCommand(event);
 }

@@ -48,5 +48,6 @@ SaveFileDialog::SaveFileDialog(QarvoWindow* owner, const char* title, const char
     dialog.lpstrTitle = title;
     dialog.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
     dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-    if (GetSaveFileNameA(&dialog)) accepted = 1;
+    if (GetSaveFileNameA(&dialog))
+        accepted = 1;
 }

@@ -6,12 +6,15 @@ namespace {
 
 const char* const kAllFilesFilter[] = {"All Files (*.*)", "*.*", nullptr};
 
-bool isPattern(const char* name) { return name[0] == '*'; }
+bool isPattern(const char* name) {
+    return name[0] == '*';
+}
 
 }  // namespace
 
 std::string saveDialogFilterText(const char* const* filters) {
-    if (!filters) filters = kAllFilesFilter;
+    if (!filters)
+        filters = kAllFilesFilter;
     std::string text;
     for (const char* const* entry = filters; *entry; ++entry) {
         text += *entry;
@@ -22,17 +25,21 @@ std::string saveDialogFilterText(const char* const* filters) {
 }
 
 std::string saveDialogInitialName(const char* initialName) {
-    if (!initialName || isPattern(initialName)) return std::string();
+    if (!initialName || isPattern(initialName))
+        return std::string();
     std::string name(initialName);
-    if (name.size() >= kSaveFileNameSize) name.resize(kSaveFileNameSize - 1);
+    if (name.size() >= kSaveFileNameSize)
+        name.resize(kSaveFileNameSize - 1);
     return name;
 }
 
 std::string saveDialogDefaultExtension(const char* initialName, const char* const* filters) {
-    if (!initialName) return std::string();
+    if (!initialName)
+        return std::string();
     std::string extension;
     if (isPattern(initialName)) {
-        if (std::strlen(initialName) > 2) extension = initialName + 2;
+        if (std::strlen(initialName) > 2)
+            extension = initialName + 2;
     } else {
         const std::string name(initialName);
         const size_t namePart = name.find_last_of("\\/:");
@@ -43,6 +50,7 @@ std::string saveDialogDefaultExtension(const char* initialName, const char* cons
         else if (filters && filters[0] && filters[1])
             extension = filters[1];
     }
-    if (!extension.empty() && extension[0] == '*') extension.clear();
+    if (!extension.empty() && extension[0] == '*')
+        extension.clear();
     return extension;
 }

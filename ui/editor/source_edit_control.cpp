@@ -17,7 +17,8 @@ constexpr const char* kRichEditClass = "RICHEDIT";
 bool richEditKeepsText() {
     HWND probe = CreateWindowExA(0, kRichEditClass, "", WS_POPUP | ES_MULTILINE, 0, 0, 10, 10,
                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    if (!probe) return false;
+    if (!probe)
+        return false;
     SendMessageA(probe, EM_EXLIMITTEXT, 0, 0x100000);
     const std::string sample = "ab\r\ncd\r\n\r\nx\ty";
     SendMessageA(probe, WM_SETTEXT, 0, LPARAM(sample.c_str()));
@@ -54,38 +55,45 @@ SourceEditControl::SourceEditControl(QarvoWindow* parent, size_t maxLength, Edit
       richEdit_(useRichEdit(kind)) {
     createWindow();
     RECT client = {0, 0, 0, 0};
-    if (parent && parent->hwnd()) GetClientRect(parent->hwnd(), &client);
+    if (parent && parent->hwnd())
+        GetClientRect(parent->hwnd(), &client);
     MoveWindow(hwnd(), 0, 0, client.right, client.bottom, TRUE);
 }
 
 SourceEditControl::~SourceEditControl() = default;
 
 LRESULT SourceEditControl::handleMessage(QarvoEvent& event) {
-    if (event.message == WM_GETDLGCODE) return DLGC_WANTALLKEYS;
+    if (event.message == WM_GETDLGCODE)
+        return DLGC_WANTALLKEYS;
     return QarvoControl::handleMessage(event);
 }
 
 int SourceEditControl::loadFile(const char* path) {
     std::string bytes;
     const SourceFileLoad result = readSourceFile(path ? path : "", maxLength_, bytes);
-    if (result == SourceFileLoad::TooLarge) MessageBeep(MB_OK);
-    if (result != SourceFileLoad::Loaded) return 0;
+    if (result == SourceFileLoad::TooLarge)
+        MessageBeep(MB_OK);
+    if (result != SourceFileLoad::Loaded)
+        return 0;
     setText(bytes);
     setModified(false);
     return 1;
 }
 
 int SourceEditControl::saveFile(const char* path) {
-    if (!path || !*path || !writeSourceFile(path, text())) return 0;
+    if (!path || !*path || !writeSourceFile(path, text()))
+        return 0;
     setModified(false);
     return 1;
 }
 
 std::string SourceEditControl::text() const {
     const LRESULT length = SendMessageA(hwnd(), WM_GETTEXTLENGTH, 0, 0);
-    if (length <= 0) return std::string();
+    if (length <= 0)
+        return std::string();
     std::vector<char> buffer(size_t(length) + 1, '\0');
-    const LRESULT got = SendMessageA(hwnd(), WM_GETTEXT, WPARAM(buffer.size()), LPARAM(buffer.data()));
+    const LRESULT got =
+        SendMessageA(hwnd(), WM_GETTEXT, WPARAM(buffer.size()), LPARAM(buffer.data()));
     return std::string(buffer.data(), got > 0 ? size_t(got) : 0);
 }
 
@@ -93,15 +101,27 @@ void SourceEditControl::setText(const std::string& text) {
     SendMessageA(hwnd(), WM_SETTEXT, 0, LPARAM(text.c_str()));
 }
 
-bool SourceEditControl::isModified() const { return SendMessageA(hwnd(), EM_GETMODIFY, 0, 0) != 0; }
+bool SourceEditControl::isModified() const {
+    return SendMessageA(hwnd(), EM_GETMODIFY, 0, 0) != 0;
+}
 void SourceEditControl::setModified(bool modified) {
     SendMessageA(hwnd(), EM_SETMODIFY, modified ? TRUE : FALSE, 0);
 }
-bool SourceEditControl::canUndo() const { return SendMessageA(hwnd(), EM_CANUNDO, 0, 0) != 0; }
-void SourceEditControl::undo() { SendMessageA(hwnd(), EM_UNDO, 0, 0); }
-void SourceEditControl::cut() { SendMessageA(hwnd(), WM_CUT, 0, 0); }
-void SourceEditControl::copy() { SendMessageA(hwnd(), WM_COPY, 0, 0); }
-void SourceEditControl::paste() { SendMessageA(hwnd(), WM_PASTE, 0, 0); }
+bool SourceEditControl::canUndo() const {
+    return SendMessageA(hwnd(), EM_CANUNDO, 0, 0) != 0;
+}
+void SourceEditControl::undo() {
+    SendMessageA(hwnd(), EM_UNDO, 0, 0);
+}
+void SourceEditControl::cut() {
+    SendMessageA(hwnd(), WM_CUT, 0, 0);
+}
+void SourceEditControl::copy() {
+    SendMessageA(hwnd(), WM_COPY, 0, 0);
+}
+void SourceEditControl::paste() {
+    SendMessageA(hwnd(), WM_PASTE, 0, 0);
+}
 
 void SourceEditControl::setTextLimit(size_t count) {
     SendMessageA(hwnd(), richEdit_ ? EM_EXLIMITTEXT : EM_LIMITTEXT, 0, LPARAM(count));

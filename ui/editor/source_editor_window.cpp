@@ -39,12 +39,14 @@ SourceEditorWindow::SourceEditorWindow(QarvoWindow* parent, const char* caption,
     const int height = work.bottom - work.top;
     MoveWindow(hwnd(), width / 4, work.top + height / 4, width / 2, height / 2, TRUE);
     show(SW_SHOW);
-    if (textToFind) findInEditControl(*control_, textToFind, false, true, true);
+    if (textToFind)
+        findInEditControl(*control_, textToFind, false, true, true);
 }
 
 SourceEditorWindow::~SourceEditorWindow() {
     delete clipboard_;
-    if (sourceEditorWindow == this) sourceEditorWindow = nullptr;
+    if (sourceEditorWindow == this)
+        sourceEditorWindow = nullptr;
 }
 
 void SourceEditorWindow::setTitle(const std::string& name) {
@@ -52,7 +54,8 @@ void SourceEditorWindow::setTitle(const std::string& name) {
 }
 
 void SourceEditorWindow::loadFile(const char* path) {
-    if (!queryClose()) return;
+    if (!queryClose())
+        return;
     if (!path) {
         newFile();
         return;
@@ -69,7 +72,8 @@ void SourceEditorWindow::loadFile(const char* path) {
 }
 
 int SourceEditorWindow::newFile() {
-    if (!queryClose()) return 0;
+    if (!queryClose())
+        return 0;
     fileName_.clear();
     control_->setText(" ");
     control_->setModified(false);
@@ -78,32 +82,40 @@ int SourceEditorWindow::newFile() {
 }
 
 int SourceEditorWindow::queryClose() {
-    if (!control_->isModified()) return 1;
+    if (!control_->isModified())
+        return 1;
     switch (messageBoxById(hwnd(), msgEditorTextChanged, kMessageCaption,
                            MessageStyleYesNoCancel | MessageStyleExclamation, fileName_.c_str())) {
-        case MessageButtonYes: return fileName_.empty() ? saveAs() : save();
-        case MessageButtonNo: return 1;
-        default: return 0;
+    case MessageButtonYes:
+        return fileName_.empty() ? saveAs() : save();
+    case MessageButtonNo:
+        return 1;
+    default:
+        return 0;
     }
 }
 
 int SourceEditorWindow::save() {
-    if (control_->saveFile(fileName_.c_str())) return 1;
+    if (control_->saveFile(fileName_.c_str()))
+        return 1;
     showMessageText(hwnd(), 0, "Unable to save file", "Editor", MB_ICONHAND);
     return 0;
 }
 
 int SourceEditorWindow::saveAs() {
     SaveFileDialog dialog(this, "Save As", fileName_.c_str(), kAllFilesFilters);
-    if (!dialog.accepted) return 0;
+    if (!dialog.accepted)
+        return 0;
     fileName_ = dialog.fileName;
-    if (!save()) return 0;
+    if (!save())
+        return 0;
     setTitle(fileName_);
     return 1;
 }
 
 void SourceEditorWindow::exitEditor() {
-    if (!queryClose()) return;
+    if (!queryClose())
+        return;
     DestroyWindow(hwnd());  // auto-delete: the object goes with its window
 }
 
@@ -131,45 +143,59 @@ LRESULT SourceEditorWindow::handleMessage(QarvoEvent& event) {
 }
 
 int SourceEditorWindow::onCommand(QarvoEvent& event) {
-    if (event.lParam != 0) return 0;  // a control's notification
+    if (event.lParam != 0)
+        return 0;  // a control's notification
     switch (LOWORD(event.wParam)) {
-        case CMD_EDITOR_NEW: newFile(); return 1;
-        case CMD_EDITOR_OPEN: {
-            std::string javaPattern = "*.java";
-            const char* const filters[] = {"Java Source", javaPattern.c_str(), "All (*.*)", "*",
-                                           nullptr};
-            char chosen[QarvoCommonDialog::nameSize] = "";
-            if (QarvoCommonDialog::openFile(this, "Open File", filters[1], filters, chosen))
-                loadFile(chosen);
-            return 1;
-        }
-        case CMD_EDITOR_SAVE:
-            if (fileName_.empty())
-                saveAs();
-            else
-                save();
-            return 1;
-        case CMD_EDITOR_SAVE_AS: saveAs(); return 1;
-        case CMD_EDITOR_EXIT: exitEditor(); return 1;
-        case CMD_EDITOR_CUT: control_->cut(); return 1;
-        case CMD_EDITOR_COPY: control_->copy(); return 1;
-        case CMD_EDITOR_PASTE:
-            if (clipboard_->hasText()) control_->paste();
-            return 1;
-        case CMD_EDITOR_UNDO: control_->undo(); return 1;
-        case CMD_EDITOR_FIND: {
-            FindDialog dialog(this, IDD_EDITOR_FIND);
-            dialog.run();
-            return 1;
-        }
-        case CMD_EDITOR_FIND_NEXT:
-            findInEditControl(*control_, findText.c_str(), matchCase != 0, true, false);
-            return 1;
-        case CMD_EDITOR_REPLACE: {
-            ReplaceDialog dialog(this);
-            dialog.run();
-            return 1;
-        }
+    case CMD_EDITOR_NEW:
+        newFile();
+        return 1;
+    case CMD_EDITOR_OPEN: {
+        std::string javaPattern = "*.java";
+        const char* const filters[] = {"Java Source", javaPattern.c_str(), "All (*.*)", "*",
+                                       nullptr};
+        char chosen[QarvoCommonDialog::nameSize] = "";
+        if (QarvoCommonDialog::openFile(this, "Open File", filters[1], filters, chosen))
+            loadFile(chosen);
+        return 1;
+    }
+    case CMD_EDITOR_SAVE:
+        if (fileName_.empty())
+            saveAs();
+        else
+            save();
+        return 1;
+    case CMD_EDITOR_SAVE_AS:
+        saveAs();
+        return 1;
+    case CMD_EDITOR_EXIT:
+        exitEditor();
+        return 1;
+    case CMD_EDITOR_CUT:
+        control_->cut();
+        return 1;
+    case CMD_EDITOR_COPY:
+        control_->copy();
+        return 1;
+    case CMD_EDITOR_PASTE:
+        if (clipboard_->hasText())
+            control_->paste();
+        return 1;
+    case CMD_EDITOR_UNDO:
+        control_->undo();
+        return 1;
+    case CMD_EDITOR_FIND: {
+        FindDialog dialog(this, IDD_EDITOR_FIND);
+        dialog.run();
+        return 1;
+    }
+    case CMD_EDITOR_FIND_NEXT:
+        findInEditControl(*control_, findText.c_str(), matchCase != 0, true, false);
+        return 1;
+    case CMD_EDITOR_REPLACE: {
+        ReplaceDialog dialog(this);
+        dialog.run();
+        return 1;
+    }
     }
     return 0;
 }
@@ -179,7 +205,8 @@ int SourceEditorWindow::onClose(QarvoEvent&) {
 }
 
 int SourceEditorWindow::onFocus(QarvoEvent& event) {
-    if (event.message != WM_SETFOCUS) return 0;
+    if (event.message != WM_SETFOCUS)
+        return 0;
     SetFocus(control_->hwnd());
     return 1;
 }

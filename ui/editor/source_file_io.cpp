@@ -8,7 +8,8 @@
 
 SourceFileLoad readSourceFile(const std::string& path, size_t maxLength, std::string& text) {
     text.clear();
-    if (path.empty() || maxLength == 0) return SourceFileLoad::Unreadable;
+    if (path.empty() || maxLength == 0)
+        return SourceFileLoad::Unreadable;
     FileRead result;
     try {
         result = readWholeFile(path, text, maxLength - 1);
@@ -17,9 +18,12 @@ SourceFileLoad readSourceFile(const std::string& path, size_t maxLength, std::st
         return SourceFileLoad::TooLarge;
     }
     switch (result) {
-        case FileRead::Read: break;
-        case FileRead::TooLarge: return SourceFileLoad::TooLarge;
-        default: return SourceFileLoad::Unreadable;
+    case FileRead::Read:
+        break;
+    case FileRead::TooLarge:
+        return SourceFileLoad::TooLarge;
+    default:
+        return SourceFileLoad::Unreadable;
     }
     if (text.find('\0') != std::string::npos) {
         text.clear();
@@ -29,10 +33,12 @@ SourceFileLoad readSourceFile(const std::string& path, size_t maxLength, std::st
 }
 
 bool writeSourceFile(const std::string& path, std::string_view text) {
-    if (path.empty()) return false;
+    if (path.empty())
+        return false;
     // The safe writer renames its new file over the target, which a read-only file would not
     // stop everywhere: a read-only file is refused here.
     struct stat status;
-    if (stat(path.c_str(), &status) == 0 && (status.st_mode & S_IWUSR) == 0) return false;
+    if (stat(path.c_str(), &status) == 0 && (status.st_mode & S_IWUSR) == 0)
+        return false;
     return writeFileSafely(path, text);
 }

@@ -12,7 +12,8 @@ YxCString::CaseMode caseMode(bool matchCase) {
 }  // namespace
 
 size_t findInText(std::string_view text, std::string_view needle, size_t start, bool matchCase) {
-    if (needle.empty() || start > text.size()) return kTextNotFound;
+    if (needle.empty() || start > text.size())
+        return kTextNotFound;
     return yxFindText(text.data(), text.size(), needle.data(), needle.size(), start,
                       caseMode(matchCase));
 }
@@ -39,7 +40,8 @@ size_t replaceAllInText(std::string& text, std::string_view needle, std::string_
 
 int findLineInFile(const std::string& path, std::string_view text) {
     std::vector<std::string> lines;
-    if (readFileLines(path, lines) != FileRead::Read) return 0;
+    if (readFileLines(path, lines) != FileRead::Read)
+        return 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (yxFindText(line.data(), line.size(), text.data(), text.size(), 0,

@@ -16,7 +16,9 @@ size_t findInText(std::string_view text, std::string_view needle, size_t start, 
 
 // Where Find Next starts: one character after the selection's start, so that repeating it moves
 // on from an occurrence that is already selected.
-inline size_t findNextStart(size_t selectionStart) { return selectionStart + 1; }
+inline size_t findNextStart(size_t selectionStart) {
+    return selectionStart + 1;
+}
 
 // The positions of the occurrences that Replace All replaces: the first at or after start, each
 // further one at or after the end of the one before, so that occurrences never overlap and none

@@ -2,15 +2,21 @@
 
 #include <cstring>
 
-int ByteStream::read(void*, int) { return 0; }
-int ByteStream::write(const void*, int) { return 0; }
+int ByteStream::read(void*, int) {
+    return 0;
+}
+int ByteStream::write(const void*, int) {
+    return 0;
+}
 
 FileByteStream::FileByteStream(const char* fileName, const char* mode) {
     if (fileName && mode)
         file_ = std::fopen(fileName, mode);
 }
 
-FileByteStream::~FileByteStream() { close(); }
+FileByteStream::~FileByteStream() {
+    close();
+}
 
 bool FileByteStream::close() {
     if (!file_)
@@ -52,8 +58,9 @@ int MemoryByteStream::read(void* buffer, int count) {
 }
 
 int MemoryByteStream::seek(long offset, int origin) {
-    long base = origin == 0 ? 0 : origin == 1 ? static_cast<long>(position_)
-                                              : static_cast<long>(bytes_.size());
+    long base = origin == 0   ? 0
+                : origin == 1 ? static_cast<long>(position_)
+                              : static_cast<long>(bytes_.size());
     const long target = base + offset;
     if (target < 0)
         return -1;

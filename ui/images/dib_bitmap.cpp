@@ -4,7 +4,9 @@
 
 namespace {
 
-bool supportedDepth(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 24; }
+bool supportedDepth(int bits) {
+    return bits == 1 || bits == 4 || bits == 8 || bits == 24;
+}
 
 }  // namespace
 
@@ -60,7 +62,9 @@ void qDibBitmap::syncColours() {
     }
 }
 
-void qDibBitmap::release() { memory_.release(); }
+void qDibBitmap::release() {
+    memory_.release();
+}
 
 std::uint8_t* qDibBitmap::rowStart(int y) const {
     return memory_.bits() + static_cast<std::int64_t>(stride_) * (height_ - 1 - y);

@@ -12,7 +12,9 @@ static_assert(sizeof(DibQuad) == sizeof(RGBQUAD), "colour entry layout");
 
 namespace {
 
-const BITMAPINFO* asInfo(const DibInfo& info) { return reinterpret_cast<const BITMAPINFO*>(&info); }
+const BITMAPINFO* asInfo(const DibInfo& info) {
+    return reinterpret_cast<const BITMAPINFO*>(&info);
+}
 
 }  // namespace
 

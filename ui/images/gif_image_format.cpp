@@ -32,7 +32,8 @@ bool readColourTable(ByteStream& stream, unsigned char packed, std::vector<Color
         return false;
     table.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        table[static_cast<std::size_t>(i)] = ColorEntry{rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2], 0};
+        table[static_cast<std::size_t>(i)] =
+            ColorEntry{rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2], 0};
     return true;
 }
 
@@ -76,11 +77,13 @@ private:
 GifImageFormat::GifImageFormat(int id) : ImageFormat(id), debug_(platformDebugLine) {}
 
 bool GifImageFormat::isSignature(const unsigned char* b) {
-    return b[0] == 'G' && b[1] == 'I' && b[2] == 'F' && b[3] == '8' && (b[4] == '7' || b[4] == '9') &&
-           b[5] == 'a';
+    return b[0] == 'G' && b[1] == 'I' && b[2] == 'F' && b[3] == '8' &&
+           (b[4] == '7' || b[4] == '9') && b[5] == 'a';
 }
 
-int GifImageFormat::write(ByteStream&, Image&, int) { return 0; }
+int GifImageFormat::write(ByteStream&, Image&, int) {
+    return 0;
+}
 
 int GifImageFormat::canRead(ByteStream& stream, const char* fileName) {
     // The name test looks for the name inside the pattern text, which ordinary names never

@@ -81,8 +81,8 @@ GifLzwDecoder::Result GifLzwDecoder::decode(const PixelSink& sink) {
         if (previous >= 0 && nextFree < kTableSize) {
             prefix_[nextFree] = static_cast<std::uint16_t>(previous);
             suffix_[nextFree] = firstPixel;
-            first_[nextFree] = previous >= firstFree ? first_[previous]
-                                                     : static_cast<std::uint16_t>(previous);
+            first_[nextFree] =
+                previous >= firstFree ? first_[previous] : static_cast<std::uint16_t>(previous);
             ++nextFree;
             if (nextFree == (1 << codeBits_) && codeBits_ < kMaxCodeBits)
                 ++codeBits_;

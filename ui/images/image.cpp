@@ -6,10 +6,12 @@ void Image::draw(QarvoDisplay*, const QarvoPoint&) {}
 
 void Image::reserved() {}
 
-ImageSize Image::frameSize() const { return ImageSize{}; }
+ImageSize Image::frameSize() const {
+    return ImageSize{};
+}
 
-void Image::copyPixels(Image& target, int targetX, int targetY, int width, int height,
-                       int sourceX, int sourceY) {
+void Image::copyPixels(Image& target, int targetX, int targetY, int width, int height, int sourceX,
+                       int sourceY) {
     qDibBitmap* to = target.currentFrame();
     if (!to)
         return;

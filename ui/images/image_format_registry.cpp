@@ -7,8 +7,12 @@
 #include "ui/images/image.h"
 #include "ui/images/image_file_report.h"
 
-Image* ImageFormat::read(ByteStream&) { return nullptr; }
-int ImageFormat::write(ByteStream&, Image&, int) { return 0; }
+Image* ImageFormat::read(ByteStream&) {
+    return nullptr;
+}
+int ImageFormat::write(ByteStream&, Image&, int) {
+    return 0;
+}
 
 ImageFormatRegistry& ImageFormatRegistry::instance() {
     static ImageFormatRegistry registry;

@@ -58,7 +58,8 @@ int messageBoxByIdV(MessageOwner owner, unsigned stringId, const char* caption, 
     return showMessageText(owner, stringId, text, caption, style);
 }
 
-int messageBoxById(MessageOwner owner, unsigned stringId, const char* caption, unsigned style, ...) {
+int messageBoxById(MessageOwner owner, unsigned stringId, const char* caption, unsigned style,
+                   ...) {
     va_list arguments;
     va_start(arguments, style);
     const int button = messageBoxByIdV(owner, stringId, caption, style, arguments);

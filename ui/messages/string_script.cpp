@@ -44,7 +44,8 @@ bool parseNumber(const std::string& text, unsigned& value) {
         return false;
     }
     // Decimal, or hexadecimal after 0x; a leading zero does not make it octal.
-    const bool hexadecimal = text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const bool hexadecimal =
+        text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
     char* end = nullptr;
     const unsigned long number = std::strtoul(text.c_str(), &end, hexadecimal ? 16 : 10);
     if (trimmed(end).size() != 0 || number > 0xFFFFu) {
@@ -67,9 +68,12 @@ bool resolveId(const ScriptState& state, const std::string& text, unsigned& id) 
 }
 
 int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -92,10 +96,18 @@ std::string quotedText(const std::string& line, size_t at) {
         }
         const char next = line[++i];
         switch (next) {
-        case 'n': text += '\n'; break;
-        case 't': text += '\t'; break;
-        case 'r': text += '\r'; break;
-        case 'a': text += '\a'; break;
+        case 'n':
+            text += '\n';
+            break;
+        case 't':
+            text += '\t';
+            break;
+        case 'r':
+            text += '\r';
+            break;
+        case 'a':
+            text += '\a';
+            break;
         case 'x': {
             int value = 0;
             int digits = 0;
@@ -109,8 +121,8 @@ std::string quotedText(const std::string& line, size_t at) {
         default:
             if (next >= '0' && next <= '7') {
                 int value = next - '0';
-                for (int digits = 1; digits < 3 && i + 1 < line.size() && line[i + 1] >= '0' &&
-                                     line[i + 1] <= '7';
+                for (int digits = 1;
+                     digits < 3 && i + 1 < line.size() && line[i + 1] >= '0' && line[i + 1] <= '7';
                      ++digits) {
                     value = value * 8 + (line[++i] - '0');
                 }
@@ -139,7 +151,8 @@ void parseDirective(ScriptState& state, const std::string& line, int depth) {
     } else if (directive == "include") {
         const size_t open = line.find('"');
         const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
-        if (close == std::string::npos || state.includeRoot.empty() || depth >= kIncludeDepthLimit) {
+        if (close == std::string::npos || state.includeRoot.empty() ||
+            depth >= kIncludeDepthLimit) {
             return;
         }
         std::string included;

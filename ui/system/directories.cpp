@@ -27,8 +27,8 @@ std::string getOptionsDirectory() {
     const DWORD needed = GetEnvironmentVariableA("VUZEDUROZEVU", nullptr, 0);
     if (needed > 0) {
         std::vector<char> buffer(needed + 1);
-        const DWORD length =
-            GetEnvironmentVariableA("VUZEDUROZEVU", buffer.data(), static_cast<DWORD>(buffer.size()));
+        const DWORD length = GetEnvironmentVariableA("VUZEDUROZEVU", buffer.data(),
+                                                     static_cast<DWORD>(buffer.size()));
         if (length > 0 && length < buffer.size())
             return std::string(buffer.data(), length);
     }

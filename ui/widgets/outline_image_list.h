@@ -25,7 +25,9 @@ public:
     void replaceResourceBitmap(int resourceId, int index);
     // A plain copy of the slot to (x, y) on the display.
     void draw(QarvoDisplay* display, int x, int y, int index);
-    void draw(QarvoDisplay* display, QarvoPoint point, int index) { draw(display, point.x, point.y, index); }
+    void draw(QarvoDisplay* display, QarvoPoint point, int index) {
+        draw(display, point.x, point.y, index);
+    }
 
     int width() const { return width_; }
     int height() const { return height_; }

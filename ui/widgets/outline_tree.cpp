@@ -110,7 +110,8 @@ OutlineNode* OutlineTree::insertAt(OutlineNode* parent, OutlineNode* node, int p
     return node;
 }
 
-std::vector<OutlineNode*>* OutlineTree::findList(const OutlineNode* node, std::vector<OutlineNode*>& in) {
+std::vector<OutlineNode*>* OutlineTree::findList(const OutlineNode* node,
+                                                 std::vector<OutlineNode*>& in) {
     if (std::find(in.begin(), in.end(), node) != in.end())
         return &in;
     for (OutlineNode* child : in)
@@ -121,7 +122,8 @@ std::vector<OutlineNode*>* OutlineTree::findList(const OutlineNode* node, std::v
 }
 
 bool OutlineTree::contains(const OutlineNode* node) const {
-    return node && const_cast<OutlineTree*>(this)->findList(node, const_cast<OutlineTree*>(this)->roots_);
+    return node &&
+           const_cast<OutlineTree*>(this)->findList(node, const_cast<OutlineTree*>(this)->roots_);
 }
 
 void OutlineTree::forgetCurrentWithin(const OutlineNode* subtree, bool includeSelf) {
@@ -175,13 +177,15 @@ void OutlineTree::clear() {
 
 int OutlineTree::nodeCount() const {
     int count = 0;
-    walk(roots_, [&](OutlineNode*) { return ++count, true; }, false);
+    walk(
+        roots_, [&](OutlineNode*) { return ++count, true; }, false);
     return count;
 }
 
 int OutlineTree::visibleCount() const {
     int count = 0;
-    walk(roots_, [&](OutlineNode*) { return ++count, true; }, true);
+    walk(
+        roots_, [&](OutlineNode*) { return ++count, true; }, true);
     return count;
 }
 
@@ -193,11 +197,14 @@ OutlineNode* OutlineTree::nodeAt(int index, int deep, OutlineNode* parent) const
         return index >= 1 && index <= static_cast<int>(list->size()) ? (*list)[index - 1] : nullptr;
     OutlineNode* found = nullptr;
     int position = 0;
-    walk(*list, [&](OutlineNode* node) {
-        if (position++ == index)
-            found = node;
-        return !found;
-    }, false);
+    walk(
+        *list,
+        [&](OutlineNode* node) {
+            if (position++ == index)
+                found = node;
+            return !found;
+        },
+        false);
     return found;
 }
 
@@ -231,12 +238,15 @@ void OutlineTree::sortChildren(OutlineNode* parent, int recursive) {
 int OutlineTree::rowOf(const OutlineNode* node) const {
     int row = 0;
     int found = -1;
-    walk(roots_, [&](OutlineNode* n) {
-        if (n == node)
-            found = row;
-        ++row;
-        return found < 0;
-    }, true);
+    walk(
+        roots_,
+        [&](OutlineNode* n) {
+            if (n == node)
+                found = row;
+            ++row;
+            return found < 0;
+        },
+        true);
     return found;
 }
 
@@ -245,11 +255,14 @@ OutlineNode* OutlineTree::nodeAtRow(int row) const {
         return nullptr;
     int at = 0;
     OutlineNode* found = nullptr;
-    walk(roots_, [&](OutlineNode* n) {
-        if (at++ == row)
-            found = n;
-        return !found;
-    }, true);
+    walk(
+        roots_,
+        [&](OutlineNode* n) {
+            if (at++ == row)
+                found = n;
+            return !found;
+        },
+        true);
     return found;
 }
 
@@ -411,7 +424,9 @@ int OutlineTree::mousePress(int x, int y, int button, unsigned now, unsigned dou
     if (!node)
         return 1;
     const int part = hitPart(node, x);
-    processEvent(node, part == 1 ? kOutlineBoxPressed : part == 2 ? kOutlineImagePressed : kOutlineTextPressed);
+    processEvent(node, part == 1   ? kOutlineBoxPressed
+                       : part == 2 ? kOutlineImagePressed
+                                   : kOutlineTextPressed);
     if (button == 1) {
         if (static_cast<unsigned long long>(lastPress_) + doubleClickTime >= now) {
             lastPress_ = 0;
@@ -450,8 +465,8 @@ void OutlineTree::keyDown(int virtualKey) {
 
 // ---- painting and scrolling ----
 
-void OutlineTree::paintList(const std::vector<OutlineNode*>& list, OutlinePainter& painter, int& x, int& y,
-                            int clipTop, int clipBottom, bool& done) {
+void OutlineTree::paintList(const std::vector<OutlineNode*>& list, OutlinePainter& painter, int& x,
+                            int& y, int clipTop, int clipBottom, bool& done) {
     for (OutlineNode* node : list) {
         if (y + rowHeight_ >= clipTop && clipBottom >= y)
             node->draw(painter, x, y, *this);

@@ -14,7 +14,8 @@ namespace {
 // Draws rows on the view's display with its pens and image list.
 class DisplayPainter : public OutlinePainter {
 public:
-    DisplayPainter(QarvoDisplay* display, QarvoPen* boxPen, QarvoPen* signPen, OutlineImageList* images)
+    DisplayPainter(QarvoDisplay* display, QarvoPen* boxPen, QarvoPen* signPen,
+                   OutlineImageList* images)
         : display_(display), boxPen_(boxPen), signPen_(signPen), images_(images) {}
 
     void box(int x, int y, bool expanded) override {
@@ -58,7 +59,8 @@ constexpr int kArrowKeys[] = {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN};
 
 }  // namespace
 
-OutlineView::OutlineView(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char*, int, unsigned flags)
+OutlineView::OutlineView(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char*, int,
+                         unsigned flags)
     : QarvoPane(parent, sizer, style | WS_VSCROLL), tree_(*this, flags) {
     const COLORREF window = GetSysColor(COLOR_WINDOW);
     setBackColour(QarvoColour(window));
@@ -90,13 +92,16 @@ LRESULT OutlineView::handleMessage(QarvoEvent& event) {
     return QarvoPane::handleMessage(event);
 }
 
-int OutlineView::onButtonDown(QarvoEvent& event) { return mousePress(event); }
+int OutlineView::onButtonDown(QarvoEvent& event) {
+    return mousePress(event);
+}
 
 int OutlineView::mousePress(QarvoEvent& event) {
     QarvoMouseEvent mouse(event);
     const int button = mouse.isButton(1) ? 1 : mouse.isButton(2) ? 2 : 3;
     const QarvoPoint p = mouse.point();
-    return tree_.mousePress(p.x + display()->origin().x, p.y, button, GetTickCount(), GetDoubleClickTime());
+    return tree_.mousePress(p.x + display()->origin().x, p.y, button, GetTickCount(),
+                            GetDoubleClickTime());
 }
 
 int OutlineView::onKeyDown(QarvoEvent& event) {
@@ -147,7 +152,9 @@ void OutlineView::setFont(QarvoFont* font, int redraw) {
         UpdateWindow(hwnd());
 }
 
-int OutlineView::notify(OutlineEvent&) { return 0; }
+int OutlineView::notify(OutlineEvent&) {
+    return 0;
+}
 
 OutlineImageList* OutlineView::setImageList(OutlineImageList* list) {
     OutlineImageList* previous = imageList_;
@@ -197,9 +204,13 @@ void OutlineView::updateScrollRange() {
         scroller_->update();
 }
 
-int OutlineView::originY() { return display()->origin().y; }
+int OutlineView::originY() {
+    return display()->origin().y;
+}
 
-int OutlineView::windowTop() { return 0; }
+int OutlineView::windowTop() {
+    return 0;
+}
 
 int OutlineView::windowBottom() {
     RECT client = {0, 0, 0, 0};

@@ -18,7 +18,8 @@ class OutlineView : public QarvoPane, public OutlineHost {
 public:
     // style gains WS_VSCROLL; text and id are not used. flags: kOutlineAlignedColumns,
     // kOutlineSecondImageWhenExpanded.
-    OutlineView(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* text, int id, unsigned flags);
+    OutlineView(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* text, int id,
+                unsigned flags);
     ~OutlineView() override;
 
     LRESULT handleMessage(QarvoEvent& event) override;

@@ -18,13 +18,16 @@ bool fileExists(const char* path) {
 
 }  // namespace
 
-PictureControl::PictureControl(QarvoWindow* parent, QarvoSizer* placement) : QarvoPane(parent, placement, 0) {
+PictureControl::PictureControl(QarvoWindow* parent, QarvoSizer* placement)
+    : QarvoPane(parent, placement, 0) {
     setStyle(style() & ~(WS_CLIPSIBLINGS | WS_CLIPCHILDREN));
     applyStyle();
     show(SW_SHOW);
 }
 
-PictureControl::~PictureControl() { delete picture_; }
+PictureControl::~PictureControl() {
+    delete picture_;
+}
 
 bool PictureControl::namesGif(const char* path) {
     static const char kGif[] = ".gif";
@@ -70,8 +73,8 @@ int PictureControl::onPaint(QarvoEvent&) {
     if (!picture_)
         return 1;
     display()->lock();
-    display()->drawBitmap(picture_, pictureRect_.left(), pictureRect_.top(), 0, 0, pictureRect_.width(),
-                          pictureRect_.height());
+    display()->drawBitmap(picture_, pictureRect_.left(), pictureRect_.top(), 0, 0,
+                          pictureRect_.width(), pictureRect_.height());
     display()->unlock();
     return 1;
 }

@@ -13,7 +13,9 @@ public:
         previous_ = SelectObject(dc_, pen_);
     }
     // A stock pen (WHITE_PEN, BLACK_PEN).
-    ScopedPen(HDC dc, int stock, bool) : dc_(dc) { previous_ = SelectObject(dc_, GetStockObject(stock)); }
+    ScopedPen(HDC dc, int stock, bool) : dc_(dc) {
+        previous_ = SelectObject(dc_, GetStockObject(stock));
+    }
     ~ScopedPen() {
         SelectObject(dc_, previous_);
         if (pen_)
@@ -54,5 +56,9 @@ inline void polyline(HDC dc, std::initializer_list<POINT> points) {
         LineTo(dc, p->x, p->y);
 }
 
-inline COLORREF buttonFace() { return GetSysColor(COLOR_BTNFACE); }
-inline COLORREF buttonShadow() { return GetSysColor(COLOR_BTNSHADOW); }
+inline COLORREF buttonFace() {
+    return GetSysColor(COLOR_BTNFACE);
+}
+inline COLORREF buttonShadow() {
+    return GetSysColor(COLOR_BTNSHADOW);
+}

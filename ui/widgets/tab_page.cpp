@@ -99,7 +99,8 @@ void TabPage::drawLabel() {
 void ShapedTabPage::drawTab() {
     HDC dc = strip()->display()->dc();
     const int x = tab.x, y = tab.y, w = tab.width, h = tab.height, t = h / 3;
-    const POINT shape[] = {{x, y + 1}, {x + t, y + h}, {x + w - t, y + h}, {x + w, y + 1}, {x, y + 1}};
+    const POINT shape[] = {
+        {x, y + 1}, {x + t, y + h}, {x + w - t, y + h}, {x + w, y + 1}, {x, y + 1}};
     if (selected) {
         ScopedBrush brush(dc, buttonFace());
         ScopedPen pen(dc, buttonFace());
@@ -134,7 +135,8 @@ void ShapedTabPage::drawLabel() {
     const COLORREF background = SetBkColor(dc, selected ? buttonFace() : RGB(255, 255, 255));
     const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
     const int s = selected ? 1 : 0;
-    TextOutA(dc, tab.x + 9, tab.y + tab.height / 4 + s - 1, label()->c_str(), static_cast<int>(label()->length()));
+    TextOutA(dc, tab.x + 9, tab.y + tab.height / 4 + s - 1, label()->c_str(),
+             static_cast<int>(label()->length()));
     SetBkColor(dc, background);
     SetTextColor(dc, text);
 }

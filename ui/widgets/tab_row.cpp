@@ -21,7 +21,8 @@ void TabRow::layout(const std::function<void(int)>& measure) {
             tab.x = firstTabOffset();
         } else {
             const TabGeometry& previous = *tabs_[static_cast<std::size_t>(i - 1)];
-            tab.x = sheet_ ? previous.x + previous.width - slant + 1 : previous.x + previous.width + 1;
+            tab.x =
+                sheet_ ? previous.x + previous.width - slant + 1 : previous.x + previous.width + 1;
         }
         tab.y = sheet_ ? area_.top() : area_.bottom() - tab.height - 1;
     }

@@ -25,7 +25,9 @@ QarvoRect clientRect(HWND hwnd) {
 }  // namespace
 
 TabStrip::TabStrip(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, unsigned flags)
-    : QarvoPane(parent, sizer, style | WS_TABSTOP), row_((flags & kTabSheetLook) != 0), flags_(flags) {
+    : QarvoPane(parent, sizer, style | WS_TABSTOP),
+      row_((flags & kTabSheetLook) != 0),
+      flags_(flags) {
     forward_ = new ToolBarButton(this, new QarvoSizer(0, 0, 1, 1), 0, kTabForwardButtonId, nullptr);
     back_ = new ToolBarButton(this, new QarvoSizer(0, 0, 1, 1), 0, kTabBackButtonId, nullptr);
     forward_->show(SW_SHOW);
@@ -67,19 +69,25 @@ QarvoRect TabStrip::pageArea() const {
 
 void TabStrip::placeBands() {
     const QarvoRect whole = clientRect(hwnd());
-    rowBand_ = sheetLook() ? QarvoRect(whole.left(), whole.bottom() - rowHeight_, whole.right(), whole.bottom())
-                           : QarvoRect(whole.left(), whole.top(), whole.right(), whole.top() + rowHeight_);
+    rowBand_ =
+        sheetLook()
+            ? QarvoRect(whole.left(), whole.bottom() - rowHeight_, whole.right(), whole.bottom())
+            : QarvoRect(whole.left(), whole.top(), whole.right(), whole.top() + rowHeight_);
     const int arrowWidth = (flags_ & kTabWideArrows) ? 50 : 3;
-    arrowArea_ = QarvoRect(rowBand_.right() - arrowWidth, rowBand_.top(), rowBand_.right(), rowBand_.bottom());
-    row_.setTabArea(QarvoRect(rowBand_.left(), rowBand_.top(), arrowArea_.left(), rowBand_.bottom()));
+    arrowArea_ = QarvoRect(rowBand_.right() - arrowWidth, rowBand_.top(), rowBand_.right(),
+                           rowBand_.bottom());
+    row_.setTabArea(
+        QarvoRect(rowBand_.left(), rowBand_.top(), arrowArea_.left(), rowBand_.bottom()));
     // The two buttons side by side in the arrow area, each 40% of its width and 90% of its height.
     const int buttonWidth = arrowArea_.width() * 40 / 100;
     const int buttonHeight = arrowArea_.height() * 90 / 100;
     const int gap = (arrowArea_.width() - 2 * buttonWidth) / 3;
     const int y = arrowArea_.top() + (arrowArea_.height() - buttonHeight) / 2;
-    back_->sizer()->setRect(QarvoRect(QarvoPoint(arrowArea_.left() + gap, y), QarvoSize(buttonWidth, buttonHeight)), 0);
-    forward_->sizer()->setRect(
-        QarvoRect(QarvoPoint(arrowArea_.left() + 2 * gap + buttonWidth, y), QarvoSize(buttonWidth, buttonHeight)), 0);
+    back_->sizer()->setRect(
+        QarvoRect(QarvoPoint(arrowArea_.left() + gap, y), QarvoSize(buttonWidth, buttonHeight)), 0);
+    forward_->sizer()->setRect(QarvoRect(QarvoPoint(arrowArea_.left() + 2 * gap + buttonWidth, y),
+                                         QarvoSize(buttonWidth, buttonHeight)),
+                               0);
 }
 
 void TabStrip::makeArrowImages(int textHeight) {
@@ -99,8 +107,11 @@ void TabStrip::makeArrowImages(int textHeight) {
             ScopedPen pen(dc, BLACK_PEN, true);
             HGDIOBJ previous = SelectObject(dc, GetStockObject(BLACK_BRUSH));
             const int L = 0, T = 0, R = w, B = h;
-            const POINT left[] = {{L + w / 4 - 2, h / 2 - 1}, {R - w / 4 - 2, T + h / 4 - 1}, {R - w / 4 - 2, B - h / 4 - 1}};
-            const POINT right[] = {{R - w / 4, h / 2 - 1}, {L + w / 4, T + h / 4 - 1}, {L + w / 4, B - h / 4 - 1}};
+            const POINT left[] = {{L + w / 4 - 2, h / 2 - 1},
+                                  {R - w / 4 - 2, T + h / 4 - 1},
+                                  {R - w / 4 - 2, B - h / 4 - 1}};
+            const POINT right[] = {
+                {R - w / 4, h / 2 - 1}, {L + w / 4, T + h / 4 - 1}, {L + w / 4, B - h / 4 - 1}};
             Polygon(dc, arrow == 0 ? left : right, 3);
             SelectObject(dc, previous);
         }
@@ -165,7 +176,8 @@ void TabStrip::addPage(TabPage* page) {
 
 void TabStrip::addPages(const char* const* labels, const short* ids, unsigned short count) {
     for (unsigned i = 0; i < count; ++i)
-        addPage(sheetLook() ? new ShapedTabPage(this, ids[i], labels[i]) : new TabPage(this, ids[i], labels[i]));
+        addPage(sheetLook() ? new ShapedTabPage(this, ids[i], labels[i])
+                            : new TabPage(this, ids[i], labels[i]));
 }
 
 void TabStrip::selectPage(TabPage* page) {
@@ -214,7 +226,9 @@ void TabStrip::setPageLabel(short id, const char* text) {
     }
 }
 
-int TabStrip::allTabsFit() const { return row_.allTabsFit(rowBand_.width()) ? 1 : 0; }
+int TabStrip::allTabsFit() const {
+    return row_.allTabsFit(rowBand_.width()) ? 1 : 0;
+}
 
 void TabStrip::pageChanged(short newId, short oldId) {
     display()->lock();
@@ -291,7 +305,8 @@ TabPage* TabStrip::overflowPage() const {
 
 TabPage* TabStrip::firstShown() const {
     const int index = row_.firstVisible();
-    return index < static_cast<int>(pages_.size()) ? pages_[static_cast<std::size_t>(index)] : nullptr;
+    return index < static_cast<int>(pages_.size()) ? pages_[static_cast<std::size_t>(index)]
+                                                   : nullptr;
 }
 
 int TabStrip::onPaint(QarvoEvent&) {
@@ -314,7 +329,8 @@ void TabStrip::drawPages(const QarvoRect& clip, bool holdCurrentBack, int extraH
     const COLORREF background = SetBkColor(dc, buttonFace());
     const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
     auto wanted = [&](TabPage* page) {
-        const QarvoRect r(page->tab.x, page->tab.y, page->tab.right(), page->tab.y + page->tab.height + extraHeight);
+        const QarvoRect r(page->tab.x, page->tab.y, page->tab.right(),
+                          page->tab.y + page->tab.height + extraHeight);
         return r.intersects(clip) || (r.intersects(area) && page->repaint);
     };
     for (auto p = pages_.rbegin(); p != pages_.rend(); ++p) {
@@ -391,7 +407,11 @@ void TabStrip::paintClassic(const QarvoRect& clip, const QarvoRect& W) {
         // A torn edge right of the tab area: the last tab shown is cut.
         const int qt = q->tab.y, qb = q->tab.y + q->tab.height, h = q->tab.height;
         ScopedPen pen(dc, buttonShadow());
-        polyline(dc, {{R + 2, qt}, {R + 3, qt + h / 4 + 1}, {R + 1, qt + h / 2 + 1}, {R + 3, qb - h / 5}, {R + 2, qb - 1}});
+        polyline(dc, {{R + 2, qt},
+                      {R + 3, qt + h / 4 + 1},
+                      {R + 1, qt + h / 2 + 1},
+                      {R + 3, qb - h / 5},
+                      {R + 2, qb - 1}});
     }
     if (QarvoRect(W.left(), B, W.left() + 1, W.bottom()).intersects(clip)) {
         ScopedPen pen(dc, WHITE_PEN, true);

@@ -66,7 +66,9 @@ void ToolTipManager::removeWindow(QarvoWindow* window) {
     unregister(window);
 }
 
-void ToolTipManager::tipTextFor(QarvoWindow*, QarvoString& text) { text = ""; }
+void ToolTipManager::tipTextFor(QarvoWindow*, QarvoString& text) {
+    text = "";
+}
 
 int ToolTipManager::onMouseMove(QarvoEvent& event) {
     buttonHeld_ = (event.wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0;
@@ -112,7 +114,8 @@ bool ToolTipManager::activeWindowIsOurs() {
     if (!active)
         active = GetForegroundWindow();
     return active && qarvoApp &&
-           reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(active, GWLP_HINSTANCE)) == qarvoApp->instance();
+           reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(active, GWLP_HINSTANCE)) ==
+               qarvoApp->instance();
 }
 
 QarvoWindow* ToolTipManager::windowUnderCursor() {
@@ -155,7 +158,9 @@ void ToolTipManager::startTimer(TipTimer timer, unsigned ms) {
     }
 }
 
-void ToolTipManager::stopTimer(TipTimer timer) { timers_[timer].reset(); }
+void ToolTipManager::stopTimer(TipTimer timer) {
+    timers_[timer].reset();
+}
 
 void ToolTipManager::setTipText(const std::string& text) {
     if (tipWindow_)

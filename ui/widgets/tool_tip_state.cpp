@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-void ToolTipState::addTarget(TipTarget target) { watched_.push_back(target); }
+void ToolTipState::addTarget(TipTarget target) {
+    watched_.push_back(target);
+}
 
 void ToolTipState::removeTarget(TipTarget target) {
     if (target == current_)
@@ -98,7 +100,9 @@ void ToolTipState::buttonDown() {
         hideTip();
 }
 
-void ToolTipState::ownerDeactivated() { hideTip(); }
+void ToolTipState::ownerDeactivated() {
+    hideTip();
+}
 
 TipPlacement placeTip(int x, int y, int textWidth, int textHeight, int screenWidth) {
     if (x + textWidth + 8 > screenWidth)

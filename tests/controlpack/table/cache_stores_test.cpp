@@ -37,9 +37,13 @@ private:
 };
 
 template <>
-bool ScriptedCache<RowCacheStore>::byRow() const { return true; }
+bool ScriptedCache<RowCacheStore>::byRow() const {
+    return true;
+}
 template <>
-bool ScriptedCache<ColumnCacheStore>::byRow() const { return false; }
+bool ScriptedCache<ColumnCacheStore>::byRow() const {
+    return false;
+}
 
 using Rows = ScriptedCache<RowCacheStore>;
 using Columns = ScriptedCache<ColumnCacheStore>;
@@ -55,7 +59,7 @@ TEST(RowCacheStore, LetsTheLeastRecentlyUsedRowGoAndLoadsItAgainWhenTouched) {
     EXPECT_EQ(store.lineCount(), 2u);
     ASSERT_NE(store.cellAt({1, 1}), nullptr);
     EXPECT_EQ(store.loaded.back(), 1u);
-    EXPECT_EQ(store.released.back(), 2u);  // row 3 was used after row 2
+    EXPECT_EQ(store.released.back(), 2u);      // row 3 was used after row 2
     EXPECT_EQ(store.cellAt({2, 1}), nullptr);  // held line, empty entry: no load
     EXPECT_EQ(store.loaded.size(), 4u);
 }

@@ -15,10 +15,10 @@ TEST(CellRange, HoldsPositionsBetweenItsCornersOnly) {
         bool held;
     };
     const Case cases[] = {
-        {CellRange(1, 1, 1, 1), {1, 1}, true},   {CellRange(1, 1, 1, 1), {2, 1}, false},
-        {CellRange(1, 1, 1, 1), {1, 2}, false},  {CellRange(2, 3, 5, 7), {5, 7}, true},
-        {CellRange(2, 3, 5, 7), {1, 3}, false},  {CellRange(5, 5, 2, 2), {3, 3}, false},
-        {CellRange(5, 5, 2, 2), {5, 5}, false},  {CellRange(1, 5, 9, 2), {2, 3}, false},
+        {CellRange(1, 1, 1, 1), {1, 1}, true},  {CellRange(1, 1, 1, 1), {2, 1}, false},
+        {CellRange(1, 1, 1, 1), {1, 2}, false}, {CellRange(2, 3, 5, 7), {5, 7}, true},
+        {CellRange(2, 3, 5, 7), {1, 3}, false}, {CellRange(5, 5, 2, 2), {3, 3}, false},
+        {CellRange(5, 5, 2, 2), {5, 5}, false}, {CellRange(1, 5, 9, 2), {2, 3}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.range.contains(c.position), c.held)
@@ -44,7 +44,7 @@ TEST(CellAttributeSet, CollectsTheLastAddedAttributeOfEachKindThatCoversTheCell)
         CellAttribute* alignment;
     };
     const Case cases[] = {
-        {{1, 1}, early, right},  {{2, 2}, late, nullptr},     {{3, 3}, late, nullptr},
+        {{1, 1}, early, right},   {{2, 2}, late, nullptr},      {{3, 3}, late, nullptr},
         {{4, 4}, early, nullptr}, {{11, 11}, nullptr, nullptr}, {{2, 1}, early, nullptr},
     };
     CellAttributeSet set(store);
@@ -93,7 +93,7 @@ TEST(CellMaker, ClassifiesNumbersByTheirCharactersOnly) {
         int kind;
     };
     const Case cases[] = {
-        {nullptr, 2}, {"", 2},  {"12a", 2}, {"1 2", 2}, {"-1.5", 1},
+        {nullptr, 2}, {"", 2},    {"12a", 2}, {"1 2", 2}, {"-1.5", 1},
         {"+", 1},     {"...", 1}, {"007", 1}, {"1e5", 2}, {"12,5", 2},
     };
     CellMaker maker(nullptr);
@@ -115,10 +115,10 @@ TEST(CellMaker, MakesFormattedCellsByKindThatShowTheirFormattersText) {
         const char* shown;
     };
     const Case cases[] = {
-        {1, {1, 1}, 14, "#42"},   // number cell in the number format
-        {2, {2, 2}, 6, "T:42"},   // text cell in the text format
-        {7, {3, 3}, 6, "T:42"},   // any other kind makes a text cell
-        {1, {9, 9}, 14, "42"},    // no format attribute covers it
+        {1, {1, 1}, 14, "#42"},  // number cell in the number format
+        {2, {2, 2}, 6, "T:42"},  // text cell in the text format
+        {7, {3, 3}, 6, "T:42"},  // any other kind makes a text cell
+        {1, {9, 9}, 14, "42"},   // no format attribute covers it
     };
     for (const Case& c : cases) {
         auto* cell = dynamic_cast<TextCell*>(store.maker()->create(c.kind, "42", c.position));
@@ -193,8 +193,8 @@ TEST(TableCell, TextPlacementFollowsTheAlignment) {
         int x;
     };
     const Case cases[] = {
-        {10, 110, 20, alignLeft, 13},   {10, 110, 20, 99, 13},
-        {10, 110, 20, alignRight, 87},  {10, 110, 20, alignCentre, 53},
+        {10, 110, 20, alignLeft, 13},  {10, 110, 20, 99, 13},
+        {10, 110, 20, alignRight, 87}, {10, 110, 20, alignCentre, 53},
         {10, 30, 60, alignCentre, -7},  // wider than the cell: starts left of left + 3
         {10, 30, 60, alignRight, -33},  // wider than the cell: starts left of the cell
         {10, 30, 21, alignCentre, 13},  // (20 - 21) / 2 is 0, halved towards zero

@@ -14,9 +14,9 @@ TEST(TableGeometry, NamesColumnsInBijectiveBaseTwentySix) {
         std::uint32_t number;
         const char* name;
     };
-    const Case cases[] = {{0, ""},     {1, "A"},     {26, "Z"},      {27, "AA"},
-                          {52, "AZ"},  {53, "BA"},   {702, "ZZ"},    {703, "AAA"},
-                          {18278, "ZZZ"}, {0xFFFFFFFFu, "MWLQKWU"}};
+    const Case cases[] = {
+        {0, ""},    {1, "A"},    {26, "Z"},    {27, "AA"},     {52, "AZ"},
+        {53, "BA"}, {702, "ZZ"}, {703, "AAA"}, {18278, "ZZZ"}, {0xFFFFFFFFu, "MWLQKWU"}};
     for (const Case& c : cases) {
         char name[columnNameSize];
         columnLetters(name, c.number);
@@ -33,13 +33,12 @@ TEST(TableGeometry, LaysOutUntilAnEdgePassesTheAreaAndNeverMoreThan98) {
         int lastEdge;  // edges[visible]
     };
     const Case cases[] = {
-        {40, 300, 1, 100, 50, 6, 340},    // 40 + 6 * 50 passes 300: the cut column counts
-        {40, 340, 1, 100, 50, 7, 390},    // ending exactly on the edge does not pass it
-        {0, 10000, 1, 200, 3, 98, 294},   // 200 narrow columns: 98 at most
-        {0, 10000, 150, 200, 3, 51, 153}, // the rest of the table from column 150
-        {0, 10000, 1, 3, 30, 3, 90},
-        {5, 100, 4, 3, 30, 0, 5},         // first beyond the count
-        {5, 100, 1, 0, 30, 0, 5},         // an empty table
+        {40, 300, 1, 100, 50, 6, 340},     // 40 + 6 * 50 passes 300: the cut column counts
+        {40, 340, 1, 100, 50, 7, 390},     // ending exactly on the edge does not pass it
+        {0, 10000, 1, 200, 3, 98, 294},    // 200 narrow columns: 98 at most
+        {0, 10000, 150, 200, 3, 51, 153},  // the rest of the table from column 150
+        {0, 10000, 1, 3, 30, 3, 90},      {5, 100, 4, 3, 30, 0, 5},  // first beyond the count
+        {5, 100, 1, 0, 30, 0, 5},                                    // an empty table
     };
     for (const Case& c : cases) {
         AxisLayout axis;
@@ -65,10 +64,10 @@ TEST(TableGeometry, FindsTheCellsUnderARectangle) {
         CellRange range;
     };
     const Case cases[] = {
-        {30, 20, 30, 20, CellRange(5, 10, 5, 10)},      // the first cell's corner
-        {0, 0, 0, 0, CellRange(5, 10, 5, 10)},          // raised out of the label strips
+        {30, 20, 30, 20, CellRange(5, 10, 5, 10)},  // the first cell's corner
+        {0, 0, 0, 0, CellRange(5, 10, 5, 10)},      // raised out of the label strips
         {81, 41, 129, 79, CellRange(6, 11, 6, 11)},
-        {80, 40, 130, 80, CellRange(6, 11, 7, 12)},     // edges belong to the next cell
+        {80, 40, 130, 80, CellRange(6, 11, 7, 12)},  // edges belong to the next cell
         {200, 110, 229, 119, CellRange(8, 13, 8, 13)},
         {231, 121, 400, 400, CellRange(9, 14, 9, 14)},  // past the last: one after it
         {30, 20, 1000, 1000, CellRange(5, 10, 9, 14)},
@@ -85,9 +84,8 @@ TEST(TableGeometry, ShowsLargeCountsInShiftedScrollUnits) {
         std::uint32_t maximum;
     };
     const Case cases[] = {
-        {100, 0, 100},        {32767, 0, 32767},   {32768, 1, 16384},
-        {65533, 1, 32766},    {65534, 2, 16383},   {100000, 2, 25000},
-        {0xFFFFFFFFu, 16, 65535},
+        {100, 0, 100},     {32767, 0, 32767},  {32768, 1, 16384},        {65533, 1, 32766},
+        {65534, 2, 16383}, {100000, 2, 25000}, {0xFFFFFFFFu, 16, 65535},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(scrollShift(c.count), c.shift) << c.count;
@@ -112,20 +110,20 @@ TEST(TableGeometry, PlansMovesWithJumpsIntoViewScrollsAndTableEdges) {
     };
     const Case cases[] = {
         {moveLeftward, {5, 5}, false, {}, true, {4, 5}, 0, 0},
-        {moveLeftward, {3, 5}, false, {}, true, {2, 5}, -1, 0},     // target out of view
-        {moveLeftward, {1, 5}, false, {}, false, {}, 0, 0},         // at the table's edge
+        {moveLeftward, {3, 5}, false, {}, true, {2, 5}, -1, 0},  // target out of view
+        {moveLeftward, {1, 5}, false, {}, false, {}, 0, 0},      // at the table's edge
         {moveLeftward, {9, 9}, true, {3, 3}, true, {2, 3}, -1, 0},
         {moveRightward, {9, 9}, true, {6, 3}, true, {7, 3}, 1, 0},
         {moveDownward, {1, 1}, true, {3, 8}, true, {3, 9}, 0, 1},
         {moveUpward, {1, 9}, true, {3, 3}, true, {3, 2}, 0, -1},
-        {moveRightward, {10, 5}, false, {}, false, {}, 0, 0},       // the last column
-        {moveDownward, {4, 10}, false, {}, false, {}, 0, 0},        // the last row
-        {7, {4, 4}, false, {}, false, {}, 0, 0},                    // no direction
+        {moveRightward, {10, 5}, false, {}, false, {}, 0, 0},  // the last column
+        {moveDownward, {4, 10}, false, {}, false, {}, 0, 0},   // the last row
+        {7, {4, 4}, false, {}, false, {}, 0, 0},               // no direction
     };
     for (const Case& c : cases) {
         const MovePlan plan = planMove(c.direction, c.current, view, 10, 10);
-        SCOPED_TRACE(testing::Message() << c.direction << " from " << c.current.column << ","
-                                        << c.current.row);
+        SCOPED_TRACE(testing::Message()
+                     << c.direction << " from " << c.current.column << "," << c.current.row);
         EXPECT_EQ(plan.jump, c.jump);
         if (c.jump) {
             EXPECT_EQ(plan.jumpTo, c.jumpTo);
@@ -155,7 +153,7 @@ TEST(SizeTable, StoresSixteenBitSizesByIndexAndDefaultsTheRest) {
         std::uint32_t index;
         int size;
     };
-    const Case cases[] = {{2, 17}, {3, 40}, {4, 40}, {5, 40}, {6, 17},
+    const Case cases[] = {{2, 17},   {3, 40},   {4, 40},   {5, 40},     {6, 17},
                           {300, 12}, {301, 17}, {302, 17}, {100000, 17}};
     for (const Case& c : cases)
         EXPECT_EQ(sizes.get(c.index, 17), c.size) << c.index;

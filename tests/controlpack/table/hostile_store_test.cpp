@@ -65,7 +65,8 @@ TEST(HostileStores, RefuseExtremePositionsAtEverySize) {
                     const CellPosition p(column, row);
                     const bool inside = p.isCell() && column <= size && row <= size;
                     auto* cell = new TextCell(store.get(), "x", p);
-                    EXPECT_EQ(store->cellAt(p) == cell, inside) << size << " " << column << "," << row;
+                    EXPECT_EQ(store->cellAt(p) == cell, inside)
+                        << size << " " << column << "," << row;
                     if (!inside)
                         delete cell;
                     EXPECT_EQ(store->setCellText(p, "7") != nullptr, inside);

@@ -20,13 +20,15 @@ struct NamedStore {
 };
 
 const NamedStore positionalStores[] = {
-    {"dense", [](std::uint32_t c, std::uint32_t r) { return std::make_unique<DenseCellStore>(c, r); }},
-    {"paged", [](std::uint32_t c, std::uint32_t r) { return std::make_unique<PagedCellStore>(c, r); }},
+    {"dense",
+     [](std::uint32_t c, std::uint32_t r) { return std::make_unique<DenseCellStore>(c, r); }},
+    {"paged",
+     [](std::uint32_t c, std::uint32_t r) { return std::make_unique<PagedCellStore>(c, r); }},
 };
 
 TEST(PositionalStores, FindEachCellAgainAtItsOwnPositionOnly) {
-    const CellPosition placed[] = {{1, 1}, {1, 255}, {1, 256}, {300, 700}, {256, 1},
-                                   {255, 256}, {1000, 1000}, {513, 2}};
+    const CellPosition placed[] = {{1, 1},   {1, 255},   {1, 256},     {300, 700},
+                                   {256, 1}, {255, 256}, {1000, 1000}, {513, 2}};
     for (const NamedStore& kind : positionalStores) {
         auto store = kind.make(1000, 1000);
         EXPECT_EQ(store->cellAt({1, 1}), nullptr) << kind.name;
@@ -37,8 +39,8 @@ TEST(PositionalStores, FindEachCellAgainAtItsOwnPositionOnly) {
             ASSERT_NE(cell, nullptr) << kind.name << " " << p.column << "," << p.row;
             EXPECT_EQ(cell->position(), p) << kind.name;
         }
-        for (const CellPosition& empty : {CellPosition(2, 1), CellPosition(1, 2),
-                                          CellPosition(1, 257), CellPosition(300, 699)})
+        for (const CellPosition& empty :
+             {CellPosition(2, 1), CellPosition(1, 2), CellPosition(1, 257), CellPosition(300, 699)})
             EXPECT_EQ(store->cellAt(empty), nullptr) << kind.name;
     }
 }
@@ -46,8 +48,8 @@ TEST(PositionalStores, FindEachCellAgainAtItsOwnPositionOnly) {
 TEST(PositionalStores, RefusePositionsOutsideTheirSize) {
     for (const NamedStore& kind : positionalStores) {
         auto store = kind.make(100, 100);
-        for (const CellPosition& p : {CellPosition(101, 1), CellPosition(1, 101),
-                                      CellPosition(0, 1), CellPosition(1, 0)}) {
+        for (const CellPosition& p :
+             {CellPosition(101, 1), CellPosition(1, 101), CellPosition(0, 1), CellPosition(1, 0)}) {
             auto* cell = new TextCell(store.get(), "x", p);
             EXPECT_EQ(store->cellAt(p), nullptr) << kind.name;
             delete cell;

@@ -55,8 +55,8 @@ void generateProject(benchmark::State& state) {
         }
     }
     const double lines = static_cast<double>(kWindows) * kLinesPerWindow;
-    state.counters["lines/s"] =
-        benchmark::Counter(lines * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["lines/s"] = benchmark::Counter(lines * static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
     currentProject = nullptr;
     systemOptions = nullptr;
     std::filesystem::current_path(previous);

@@ -28,20 +28,17 @@ struct ExpressionCase {
 
 class DriverValuesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         previousMode_ = setNameCompareMode(0);  // a run ignores case
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         clearVariableTable();
         setNameCompareMode(previousMode_);
     }
 
     // Carries out one declaration, array or assignment statement (the text between delimiters)
     // through its row of the statement table, as the run loop does.
-    void run(const std::string& statement)
-    {
+    void run(const std::string& statement) {
         const std::string line = "$" + statement + "$\n";
         const StatementRecord record(line);
         ASSERT_TRUE(record.code == StatementAssignment || record.code == StatementObject ||
@@ -52,34 +49,29 @@ protected:
         StatementCall call{runContext, noDriver_, runContext.output, record, line, 1, false, 0};
         statementEntry(record.code).handler(call);
     }
-    void runAll(const std::vector<std::string>& statements)
-    {
+    void runAll(const std::vector<std::string>& statements) {
         for (const auto& statement : statements)
             run(statement);
     }
 
-    std::string stringValue(const std::string& name)
-    {
+    std::string stringValue(const std::string& name) {
         DriverVariable* variable = variableTable().find(name);
         return variable && variable->kind == stringVariableKind
                    ? static_cast<StringVariable*>(variable)->value
                    : std::string("<no string variable>");
     }
-    std::vector<std::string> arrayValues(const std::string& name)
-    {
+    std::vector<std::string> arrayValues(const std::string& name) {
         DriverVariable* variable = variableTable().find(name);
         return variable && variable->kind == stringArrayKind
                    ? static_cast<StringArrayVariable*>(variable)->strings
                    : std::vector<std::string>{"<no string array>"};
     }
-    ObjectVariable& objectVariable(const std::string& name)
-    {
+    ObjectVariable& objectVariable(const std::string& name) {
         DriverVariable* variable = variableTable().find(name);
         EXPECT_TRUE(variable && variable->kind == objectVariableKind) << name;
         return *static_cast<ObjectVariable*>(variable);
     }
-    ObjectInstance* objectOf(const std::string& name)
-    {
+    ObjectInstance* objectOf(const std::string& name) {
         DriverVariable* variable = variableTable().find(name);
         return variable && variable->kind == objectVariableKind
                    ? static_cast<ObjectVariable*>(variable)->object()
@@ -88,8 +80,8 @@ protected:
 
     // Evaluates every row after its set-up (in an empty table when fresh) and compares the value
     // and the messages.
-    template <size_t N> void checkExpressions(const ExpressionCase (&cases)[N], bool fresh = true)
-    {
+    template <size_t N>
+    void checkExpressions(const ExpressionCase (&cases)[N], bool fresh = true) {
         for (const ExpressionCase& c : cases) {
             if (fresh)
                 clearVariableTable();
@@ -101,8 +93,7 @@ protected:
     }
 
     // Messages shown since the last call, by id; the record is emptied.
-    std::vector<unsigned> takeMessages()
-    {
+    std::vector<unsigned> takeMessages() {
         std::vector<unsigned> ids = ui.ids();
         ui.messages().clear();
         return ids;
@@ -116,4 +107,3 @@ private:
     DriverLibrary noDriver_;
     int previousMode_ = 1;
 };
-

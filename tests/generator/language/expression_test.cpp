@@ -8,8 +8,7 @@ namespace {
 
 using Expressions = DriverValuesTest;
 
-TEST_F(Expressions, ArithmeticAndConcatenationTable)
-{
+TEST_F(Expressions, ArithmeticAndConcatenationTable) {
     const ExpressionCase cases[] = {
         // Whole numbers on both sides: left-to-right arithmetic without precedence.
         {{}, "7 + 5", "12", {}},
@@ -22,7 +21,8 @@ TEST_F(Expressions, ArithmeticAndConcatenationTable)
         {{"STRING n = 0-7"}, "n + 10", "3", {}},
         // A leading minus sign meets an empty result: misuse on texts, then the number.
         {{}, "-7 / 2", "3", {msgOperatorOnStrings}},
-        // The term after an operator that begins with a minus sign is empty and ends the expression.
+        // The term after an operator that begins with a minus sign is empty and ends the
+        // expression.
         {{}, "7 * -3", "7", {msgOperatorOnStrings}},
         // Texts: concatenation, whatever their last character is.
         {{}, "\"abc\" + \"def\"", "abcdef", {}},
@@ -55,23 +55,20 @@ TEST_F(Expressions, ArithmeticAndConcatenationTable)
     checkExpressions(cases);
 }
 
-TEST_F(Expressions, DivisionByZeroSaysSo)
-{
+TEST_F(Expressions, DivisionByZeroSaysSo) {
     EXPECT_EQ(evaluateExpression("1/0"), "0");
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].text, "Division by zero");
     EXPECT_EQ(progress.cancelled, 0);
 }
 
-TEST_F(Expressions, CancelInAnOperatorMessageCancelsTheRun)
-{
+TEST_F(Expressions, CancelInAnOperatorMessageCancelsTheRun) {
     ui.answerNext(MessageButtonCancel);
     EXPECT_EQ(evaluateExpression("\"a\" - \"b\""), "ab");
     EXPECT_EQ(progress.cancelled, 1);
 }
 
-TEST_F(Expressions, ConditionTable)
-{
+TEST_F(Expressions, ConditionTable) {
     struct Case {
         std::vector<std::string> setup;
         std::string condition;  // tokenized; the condition starts at token 1
@@ -103,27 +100,25 @@ TEST_F(Expressions, ConditionTable)
     }
 }
 
-TEST_F(Expressions, ConditionEvaluatesBothSidesBeforeRejectingTheOperator)
-{
+TEST_F(Expressions, ConditionEvaluatesBothSidesBeforeRejectingTheOperator) {
     run("STRING a");
     // Prompt is a term with an effect: both sides run even though "=" is no operator.
     ui.answerPrompt(true, "left");
     ui.answerPrompt(true, "right");
-    EXPECT_EQ(evaluateCondition(tokenizeStatement("IF Prompt(\"l\",\"\") = Prompt(\"r\",\"\")"), 1), 0);
+    EXPECT_EQ(evaluateCondition(tokenizeStatement("IF Prompt(\"l\",\"\") = Prompt(\"r\",\"\")"), 1),
+              0);
     EXPECT_EQ(ui.prompts.size(), 2u);
     EXPECT_EQ(takeMessages(), std::vector<unsigned>{msgInvalidRelationalOperator});
 }
 
-TEST_F(Expressions, ComparisonsFollowTheRunsMode)
-{
+TEST_F(Expressions, ComparisonsFollowTheRunsMode) {
     setNameCompareMode(1);
     EXPECT_EQ(evaluateCondition(tokenizeStatement("IF \"a\" == \"A\""), 1), 0);
     setNameCompareMode(0);
     EXPECT_EQ(evaluateCondition(tokenizeStatement("IF \"a\" == \"A\""), 1), 1);
 }
 
-TEST_F(Expressions, LookupFunctionTable)
-{
+TEST_F(Expressions, LookupFunctionTable) {
     struct Case {
         const char* text;
         int code;
@@ -156,8 +151,7 @@ TEST_F(Expressions, LookupFunctionTable)
     }
 }
 
-TEST_F(Expressions, DeepNestingIsRefusedOnceWithoutExhaustingTheStack)
-{
+TEST_F(Expressions, DeepNestingIsRefusedOnceWithoutExhaustingTheStack) {
     const auto nested = [](int levels) {
         std::string text;
         for (int i = 0; i < levels; ++i)
@@ -178,16 +172,14 @@ TEST_F(Expressions, DeepNestingIsRefusedOnceWithoutExhaustingTheStack)
     EXPECT_TRUE(takeMessages().empty());
 }
 
-TEST_F(Expressions, EveryTermOfAVeryLongExpressionIsRead)
-{
+TEST_F(Expressions, EveryTermOfAVeryLongExpressionIsRead) {
     std::string expression;
     for (int i = 0; i < 20000; ++i)
         expression += "7 ";
     EXPECT_EQ(evaluateExpression(expression), std::string(20000, '7'));
 }
 
-TEST_F(Expressions, LongExpressionsAreNotCut)
-{
+TEST_F(Expressions, LongExpressionsAreNotCut) {
     std::string expression;
     std::string expected;
     for (int i = 0; i < 200; ++i) {
@@ -200,22 +192,27 @@ TEST_F(Expressions, LongExpressionsAreNotCut)
     EXPECT_EQ(evaluateExpression(expression), expected);
 }
 
-TEST(ExpressionNumbers, TextToNumberIsAtoiWithoutOverflow)
-{
+TEST(ExpressionNumbers, TextToNumberIsAtoiWithoutOverflow) {
     struct Case {
         const char* text;
         int32_t value;
     } cases[] = {
-        {"12", 12},       {" 7", 7},          {"-3x", -3},   {"+4", 4},
-        {"x1", 0},        {"", 0},            {"12abc", 12}, {"99999999999", 2147483647},
-        {"-99999999999", -2147483647 - 1},    {"2147483647", 2147483647},
+        {"12", 12},
+        {" 7", 7},
+        {"-3x", -3},
+        {"+4", 4},
+        {"x1", 0},
+        {"", 0},
+        {"12abc", 12},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
+        {"2147483647", 2147483647},
     };
     for (const auto& c : cases)
         EXPECT_EQ(textToNumber(c.text), c.value) << c.text;
 }
 
-TEST(ExpressionNumbers, WholeNumbers)
-{
+TEST(ExpressionNumbers, WholeNumbers) {
     for (const char* yes : {"0", "-0", "12", "-2147483648", "2147483647", "007"})
         EXPECT_TRUE(isWholeNumber(yes)) << yes;
     for (const char* no : {"", "-", "x1", "1x", "+1", " 1", "1.5", "2147483648", "-2147483649"})

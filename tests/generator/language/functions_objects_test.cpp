@@ -17,8 +17,7 @@ namespace {
 
 class ObjectValues : public DriverValuesTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DriverValuesTest::SetUp();
         ASSERT_EQ(readObjectDefinitions(objdefsText({windowType(), buttonType()})), 1);
 
@@ -41,8 +40,7 @@ protected:
         options.setProperty("Name", "Options");
         systemOptions = &options;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         DriverValuesTest::TearDown();
         currentProject = savedProject;
         systemOptions = savedOptions;
@@ -50,16 +48,14 @@ protected:
     }
 
     static ObjectInstance* add(ObjectInstance& parent, const char* container, const char* type,
-                               const char* name)
-    {
+                               const char* name) {
         auto* child = new ObjectInstance();
         child->setProperty("isA", type);
         child->setProperty("Name", name);
         parent.container(container)->add(child);
         return child;
     }
-    static TypeFixture windowType()
-    {
+    static TypeFixture windowType() {
         TypeFixture type;
         type.typeName = "Window";
         type.containers = {{"Controls", {"Button"}}};
@@ -70,8 +66,7 @@ protected:
                            {"onClick", {}, PropertyDefinition::kEventKind, {}}};
         return type;
     }
-    static TypeFixture buttonType()
-    {
+    static TypeFixture buttonType() {
         TypeFixture type;
         type.typeName = "Button";
         type.properties = {{"isA", {"Button"}, 0, {}}, {"Name", {}, 0, {}}};
@@ -79,8 +74,7 @@ protected:
     }
 
     // Writes an object file holding one window named as given, with two controls.
-    std::string objectFile(const std::string& fileName, const char* name)
-    {
+    std::string objectFile(const std::string& fileName, const char* name) {
         ObjectInstance root;
         root.setProperty("isA", "Window");
         root.setProperty("Name", name);
@@ -103,8 +97,7 @@ private:
     ObjectInstance* savedOptions = nullptr;
 };
 
-TEST_F(ObjectValues, PropertyReferencesTable)
-{
+TEST_F(ObjectValues, PropertyReferencesTable) {
     run("OBJECT w");
     objectVariable("w").refer(main);
     const ExpressionCase cases[] = {
@@ -128,8 +121,7 @@ TEST_F(ObjectValues, PropertyReferencesTable)
     EXPECT_EQ(main->findProperty("Missing"), nullptr);
 }
 
-TEST_F(ObjectValues, ObjectFunctionsTable)
-{
+TEST_F(ObjectValues, ObjectFunctionsTable) {
     runAll({"OBJECT app", "OBJECT w", "OBJECT t", "STRING path = CH(Windows[\"Main\"])",
             "STRING none = CH(Windows[\"None\"])", "app = CurrentProject()"});
     ASSERT_EQ(objectOf("app"), app.get());
@@ -160,8 +152,7 @@ TEST_F(ObjectValues, ObjectFunctionsTable)
     EXPECT_EQ(main->findContainer("Menus", kExistingContainer), nullptr);
 }
 
-TEST_F(ObjectValues, CountOverContainersAndProperties)
-{
+TEST_F(ObjectValues, CountOverContainersAndProperties) {
     runAll({"OBJECT app", "OBJECT w", "OBJECT c", "STRING s", "app = CurrentProject()",
             "w = GetObject(app, CH(Windows[\"Main\"]))"});
     const ExpressionCase cases[] = {
@@ -180,8 +171,7 @@ TEST_F(ObjectValues, CountOverContainersAndProperties)
     EXPECT_EQ(evaluateExpression("c.Name"), "Help");
 }
 
-TEST_F(ObjectValues, HasEventsAndProtectTag)
-{
+TEST_F(ObjectValues, HasEventsAndProtectTag) {
     runAll({"OBJECT a", "OBJECT b", "OBJECT plain", "STRING s"});
     objectVariable("a").refer(main);
     objectVariable("b").refer(second);
@@ -200,8 +190,7 @@ TEST_F(ObjectValues, HasEventsAndProtectTag)
     checkExpressions(cases, false);
 }
 
-TEST_F(ObjectValues, DefinitionDefaultLeavesTheTableAsItWas)
-{
+TEST_F(ObjectValues, DefinitionDefaultLeavesTheTableAsItWas) {
     EXPECT_EQ(evaluateDefinitionDefault(*main, "init"), "init_Main");
     EXPECT_EQ(variableTable().find("this"), nullptr);
     EXPECT_EQ(variableTable().count(), 0u);
@@ -217,8 +206,7 @@ TEST_F(ObjectValues, DefinitionDefaultLeavesTheTableAsItWas)
     EXPECT_EQ(evaluateDefinitionDefault(untyped, "init"), "");
 }
 
-TEST_F(ObjectValues, LoadObjectReadsAnOwnedObject)
-{
+TEST_F(ObjectValues, LoadObjectReadsAnOwnedObject) {
     const std::string first = objectFile("first.obj", "Loaded");
     const std::string second = objectFile("second.obj", "Again");
     writeFile(files.file("bad.obj"), "QOBJ1.0X");
@@ -246,12 +234,11 @@ TEST_F(ObjectValues, LoadObjectReadsAnOwnedObject)
     EXPECT_EQ(evaluateExpression("o.Name"), "Again");
 }
 
-TEST_F(ObjectValues, ObjectsReadByLoadObjectOutliveEveryReferenceIntoThem)
-{
+TEST_F(ObjectValues, ObjectsReadByLoadObjectOutliveEveryReferenceIntoThem) {
     const std::string path = objectFile("tree.obj", "Tree");
-    runAll({"OBJECT o", "OBJECT part", "OBJECT shared", "OBJARRAY kept", "STRING f = \"" + path + "\"",
-            "o = LoadObject(f)", "part = GetObject(o, CH(Controls[\"B\"]))", "shared = o",
-            "ADDITEM kept part"});
+    runAll({"OBJECT o", "OBJECT part", "OBJECT shared", "OBJARRAY kept",
+            "STRING f = \"" + path + "\"", "o = LoadObject(f)",
+            "part = GetObject(o, CH(Controls[\"B\"]))", "shared = o", "ADDITEM kept part"});
     ASSERT_EQ(evaluateExpression("part.Name shared.Name"), "BTree");
 
     // The owner gives its object up in every way a driver can; the others still read it.
@@ -273,15 +260,13 @@ TEST_F(ObjectValues, ObjectsReadByLoadObjectOutliveEveryReferenceIntoThem)
     clearVariableTable();
 }
 
-TEST_F(ObjectValues, LoadObjectWithAnEmptyNameIsASyntaxError)
-{
+TEST_F(ObjectValues, LoadObjectWithAnEmptyNameIsASyntaxError) {
     runAll({"OBJECT o", "STRING empty", "o = LoadObject(empty)"});
     EXPECT_EQ(takeMessages(), std::vector<unsigned>{msgAssignmentSyntax});
     EXPECT_EQ(objectOf("o"), &emptyObject());
 }
 
-TEST_F(ObjectValues, AssignmentFromAPropertyFillsAStringArray)
-{
+TEST_F(ObjectValues, AssignmentFromAPropertyFillsAStringArray) {
     runAll({"OBJECT w", "STRARRAY texts"});
     objectVariable("w").refer(main);
     run("texts = w.Text");
@@ -291,8 +276,7 @@ TEST_F(ObjectValues, AssignmentFromAPropertyFillsAStringArray)
     EXPECT_TRUE(arrayValues("texts").empty());
 }
 
-TEST_F(ObjectValues, EmptyObjectStaysEmpty)
-{
+TEST_F(ObjectValues, EmptyObjectStaysEmpty) {
     runAll({"OBJECT o", "STRARRAY a", "a = o.Anything"});
     EXPECT_EQ(takeMessages(), std::vector<unsigned>{msgAssignmentSyntax});
     EXPECT_EQ(emptyObject().findProperty("Anything"), nullptr);

@@ -13,8 +13,7 @@ namespace {
 
 using Functions = DriverValuesTest;
 
-TEST_F(Functions, StringFunctionTable)
-{
+TEST_F(Functions, StringFunctionTable) {
     const ExpressionCase cases[] = {
         {{"STRING v = \"abc\""}, "Up(v)", "ABC", {}},
         {{"STRING v = \"abc\""}, "up(v)", "ABC", {}},
@@ -67,35 +66,33 @@ TEST_F(Functions, StringFunctionTable)
     checkExpressions(cases);
 }
 
-TEST_F(Functions, PosSetsTheTabColumn)
-{
+TEST_F(Functions, PosSetsTheTabColumn) {
     evaluateExpression("Pos(24)");
     EXPECT_EQ(progress.tabColumn, 24);
     evaluateExpression("Pos(0-5)");
     EXPECT_EQ(progress.tabColumn, 0);
 }
 
-TEST_F(Functions, OutFileNamesTheCurrentOutputFile)
-{
+TEST_F(Functions, OutFileNamesTheCurrentOutputFile) {
     progress.outputFile = "Main.java";
     EXPECT_EQ(evaluateExpression("OutFile() + \".bak\""), "Main.java.bak");
 }
 
-TEST_F(Functions, OdDirWritesForwardSlashes)
-{
+TEST_F(Functions, OdDirWritesForwardSlashes) {
     const std::string saved = homeDirectory;
     homeDirectory = "C:\\velsant\\home";
     EXPECT_EQ(evaluateExpression("ODDIR()"), "C:/velsant/home");
     homeDirectory = saved;
 }
 
-TEST_F(Functions, DateHasTwoDigitYears)
-{
+TEST_F(Functions, DateHasTwoDigitYears) {
     struct Case {
         int month, day, year;
         const char* text;
     } cases[] = {
-        {4, 10, 1996, "4/10/96"}, {12, 1, 2026, "12/01/26"}, {1, 31, 2000, "1/31/00"},
+        {4, 10, 1996, "4/10/96"},
+        {12, 1, 2026, "12/01/26"},
+        {1, 31, 2000, "1/31/00"},
         {7, 4, 2105, "7/04/05"},
     };
     for (const auto& c : cases)
@@ -108,26 +105,25 @@ TEST_F(Functions, DateHasTwoDigitYears)
     EXPECT_EQ(today.substr(today.rfind('/') + 1).size(), 2u);
 }
 
-TEST_F(Functions, TimeOnATwelveHourClock)
-{
+TEST_F(Functions, TimeOnATwelveHourClock) {
     struct Case {
         int hour, minute, second;
         const char* text;
     } cases[] = {
-        {0, 5, 9, "12:05:09am"},  {12, 0, 0, "12:00:00pm"}, {15, 7, 9, "3:07:09pm"},
+        {0, 5, 9, "12:05:09am"},    {12, 0, 0, "12:00:00pm"}, {15, 7, 9, "3:07:09pm"},
         {11, 59, 59, "11:59:59am"}, {23, 0, 1, "11:00:01pm"}, {1, 2, 3, "1:02:03am"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatDriverTime(c.hour, c.minute, c.second), c.text);
     const std::string now = evaluateExpression("Time()");
-    EXPECT_TRUE(now.size() >= 9 && (now.substr(now.size() - 2) == "am" || now.substr(now.size() - 2) == "pm"))
+    EXPECT_TRUE(now.size() >= 9 &&
+                (now.substr(now.size() - 2) == "am" || now.substr(now.size() - 2) == "pm"))
         << now;
 }
 
 class FunctionFiles : public DriverValuesTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DriverValuesTest::SetUp();
         file = files.file("present.txt");
         directory = files.path().string();
@@ -138,8 +134,7 @@ protected:
     std::string file;
 };
 
-TEST_F(FunctionFiles, ExistsAndTimeStamp)
-{
+TEST_F(FunctionFiles, ExistsAndTimeStamp) {
     struct stat status;
     ASSERT_EQ(stat(file.c_str(), &status), 0);
     run("STRING f = \"" + file + "\"");
@@ -159,8 +154,7 @@ TEST_F(FunctionFiles, ExistsAndTimeStamp)
     EXPECT_EQ(evaluateExpression("TimeStamp(f + \".none\")"), "0");
 }
 
-TEST_F(Functions, PromptAsksAndAnswers)
-{
+TEST_F(Functions, PromptAsksAndAnswers) {
     ui.answerPrompt(true, "Typed");
     EXPECT_EQ(evaluateExpression("Prompt(\"Class name?\", \"Main\") + \"!\""), "Typed!");
     ASSERT_EQ(ui.prompts.size(), 1u);
@@ -168,22 +162,19 @@ TEST_F(Functions, PromptAsksAndAnswers)
     EXPECT_EQ(progress.cancelled, 0);
 }
 
-TEST_F(Functions, PromptCancelledCancelsTheRun)
-{
+TEST_F(Functions, PromptCancelledCancelsTheRun) {
     ui.answerPrompt(false, "");
     EXPECT_EQ(evaluateExpression("Prompt(\"q\", \"v\")"), "");
     EXPECT_EQ(progress.cancelled, 1);
 }
 
-TEST_F(Functions, PromptWithOneTokenShowsNothing)
-{
+TEST_F(Functions, PromptWithOneTokenShowsNothing) {
     EXPECT_EQ(evaluateExpression("Prompt(\"q\")"), "");
     EXPECT_TRUE(ui.prompts.empty());
     EXPECT_EQ(progress.cancelled, 0);
 }
 
-TEST_F(Functions, CountOfArrays)
-{
+TEST_F(Functions, CountOfArrays) {
     runAll({"STRARRAY names", "ADDITEM names \"a\"", "ADDITEM names \"b\"", "ADDITEM names \"c\"",
             "STRING s = \"x\"", "STRING w"});
     const ExpressionCase cases[] = {
@@ -206,8 +197,7 @@ TEST_F(Functions, CountOfArrays)
     EXPECT_EQ(stringValue("w"), "c");
 }
 
-TEST_F(Functions, CountStopsWhenTheRunIsCancelled)
-{
+TEST_F(Functions, CountStopsWhenTheRunIsCancelled) {
     runAll({"STRARRAY names", "ADDITEM names \"a\"", "ADDITEM names \"b\"", "STRING w"});
     ui.answerNext(MessageButtonCancel);
     // The first condition is malformed: its message is answered Cancel, so counting stops.
@@ -216,8 +206,7 @@ TEST_F(Functions, CountStopsWhenTheRunIsCancelled)
     EXPECT_EQ(stringValue("w"), "a");
 }
 
-TEST_F(Functions, GenOptionsNeedsAnObjectAndAStringArray)
-{
+TEST_F(Functions, GenOptionsNeedsAnObjectAndAStringArray) {
     runAll({"OBJECT o", "STRARRAY files", "STRING s"});
     // A confirming answer is queued: the wrong argument forms never reach the dialog.
     ui.answerOptions(true);
@@ -230,8 +219,7 @@ TEST_F(Functions, GenOptionsNeedsAnObjectAndAStringArray)
     EXPECT_TRUE(ui.ids().empty());
 }
 
-TEST_F(Functions, ObjectFunctionsAreNoTerms)
-{
+TEST_F(Functions, ObjectFunctionsAreNoTerms) {
     for (const char* call : {"CurrentProject()", "CurrentSystem()", "CurrentObject()",
                              "LoadObject(\"f\")", "GetObject(a, b)", "ParentObject(a)"}) {
         const std::string expression = std::string("\"a\" ") + call + " \"b\"";
@@ -239,8 +227,7 @@ TEST_F(Functions, ObjectFunctionsAreNoTerms)
     }
 }
 
-TEST(FunctionTable, NamesAndCodes)
-{
+TEST(FunctionTable, NamesAndCodes) {
     int rows = 0;
     bool seen[notAFunction] = {};
     for (const FunctionEntry* entry = functionTable; entry->code != notAFunction; ++entry) {
@@ -251,7 +238,8 @@ TEST(FunctionTable, NamesAndCodes)
         seen[entry->code] = true;
         std::string arguments;
         unsigned consumed = 0;
-        EXPECT_EQ(lookupFunction(std::string(entry->name) + "()", arguments, consumed), entry->code);
+        EXPECT_EQ(lookupFunction(std::string(entry->name) + "()", arguments, consumed),
+                  entry->code);
     }
     EXPECT_EQ(rows, 34);
     EXPECT_FALSE(seen[21]);

@@ -11,11 +11,10 @@ struct TransformCase {
     const char* expected;
 };
 
-TEST(StringHelpers, TrimTrailingBlanks)
-{
+TEST(StringHelpers, TrimTrailingBlanks) {
     const TransformCase cases[] = {
-        {"ab\t ", "ab"},   {"ab \t", "ab \t"}, {"   ", " "}, {" ", " "},
-        {"", ""},          {"x", "x"},         {"a b  ", "a b"}, {"ab\t\t \t ", "ab"},
+        {"ab\t ", "ab"}, {"ab \t", "ab \t"}, {"   ", " "},     {" ", " "},
+        {"", ""},        {"x", "x"},         {"a b  ", "a b"}, {"ab\t\t \t ", "ab"},
     };
     for (const auto& c : cases) {
         std::string text = c.input;
@@ -23,8 +22,7 @@ TEST(StringHelpers, TrimTrailingBlanks)
     }
 }
 
-TEST(StringHelpers, Transformations)
-{
+TEST(StringHelpers, Transformations) {
     EXPECT_EQ(lettersAndDigitsOnly("&File Open..."), "FileOpen");
     EXPECT_EQ(lettersAndDigitsOnly("caf\xe9 n\xf1o 1"), "cafno1");
     EXPECT_EQ(lettersAndDigitsOnly(""), "");
@@ -38,19 +36,23 @@ TEST(StringHelpers, Transformations)
     EXPECT_EQ(pascalOperators("a||b"), "a or  or b");
 }
 
-TEST(StringHelpers, UnescapeResolvesTheStoredEscapes)
-{
+TEST(StringHelpers, UnescapeResolvesTheStoredEscapes) {
     const TransformCase cases[] = {
-        {"a\\qb", "aqb"},          {"a\\\\b", "a\\b"},      {"one\\ntwo", "one\ntwo"},
-        {"\\r\\t", "\r\t"},        {"end\\", "end\\"},      {"\\\\\\", "\\\\"},
-        {"say \\\"hi\\\"", "say \"hi\""}, {"", ""},         {"C:\\\\temp", "C:\\temp"},
+        {"a\\qb", "aqb"},
+        {"a\\\\b", "a\\b"},
+        {"one\\ntwo", "one\ntwo"},
+        {"\\r\\t", "\r\t"},
+        {"end\\", "end\\"},
+        {"\\\\\\", "\\\\"},
+        {"say \\\"hi\\\"", "say \"hi\""},
+        {"", ""},
+        {"C:\\\\temp", "C:\\temp"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(unescapeText(c.input), c.expected) << '"' << c.input << '"';
 }
 
-TEST(StringHelpers, JavaStringBodyIsPlainAscii)
-{
+TEST(StringHelpers, JavaStringBodyIsPlainAscii) {
     const TransformCase cases[] = {
         {"plain & text", "plain & text"},
         {"say \"hi\" C:\\t", "say \\\"hi\\\" C:\\\\t"},
@@ -73,16 +75,14 @@ TEST(StringHelpers, JavaStringBodyIsPlainAscii)
     }
 }
 
-TEST(StringHelpers, LongTextsAreNotCut)
-{
+TEST(StringHelpers, LongTextsAreNotCut) {
     const std::string path(400, '\\');
     EXPECT_EQ(literalText(path).size(), 800u);
     const std::string bars(300, '|');
     EXPECT_EQ(pascalOperators(bars).size(), 1200u);
 }
 
-TEST(StringHelpers, Skipping)
-{
+TEST(StringHelpers, Skipping) {
     const char* text = " \t \t";
     skipBlanks(&text);
     EXPECT_EQ(*text, '\0');
@@ -111,15 +111,14 @@ TEST(StringHelpers, Skipping)
     EXPECT_EQ(*open, '\0');
 }
 
-TEST(StringHelpers, MatchingParenthesisLength)
-{
+TEST(StringHelpers, MatchingParenthesisLength) {
     struct Case {
         const char* text;
         unsigned count;
         const char* rest;  // where the cursor stops
     } cases[] = {
-        {"x))", 2, "))"}, {"a(b)c)", 6, ")"}, {"abc", 3, ""}, {")", 1, ")"},
-        {"", 0, ""},      {"((", 2, ""},      {"Down(x)) + 1", 8, ") + 1"},
+        {"x))", 2, "))"}, {"a(b)c)", 6, ")"},           {"abc", 3, ""}, {")", 1, ")"}, {"", 0, ""},
+        {"((", 2, ""},    {"Down(x)) + 1", 8, ") + 1"},
     };
     for (const auto& c : cases) {
         const char* cursor = c.text;

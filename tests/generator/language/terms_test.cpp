@@ -14,8 +14,7 @@ struct TermCase {
     bool ended;
 };
 
-TEST_F(Terms, SingleTermsTable)
-{
+TEST_F(Terms, SingleTermsTable) {
     runAll({"STRING s = \"abc\"", "STRARRAY a", "ADDITEM a \"x\"", "ADDITEM a \"y\"",
             "STRING i = 1", "OBJECT o"});
     const TermCase cases[] = {
@@ -49,10 +48,12 @@ TEST_F(Terms, SingleTermsTable)
     EXPECT_TRUE(ui.ids().empty());
 }
 
-TEST_F(Terms, ExpressionsOfTermsTable)
-{
+TEST_F(Terms, ExpressionsOfTermsTable) {
     const ExpressionCase cases[] = {
-        {{"STRARRAY a", "ADDITEM a \"x\"", "ADDITEM a \"y\""}, "a[-1]", "x1", {msgOperatorOnStrings}},
+        {{"STRARRAY a", "ADDITEM a \"x\"", "ADDITEM a \"y\""},
+         "a[-1]",
+         "x1",
+         {msgOperatorOnStrings}},
         {{"STRARRAY a", "ADDITEM a \"x\""}, "\"<\" a[3] \">\"", "<>", {}},
         {{"STRING s = \"v\""}, "s unknown s", "v", {}},
         {{"OBJECT o"}, "\"a\" o \"b\"", "a", {}},
@@ -64,8 +65,7 @@ TEST_F(Terms, ExpressionsOfTermsTable)
     checkExpressions(cases);
 }
 
-TEST_F(Terms, LongLiteralsAndValuesAreKeptWhole)
-{
+TEST_F(Terms, LongLiteralsAndValuesAreKeptWhole) {
     const std::string longText(1000, 'q');
     run("STRING s = \"" + longText + "\"");
     EXPECT_EQ(stringValue("s").size(), 1000u);

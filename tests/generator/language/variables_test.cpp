@@ -8,8 +8,7 @@ namespace {
 
 using Variables = DriverValuesTest;
 
-TEST_F(Variables, DeclarationsTable)
-{
+TEST_F(Variables, DeclarationsTable) {
     struct Case {
         std::vector<std::string> statements;
         const char* name;
@@ -36,8 +35,7 @@ TEST_F(Variables, DeclarationsTable)
     EXPECT_TRUE(ui.ids().empty());
 }
 
-TEST_F(Variables, SeveralNamesInOneDeclaration)
-{
+TEST_F(Variables, SeveralNamesInOneDeclaration) {
     run("STRING First Second Third");
     run("OBJECT Win, Ctl");
     run("STRARRAY a b");
@@ -52,8 +50,7 @@ TEST_F(Variables, SeveralNamesInOneDeclaration)
     EXPECT_EQ(variableTable().find("a")->kind, stringVariableKind);
 }
 
-TEST_F(Variables, RedeclaringAsAnotherKindReplacesTheRecordSafely)
-{
+TEST_F(Variables, RedeclaringAsAnotherKindReplacesTheRecordSafely) {
     run("STRARRAY list");
     run("ADDITEM list \"x\"");
     DriverVariable* old = variableTable().find("list");
@@ -74,19 +71,18 @@ TEST_F(Variables, RedeclaringAsAnotherKindReplacesTheRecordSafely)
     EXPECT_EQ(evaluateExpression("\"<\" list \">\""), "<");
 }
 
-TEST_F(Variables, AddItemToStringArrays)
-{
+TEST_F(Variables, AddItemToStringArrays) {
     runAll({"STRARRAY a", "STRING v = \"fromvar\"", "ADDITEM a \"abc\"", "ADDITEM a \"ABC\"",
             "ADDITEM a 1 + 2", "ADDITEM a v", "ADDITEM a v"});
     EXPECT_EQ(arrayValues("a"), (std::vector<std::string>{"abc", "1", "fromvar"}));
     runContext.settings.arrayDuplicates = true;
     runAll({"ADDITEM a \"ABC\"", "ADDITEM a v"});
-    EXPECT_EQ(arrayValues("a"), (std::vector<std::string>{"abc", "1", "fromvar", "ABC", "fromvar"}));
+    EXPECT_EQ(arrayValues("a"),
+              (std::vector<std::string>{"abc", "1", "fromvar", "ABC", "fromvar"}));
     EXPECT_TRUE(ui.ids().empty());
 }
 
-TEST_F(Variables, ArrayStatementMessagesTable)
-{
+TEST_F(Variables, ArrayStatementMessagesTable) {
     const struct Case {
         const char* statement;
         std::vector<unsigned> messages;
@@ -113,8 +109,7 @@ TEST_F(Variables, ArrayStatementMessagesTable)
     }
 }
 
-TEST_F(Variables, ObjectArraysHoldEachObjectOnce)
-{
+TEST_F(Variables, ObjectArraysHoldEachObjectOnce) {
     runAll({"OBJECT o", "OBJARRAY list", "ADDITEM list o", "ADDITEM list o"});
     auto* list = static_cast<ObjectArrayVariable*>(variableTable().find("list"));
     EXPECT_EQ(list->objects.size(), 1u);
@@ -126,8 +121,7 @@ TEST_F(Variables, ObjectArraysHoldEachObjectOnce)
     EXPECT_EQ(list->objects.size(), 0u);
 }
 
-TEST_F(Variables, DelValRemovesTheFirstEqualValue)
-{
+TEST_F(Variables, DelValRemovesTheFirstEqualValue) {
     runAll({"STRARRAY a", "ADDITEM a \"x\"", "ADDITEM a \"y\""});
     runContext.settings.arrayDuplicates = true;
     runAll({"ADDITEM a \"X\"", "DELVAL a \"x\""});
@@ -140,8 +134,7 @@ TEST_F(Variables, DelValRemovesTheFirstEqualValue)
 
 class ReadText : public DriverValuesTest {
 protected:
-    void write(const std::string& bytes)
-    {
+    void write(const std::string& bytes) {
         writeFile(path, bytes);
         run("STRING path = \"" + path + "\"");
     }
@@ -149,8 +142,7 @@ protected:
     std::string path = files.file("lines.txt");
 };
 
-TEST_F(ReadText, LinesTable)
-{
+TEST_F(ReadText, LinesTable) {
     const std::string longLine(1000, 'L');
     const struct Case {
         std::string bytes;
@@ -172,15 +164,13 @@ TEST_F(ReadText, LinesTable)
     EXPECT_TRUE(ui.ids().empty());
 }
 
-TEST_F(ReadText, MissingFileLeavesTheArrayEmpty)
-{
+TEST_F(ReadText, MissingFileLeavesTheArrayEmpty) {
     runAll({"STRARRAY lines", "ADDITEM lines \"old\"", "READTEXT lines \"/nonexistent/dir/file\""});
     EXPECT_TRUE(arrayValues("lines").empty());
     EXPECT_TRUE(ui.ids().empty());
 }
 
-TEST(InputPositions, GrowsBy64)
-{
+TEST(InputPositions, GrowsBy64) {
     InputPositionStack stack;
     EXPECT_EQ(stack.capacity(), 64u);
     for (uint32_t i = 0; i < 65; ++i)
@@ -192,8 +182,7 @@ TEST(InputPositions, GrowsBy64)
     EXPECT_EQ(stack.count(), 0u);
 }
 
-TEST_F(Variables, ClearingTheTableEndsEveryVariable)
-{
+TEST_F(Variables, ClearingTheTableEndsEveryVariable) {
     runAll({"STRING a", "OBJECT b", "STRARRAY c", "OBJARRAY d", "STRING a"});
     run("OBJECT c");  // one retired record
     EXPECT_EQ(variableTable().count(), 4u);

@@ -84,8 +84,7 @@ TEST_F(DriverLibraryTest, LinesEndAtLineFeedsStoredBreaksAndTheMemberEnd) {
     library.open(packLibrary(dir, {{"a.sdv", "one\r\ntwo\rstill two\n\n" + longLine + "\nlast"},
                                    {"b.sdv", "next member\n"}}));
     ASSERT_NE(library.seekToMember("a.sdv"), 0u);
-    EXPECT_EQ(readAll(library),
-              "[one][two\rstill two][][" + longLine + "][last]");
+    EXPECT_EQ(readAll(library), "[one][two\rstill two][][" + longLine + "][last]");
     EXPECT_TRUE(library.atEnd());
 
     library.seekToMember("a.sdv");
@@ -149,7 +148,8 @@ TEST_F(DriverLibraryTest, UnusableFilesGiveMessage262AndNoStream) {
     DriverLibrary missing;
     missing.open(dir.file("none.dlb"));
     ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(ui.messages()[0].text, "Unable to open source driver library: " + dir.file("none.dlb"));
+    EXPECT_EQ(ui.messages()[0].text,
+              "Unable to open source driver library: " + dir.file("none.dlb"));
 }
 
 TEST_F(DriverLibraryTest, CountZeroOpensAndFindsNothing) {
@@ -195,17 +195,24 @@ TEST_F(DriverLibraryBuildTest, RefusesMembersThatCannotBeStoredWithoutWritingAFi
         std::vector<unsigned> ids;
     };
     const Case cases[] = {
-        {"plain byte 255", [](DriverLibraryBuildTest& t) { t.add("a.sdv", "ab\xFF" "cd"); },
-         "holds byte 255", {}},
+        {"plain byte 255",
+         [](DriverLibraryBuildTest& t) {
+             t.add("a.sdv",
+                   "ab\xFF"
+                   "cd");
+         },
+         "holds byte 255",
+         {}},
         {"byte stored as 255",
          [](DriverLibraryBuildTest& t) {
              // At data position 22 (one member, name "a.sdv"), key character 23 is used.
              const size_t position = 8 + 1 + 5 + 6;
-             const unsigned char plain = static_cast<unsigned char>(
-                 0xFF ^ kDriverScramblingKey[(position + 1) % 26]);
+             const unsigned char plain =
+                 static_cast<unsigned char>(0xFF ^ kDriverScramblingKey[(position + 1) % 26]);
              t.add("a.sdv", std::string(1, static_cast<char>(plain)));
          },
-         "cannot be stored", {}},
+         "cannot be stored",
+         {}},
 #ifndef _WIN32
         // A dangling link matches the pattern but cannot be opened (Wine has no links).
         {"unreadable member",
@@ -213,7 +220,8 @@ TEST_F(DriverLibraryBuildTest, RefusesMembersThatCannotBeStoredWithoutWritingAFi
              t.add("a.sdv", "ok");
              std::filesystem::create_symlink(t.dir.file("nowhere"), t.sources() + "/b.sdv");
          },
-         "cannot read", {124}},
+         "cannot read",
+         {124}},
 #endif
         {"too many members",
          [](DriverLibraryBuildTest& t) {
@@ -221,17 +229,23 @@ TEST_F(DriverLibraryBuildTest, RefusesMembersThatCannotBeStoredWithoutWritingAFi
                  t.add("m" + std::to_string(i) + ".sdv", "x");
              }
          },
-         "at most 127", {}},
-        {"name too long", [](DriverLibraryBuildTest& t) { t.add(std::string(124, 'n') + ".sdv", "x"); },
-         "longer than 127", {}},
+         "at most 127",
+         {}},
+        {"name too long",
+         [](DriverLibraryBuildTest& t) { t.add(std::string(124, 'n') + ".sdv", "x"); },
+         "longer than 127",
+         {}},
         {"offset beyond six digits",
          [](DriverLibraryBuildTest& t) {
              t.add("a.sdv", std::string(1000000, 'x'));
              t.add("b.sdv", "x");
          },
-         "beyond six digits", {}},
-        {"nothing matches", [](DriverLibraryBuildTest& t) { t.add("a.txt", "x"); },
-         "no source drivers", {261}},
+         "beyond six digits",
+         {}},
+        {"nothing matches",
+         [](DriverLibraryBuildTest& t) { t.add("a.txt", "x"); },
+         "no source drivers",
+         {261}},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(sources());

@@ -20,9 +20,7 @@ protected:
         clearObjectDefinitions();
         driverLibraryPath.clear();
     }
-    void runApplication() {
-        run({{"main.sdv", fixtureText("application.sdv")}});
-    }
+    void runApplication() { run({{"main.sdv", fixtureText("application.sdv")}}); }
 };
 
 TEST_F(GenerationRunTest, ApplicationDriverWritesTheExpectedFiles) {
@@ -31,8 +29,8 @@ TEST_F(GenerationRunTest, ApplicationDriverWritesTheExpectedFiles) {
     EXPECT_TRUE(ui.messages().empty()) << ui.messages()[0].text;
     EXPECT_EQ(outputText("Main.java"), crlf(fixtureText("Main.java.expected")));
     EXPECT_EQ(outputText("About.java"), crlf(fixtureText("About.java.expected")));
-    EXPECT_EQ(ui.progressFiles,
-              (std::vector<std::string>{"Generating File: Main.java", "Generating File: About.java"}));
+    EXPECT_EQ(ui.progressFiles, (std::vector<std::string>{"Generating File: Main.java",
+                                                          "Generating File: About.java"}));
 }
 
 TEST_F(GenerationRunTest, RegenerationKeepsTheUserLinesBetweenProtectMarkers) {
@@ -42,7 +40,8 @@ TEST_F(GenerationRunTest, RegenerationKeepsTheUserLinesBetweenProtectMarkers) {
     edited.insert(edited.find(begin) + begin.size(), "        run();\r\n        // mine\r\n");
     const std::string members = "qpb_begin Members \r\n";
     const size_t membersAt = edited.find(members) + members.size();
-    edited.replace(membersAt, edited.find("    qpb_end", membersAt) - membersAt, "    int count;\r\n");
+    edited.replace(membersAt, edited.find("    qpb_end", membersAt) - membersAt,
+                   "    int count;\r\n");
     writeFile(work("Main.java"), edited);
 
     runApplication();

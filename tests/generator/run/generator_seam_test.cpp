@@ -76,8 +76,8 @@ TEST(GeneratorSeamTest, ProgressShowsTheOutputFileAndCancelStays) {
     progress.showOutputFile("Main.java");
     progress.showOutputFile("About.java");
     EXPECT_EQ(progress.outputFile, "About.java");
-    EXPECT_EQ(ui.progressFiles,
-              (std::vector<std::string>{"Generating File: Main.java", "Generating File: About.java"}));
+    EXPECT_EQ(ui.progressFiles, (std::vector<std::string>{"Generating File: Main.java",
+                                                          "Generating File: About.java"}));
     progress.cancel();
     progress.cancel();
     EXPECT_EQ(progress.cancelled, 1);
@@ -85,9 +85,9 @@ TEST(GeneratorSeamTest, ProgressShowsTheOutputFileAndCancelStays) {
 
 TEST(GeneratorSeamTest, StringTableHoldsTheGeneratorMessages) {
     ScriptedUi ui;
-    const unsigned ids[] = {116, 124, 125, 200, 201, 212, 213, 217, 219, 220, 223, 224, 225, 227,
-                            229, 232, 233, 234, 235, 239, 240, 242, 243, 244, 245, 249, 251, 252,
-                            254, 258, 261, 262, 263, 264, 268, 280};
+    const unsigned ids[] = {116, 124, 125, 200, 201, 212, 213, 217, 219, 220, 223, 224,
+                            225, 227, 229, 232, 233, 234, 235, 239, 240, 242, 243, 244,
+                            245, 249, 251, 252, 254, 258, 261, 262, 263, 264, 268, 280};
     for (unsigned id : ids) {
         EXPECT_FALSE(stringById(id).empty()) << id;
     }

@@ -58,16 +58,18 @@ protected:
         for (const std::string& line : userLines) {
             large += line + "\n";
         }
-        oldA = crlf("class A\nqpb_begin Body \n" + large + "qpb_end \nqpb_begin Tail \n"
+        oldA = crlf("class A\nqpb_begin Body \n" + large +
+                    "qpb_end \nqpb_begin Tail \n"
                     "    tail code\nqpb_end \n");
         oldB = crlf("class B\nqpb_begin Body \n    b's code\nqpb_end \n");
         userLines.push_back("    tail code");
         userLines.push_back("    b's code");
-        library = packLibrary(dir, {{"main.sdv",
-                                     "$OUTPUT \"a.txt\"$\nclass A\nversion 2\n$PROTECTBLOCK \"Body\"$\n"
-                                     "$PROTECT \"Tail\"$\ndefault\n$END PROTECT$\n"
-                                     "$OUTPUT \"b.txt\"$\nclass B\nversion 2\n"
-                                     "$PROTECTBLOCK \"Body\"$\n"}});
+        library =
+            packLibrary(dir, {{"main.sdv",
+                               "$OUTPUT \"a.txt\"$\nclass A\nversion 2\n$PROTECTBLOCK \"Body\"$\n"
+                               "$PROTECT \"Tail\"$\ndefault\n$END PROTECT$\n"
+                               "$OUTPUT \"b.txt\"$\nclass B\nversion 2\n"
+                               "$PROTECTBLOCK \"Body\"$\n"}});
     }
 
     // The old versions, and no backups yet, so that every run writes the same files.
@@ -116,9 +118,10 @@ TEST_F(RegenerationTest, AFailedWriteAtAnyPointLosesNoUserLineAndFailsTheRun) {
     ASSERT_NE(newB.find("version 2"), std::string::npos);
 
     for (const WriteFailurePlan& plan : everyWriteFailure(writes)) {
-        const std::string what = plan.failClose ? std::string("every close")
-                                 : "write " + std::to_string(plan.failingWrite) +
-                                       (plan.everyWriteAfter ? " and every later one" : " alone");
+        const std::string what =
+            plan.failClose ? std::string("every close")
+                           : "write " + std::to_string(plan.failingWrite) +
+                                 (plan.everyWriteAfter ? " and every later one" : " alone");
         putOldVersions();
         setWriteFailurePlan(plan);
         const int result = runLibrary(library);
@@ -126,8 +129,7 @@ TEST_F(RegenerationTest, AFailedWriteAtAnyPointLosesNoUserLineAndFailsTheRun) {
         expectNothingLost(what);
         // A failed output fails the run with its message; a failed backup asks (268) and,
         // answered with OK, the run goes on with the blocks read from the old file.
-        const bool outputFailed =
-            shownNaming(ui, 202, "a.txt") || shownNaming(ui, 202, "b.txt");
+        const bool outputFailed = shownNaming(ui, 202, "a.txt") || shownNaming(ui, 202, "b.txt");
         const bool backupFailed = shownNaming(ui, 268, "a.txt") || shownNaming(ui, 268, "b.txt");
         EXPECT_TRUE(outputFailed || backupFailed) << what;
         if (outputFailed) {
@@ -249,7 +251,8 @@ TEST_F(OutputSafetyTest, HostileProjectNamesWriteNothingOutsideTheWorkingDirecto
             const int result = run({{"main.sdv", driver}});
             const std::vector<std::string> files = filesUnder(dir.path());
             for (const std::string& file : files) {
-                const bool inside = file.rfind("a/b/work/", 0) == 0 || file.rfind("backup/", 0) == 0 ||
+                const bool inside = file.rfind("a/b/work/", 0) == 0 ||
+                                    file.rfind("backup/", 0) == 0 ||
                                     file.rfind("drivers/", 0) == 0 || file == "velsant.dlb";
                 EXPECT_TRUE(inside) << what << ": " << file;
             }
@@ -268,9 +271,10 @@ TEST_F(OutputSafetyTest, HostileProjectNamesWriteNothingOutsideTheWorkingDirecto
 
 TEST_F(OutputSafetyTest, SubdirectoriesOfTheProjectKeepWorking) {
     fs::create_directories(work("src/deep"));
-    EXPECT_EQ(run({{"main.sdv", "$OUTPUT \"src/deep/A.java\"$\na\n$OUTPUT \"src/deep/../B.java\"$\n"
-                                "b\n$COPYFILE \"src/C.java\", \"src/deep/A.java\"$\n"
-                                "$APPEND \"./src/B.java\"$\nc\n"}}),
+    EXPECT_EQ(run({{"main.sdv",
+                    "$OUTPUT \"src/deep/A.java\"$\na\n$OUTPUT \"src/deep/../B.java\"$\n"
+                    "b\n$COPYFILE \"src/C.java\", \"src/deep/A.java\"$\n"
+                    "$APPEND \"./src/B.java\"$\nc\n"}}),
               1);
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(outputText("src/deep/A.java"), crlf("a\n"));

@@ -39,7 +39,8 @@ std::unique_ptr<ObjectInstance> systemOptionsWithBackupDir(const std::string& di
 std::unique_ptr<ObjectInstance> largeProject(int windows, int controlsPerWindow) {
     auto project = namedObject("Application", "Large");
     for (int w = 0; w < windows; ++w) {
-        ObjectInstance* window = addObject(*project, "Windows", "Frame", "Window" + std::to_string(w));
+        ObjectInstance* window =
+            addObject(*project, "Windows", "Frame", "Window" + std::to_string(w));
         for (int c = 0; c < controlsPerWindow; ++c) {
             ObjectInstance* control =
                 addObject(*window, "Controls", "Button", "Control" + std::to_string(c));

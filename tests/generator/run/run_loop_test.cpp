@@ -9,8 +9,8 @@ namespace {
 
 struct OutputCase {
     const char* what;
-    std::string driver;     // after '$OUTPUT "out.txt"$'
-    std::string expected;   // with LF line ends
+    std::string driver;    // after '$OUTPUT "out.txt"$'
+    std::string expected;  // with LF line ends
     std::vector<unsigned> messages;
 };
 
@@ -36,103 +36,156 @@ TEST_F(RunLoopTest, TextCommentsTabsAndInlineValues) {
         {"a last line without line end is interpreted", "a\nb", "a\nb\n", {}},
         {"comment lines write nothing", "$$ note $ odd\nx\n", "x\n", {}},
         {"two delimiters after text end the line", "Hello $$ note\n", "Hello \n", {201}},
-        {"a statement, then a comment", "$STRING sv = \"v\"$\nHello $sv$ $$ note\n",
-         "Hello v \n", {}},
-        {"settings statements end their line", "$SETTABS 2$ dropped\nx\n$SETTABS 0$\ny\n",
-         "\t\tx\ny\n", {}},
+        {"a statement, then a comment",
+         "$STRING sv = \"v\"$\nHello $sv$ $$ note\n",
+         "Hello v \n",
+         {}},
+        {"settings statements end their line",
+         "$SETTABS 2$ dropped\nx\n$SETTABS 0$\ny\n",
+         "\t\tx\ny\n",
+         {}},
         {"inline values", "$STRING sv = \"abcde\"$\nabc$sv$|$sv$\n", "abcabcde|abcde\n", {}},
         {"statements without action on a statement line", "$VAR x$\n", "", {201}},
         {"unrecognised text on an output line", "a $i$ b\n", "a $i$ b\n", {201, 201}},
-        {"long lines stay whole", std::string(300, 'x') + "\n" + std::string(600, 'y') + "\n",
-         std::string(300, 'x') + "\n" + std::string(600, 'y') + "\n", {}},
+        {"long lines stay whole",
+         std::string(300, 'x') + "\n" + std::string(600, 'y') + "\n",
+         std::string(300, 'x') + "\n" + std::string(600, 'y') + "\n",
+         {}},
     });
 }
 
 TEST_F(RunLoopTest, Conditions) {
     check({
-        {"true branch", "$STRING a = \"1\"$\n$IF a == \"1\"$\nyes\n$ELSE$\nno\n$END IF$\nafter\n",
-         "yes\nafter\n", {}},
-        {"false branch", "$STRING a = \"2\"$\n$IF a == \"1\"$\nyes\n$ELSE$\nno\n$END IF$\nafter\n",
-         "no\nafter\n", {}},
+        {"true branch",
+         "$STRING a = \"1\"$\n$IF a == \"1\"$\nyes\n$ELSE$\nno\n$END IF$\nafter\n",
+         "yes\nafter\n",
+         {}},
+        {"false branch",
+         "$STRING a = \"2\"$\n$IF a == \"1\"$\nyes\n$ELSE$\nno\n$END IF$\nafter\n",
+         "no\nafter\n",
+         {}},
         {"false, AND, then a true OR",
-         "$IF \"a\" == \"b\"$\n$AND \"a\" == \"a\"$\n$OR \"c\" == \"c\"$\nrun\n$END IF$\n", "run\n", {}},
+         "$IF \"a\" == \"b\"$\n$AND \"a\" == \"a\"$\n$OR \"c\" == \"c\"$\nrun\n$END IF$\n",
+         "run\n",
+         {}},
         {"true, OR settles, a false AND changes nothing",
-         "$IF \"a\" == \"a\"$\n$OR \"x\" == \"y\"$\n$AND \"a\" == \"b\"$\nrun\n$END IF$\n", "run\n", {}},
-        {"false AND", "$IF \"a\" == \"a\"$\n$AND \"a\" == \"b\"$\nrun\n$END IF$\nafter\n", "after\n", {}},
+         "$IF \"a\" == \"a\"$\n$OR \"x\" == \"y\"$\n$AND \"a\" == \"b\"$\nrun\n$END IF$\n",
+         "run\n",
+         {}},
+        {"false AND",
+         "$IF \"a\" == \"a\"$\n$AND \"a\" == \"b\"$\nrun\n$END IF$\nafter\n",
+         "after\n",
+         {}},
         {"a nested IF in the false branch is passed over",
-         "$IF \"a\" == \"b\"$\n$IF \"a\" == \"a\"$\ninner\n$END IF$\nouter\n$ELSE$\nelse\n$END IF$\nafter\n",
-         "else\nafter\n", {}},
+         "$IF \"a\" == \"b\"$\n$IF \"a\" == \"a\"$\ninner\n$END IF$\nouter\n$ELSE$\nelse\n$END "
+         "IF$\nafter\n",
+         "else\nafter\n",
+         {}},
         {"text after a false IF goes with the branch",
-         "$IF \"a\" == \"b\"$ dropped\nline\n$END IF$\nafter\n", "after\n", {}},
+         "$IF \"a\" == \"b\"$ dropped\nline\n$END IF$\nafter\n",
+         "after\n",
+         {}},
         {"skipping finds keywords in any case",
-         "$IF \"a\" == \"b\"$\nno\n$else$\nyes\n$end if$\nafter\n", "yes\nafter\n", {}},
+         "$IF \"a\" == \"b\"$\nno\n$else$\nyes\n$end if$\nafter\n",
+         "yes\nafter\n",
+         {}},
         {"no tabs while a condition is false",
-         "$SETTABS 1$\n$IF \"a\" == \"a\"$\nin\n$END IF$\nout\n", "\tin\n\tout\n", {}},
+         "$SETTABS 1$\n$IF \"a\" == \"a\"$\nin\n$END IF$\nout\n",
+         "\tin\n\tout\n",
+         {}},
     });
 }
 
 TEST_F(RunLoopTest, Switch) {
     check({
         {"a chosen CASE runs on into the next until BREAK",
-         "$SWITCH \"A\"$\n$CASE \"A\"$\na\n$CASE \"B\"$\nb\n$BREAK$\n$CASE \"C\"$\nc\n$END SWITCH$\nafter\n",
-         "a\nb\nafter\n", {}},
+         "$SWITCH \"A\"$\n$CASE \"A\"$\na\n$CASE \"B\"$\nb\n$BREAK$\n$CASE \"C\"$\nc\n$END "
+         "SWITCH$\nafter\n",
+         "a\nb\nafter\n",
+         {}},
         {"no CASE and no DEFAULT",
-         "$SWITCH \"Z\"$\n$CASE \"A\"$\na\n$END SWITCH$\nafter\n", "after\n", {}},
-        {"DEFAULT", "$SWITCH \"Z\"$\n$CASE \"A\"$\na\n$BREAK$\n$DEFAULT$\nd\n$END SWITCH$\nafter\n",
-         "d\nafter\n", {}},
-        {"CASE compared ignoring case", "$SWITCH \"abc\"$\n$CASE \"ABC\"$\nhit\n$END SWITCH$\n",
-         "hit\n", {}},
+         "$SWITCH \"Z\"$\n$CASE \"A\"$\na\n$END SWITCH$\nafter\n",
+         "after\n",
+         {}},
+        {"DEFAULT",
+         "$SWITCH \"Z\"$\n$CASE \"A\"$\na\n$BREAK$\n$DEFAULT$\nd\n$END SWITCH$\nafter\n",
+         "d\nafter\n",
+         {}},
+        {"CASE compared ignoring case",
+         "$SWITCH \"abc\"$\n$CASE \"ABC\"$\nhit\n$END SWITCH$\n",
+         "hit\n",
+         {}},
         {"a nested SWITCH is passed over",
-         "$SWITCH \"B\"$\n$CASE \"A\"$\n$SWITCH \"x\"$\n$CASE \"B\"$\n$END SWITCH$\n$CASE \"B\"$\nouter b\n"
+         "$SWITCH \"B\"$\n$CASE \"A\"$\n$SWITCH \"x\"$\n$CASE \"B\"$\n$END SWITCH$\n$CASE "
+         "\"B\"$\nouter b\n"
          "$END SWITCH$\n",
-         "outer b\n", {}},
+         "outer b\n",
+         {}},
     });
 }
 
 TEST_F(RunLoopTest, LoopsAndLists) {
     const std::string names = kNames;
     check({
-        {"over a string array", names + "$LOOP nm USING names$\n[$nm$]\n$END LOOP$\nafter\n",
-         "[a]\n[b]\n[c]\nafter\n", {}},
+        {"over a string array",
+         names + "$LOOP nm USING names$\n[$nm$]\n$END LOOP$\nafter\n",
+         "[a]\n[b]\n[c]\nafter\n",
+         {}},
         {"WHERE that no element meets",
          names + "$LOOP nm USING names WHERE nm == \"z\"$\nbody\n$END LOOP$\nafter\n[$nm$]\n",
-         "after\n[c]\n", {}},
-        {"WHERE", names + "$LOOP nm USING names WHERE nm != \"b\"$\n$nm$\n$END LOOP$\n",
-         "a\nc\n", {}},
+         "after\n[c]\n",
+         {}},
+        {"WHERE",
+         names + "$LOOP nm USING names WHERE nm != \"b\"$\n$nm$\n$END LOOP$\n",
+         "a\nc\n",
+         {}},
         {"over an empty array",
          "$STRARRAY none$\n$STRING nm = \"kept\"$\n$LOOP nm USING none$\nbody\n$END LOOP$\n$nm$\n",
-         "kept\n", {}},
+         "kept\n",
+         {}},
         {"BREAK leaves the loop",
-         names + "$LOOP nm USING names$\n$IF nm == \"b\"$\n$BREAK$\n$END IF$\n[$nm$]\n$END LOOP$\nafter\n",
-         "[a]\nafter\n", {}},
+         names + "$LOOP nm USING names$\n$IF nm == \"b\"$\n$BREAK$\n$END IF$\n[$nm$]\n$END "
+                 "LOOP$\nafter\n",
+         "[a]\nafter\n",
+         {}},
         {"BREAK in a SWITCH leaves only the SWITCH",
          names + "$LOOP nm USING names$\n$SWITCH nm$\n$CASE \"b\"$\nB\n$BREAK$\n$DEFAULT$\n-\n"
                  "$END SWITCH$\n$END LOOP$\n",
-         "-\nB\n-\n", {}},
+         "-\nB\n-\n",
+         {}},
         {"over the windows of the project",
          "$OBJECT app, win$\n$app = CurrentProject()$\n$LOOP win USING app.Windows$\n$win.Name$\n"
          "$END LOOP$\n",
-         "Main\nAbout\n", {}},
+         "Main\nAbout\n",
+         {}},
         {"nested loops",
          "$OBJECT app, win, ctl$\n$app = CurrentProject()$\n$LOOP win USING app.Windows$\n"
          "$LOOP ctl USING win.Controls$\n$win.Name$.$ctl.Name$\n$END LOOP$\n$END LOOP$\n",
-         "Main.OK\nMain.Hello\nAbout.Version\n", {}},
+         "Main.OK\nMain.Hello\nAbout.Version\n",
+         {}},
         {"LIST", names + "($LIST nm USING names nm$)\n", "(a, b, c)\n", {}},
         {"LIST with WHERE", names + "$LIST nm USING names nm WHERE nm != \"a\"$\n", "b, c\n", {}},
         {"LIST of nothing writes nothing", names + "[$LIST nm USING nosuch nm$]\n", "[]\n", {}},
-        {"SETSEPARATOR", names + "$SETSEPARATOR \" | \"$\n$LIST nm USING names nm$\n",
-         "a | b | c\n", {}},
+        {"SETSEPARATOR",
+         names + "$SETSEPARATOR \" | \"$\n$LIST nm USING names nm$\n",
+         "a | b | c\n",
+         {}},
         {"SETSEPARATOR keeps 30 characters",
-         names + "$SETSEPARATOR \"" + std::string(30, '-') + "0123456789\"$\n$SETLISTWRAP \"N\"$\n"
-                 "$LIST nm USING names nm$\n",
-         "a" + std::string(30, '-') + "b" + std::string(30, '-') + "c\n", {}},
+         names + "$SETSEPARATOR \"" + std::string(30, '-') +
+             "0123456789\"$\n$SETLISTWRAP \"N\"$\n"
+             "$LIST nm USING names nm$\n",
+         "a" + std::string(30, '-') + "b" + std::string(30, '-') + "c\n",
+         {}},
         {"SETARRAYDUP with an unquoted Y names no variable: off",
          "$STRARRAY s$\n$STRING nm$\n$SETARRAYDUP Y$\n$ADDITEM s \"a\"$\n$ADDITEM s \"a\"$\n"
          "$LIST nm USING s nm$\n",
-         "a\n", {}},
-        {"SETARRAYDUP", "$STRARRAY s$\n$STRING nm$\n$ADDITEM s \"a\"$\n$ADDITEM s \"A\"$\n"
-                        "$SETARRAYDUP \"Y\"$\n$ADDITEM s \"a\"$\n$LIST nm USING s nm$\n",
-         "a, a\n", {}},
+         "a\n",
+         {}},
+        {"SETARRAYDUP",
+         "$STRARRAY s$\n$STRING nm$\n$ADDITEM s \"a\"$\n$ADDITEM s \"A\"$\n"
+         "$SETARRAYDUP \"Y\"$\n$ADDITEM s \"a\"$\n$LIST nm USING s nm$\n",
+         "a, a\n",
+         {}},
     });
 }
 
@@ -154,10 +207,12 @@ TEST_F(RunLoopTest, ListWrapsAfterColumn80) {
     }
     check({
         {"wrapping", driver + "$LIST nm USING s nm$\n", wrapped + "\n", {}},
-        {"no wrapping after SETLISTWRAP N", driver + "$SETLISTWRAP \"N\"$\n$LIST nm USING s nm$\n",
+        {"no wrapping after SETLISTWRAP N",
+         driver + "$SETLISTWRAP \"N\"$\n$LIST nm USING s nm$\n",
          [&] {
              std::string line;
-             for (int i = 0; i < 30; ++i) line += names[i] + (i < 29 ? ", " : "");
+             for (int i = 0; i < 30; ++i)
+                 line += names[i] + (i < 29 ? ", " : "");
              return line + "\n";
          }(),
          {}},
@@ -208,11 +263,14 @@ TEST_F(RunLoopTest, LoopWithoutEndLoopFailsTheRun) {
 
 TEST_F(RunLoopTest, SetDelimiterTakesEffectOnTheNextLine) {
     check({
-        {"#", "$SETDELIMITER \"#\"$ rest\n#STRING sv = \"v\"#\n#sv#\n$kept$\n#END IF#\n",
-         "v\n$kept$\n", {}},
+        {"#",
+         "$SETDELIMITER \"#\"$ rest\n#STRING sv = \"v\"#\n#sv#\n$kept$\n#END IF#\n",
+         "v\n$kept$\n",
+         {}},
         {"skipping follows the delimiter",
          "$SETDELIMITER \"#\"$\n#IF \"a\" == \"b\"#\nno\n$END IF$\nstill no\n#END IF#\nafter\n",
-         "after\n", {}},
+         "after\n",
+         {}},
     });
 }
 
@@ -220,17 +278,24 @@ TEST_F(RunLoopTest, ArrayStatementsAndStatementsWithoutAction) {
     writeFile(work("lines.txt"), "one\ntwo");
     check({
         // ADDVAL, like VAR, leaves its closing delimiter to be met alone.
-        {"FILLARRAY and ADDVAL do nothing", "$STRARRAY s$\n$FILLARRAY s x$\n$ADDVAL s x$\nend\n",
-         "end\n", {201}},
-        {"DELVAL", std::string(kNames) + "$DELVAL names \"b\"$\n$LIST nm USING names nm$\n",
-         "a, c\n", {}},
-        {"READTEXT", "$STRARRAY s$\n$STRING nm$\n$READTEXT s \"lines.txt\"$\n$LIST nm USING s nm$\n",
-         "one, two\n", {}},
+        {"FILLARRAY and ADDVAL do nothing",
+         "$STRARRAY s$\n$FILLARRAY s x$\n$ADDVAL s x$\nend\n",
+         "end\n",
+         {201}},
+        {"DELVAL",
+         std::string(kNames) + "$DELVAL names \"b\"$\n$LIST nm USING names nm$\n",
+         "a, c\n",
+         {}},
+        {"READTEXT",
+         "$STRARRAY s$\n$STRING nm$\n$READTEXT s \"lines.txt\"$\n$LIST nm USING s nm$\n",
+         "one, two\n",
+         {}},
         {"OBJARRAY and ADDITEM of objects",
          "$OBJECT app, win$\n$OBJARRAY wins$\n$app = CurrentProject()$\n"
          "$LOOP win USING app.Windows$\n$ADDITEM wins win$\n$ADDITEM wins win$\n$END LOOP$\n"
          "$LIST win USING wins win.Name$\n",
-         "Main, About\n", {}},
+         "Main, About\n",
+         {}},
         {"END with other words", "$END SWITCH$ after\nx\n", "x\n", {}},
         {"an assignment", "$STRING sv$\n$sv = \"set\"$\n$sv$\n", "set\n", {}},
     });

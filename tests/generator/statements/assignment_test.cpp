@@ -6,17 +6,18 @@ namespace {
 
 using Assignment = DriverValuesTest;
 
-TEST_F(Assignment, StringsTable)
-{
+TEST_F(Assignment, StringsTable) {
     const struct Case {
         std::vector<std::string> statements;
         const char* name;
         const char* value;
     } cases[] = {
         {{"STRING First = \"f\"", "STRING Second = \"s\"", "STRING Text", "Text = First + Second"},
-         "Text", "f"},
+         "Text",
+         "f"},
         {{"STRING First = \"f\"", "STRING Second = \"s\"", "STRING Text", "Text = First+Second"},
-         "Text", "fs"},
+         "Text",
+         "fs"},
         {{"STRING t", "t = \"with blanks inside\""}, "t", "with blanks inside"},
         {{"STRING n = 2", "n = n*10+1"}, "n", "21"},
         {{"STRING t = \"old\"", "t = nothing"}, "t", ""},
@@ -30,8 +31,7 @@ TEST_F(Assignment, StringsTable)
     EXPECT_TRUE(ui.ids().empty());
 }
 
-TEST_F(Assignment, StringArrays)
-{
+TEST_F(Assignment, StringArrays) {
     runAll({"STRARRAY a", "STRARRAY b", "ADDITEM a \"x\"", "ADDITEM a \"y\"", "b = a"});
     EXPECT_EQ(arrayValues("b"), (std::vector<std::string>{"x", "y"}));
     run("ADDITEM b \"z\"");
@@ -42,8 +42,7 @@ TEST_F(Assignment, StringArrays)
     EXPECT_TRUE(ui.ids().empty());
 }
 
-TEST_F(Assignment, MessagesTable)
-{
+TEST_F(Assignment, MessagesTable) {
     const struct Case {
         const char* statement;
         std::vector<unsigned> messages;
@@ -73,8 +72,7 @@ TEST_F(Assignment, MessagesTable)
     }
 }
 
-TEST_F(Assignment, FailedAssignmentToAStringArrayLeavesItEmpty)
-{
+TEST_F(Assignment, FailedAssignmentToAStringArrayLeavesItEmpty) {
     runAll({"STRARRAY a", "ADDITEM a \"x\"", "STRING s", "a = s"});
     EXPECT_TRUE(arrayValues("a").empty());
     EXPECT_EQ(takeMessages(), std::vector<unsigned>{msgAssignmentSyntax});

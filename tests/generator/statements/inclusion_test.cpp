@@ -34,7 +34,9 @@ TEST_F(InclusionTest, IncludedDriversReturnToTheLineAfterInput) {
     };
     // The includer's EXEC looks at the run's INPUT positions after the included driver ended.
     unsigned positionsAfter = 99;
-    ui.onProgram = [&](const std::string&) { positionsAfter = activeRun()->inputPositions.count(); };
+    ui.onProgram = [&](const std::string&) {
+        positionsAfter = activeRun()->inputPositions.count();
+    };
     for (const Case& c : cases) {
         ui.messages().clear();
         positionsAfter = 99;
@@ -66,8 +68,10 @@ TEST_F(InclusionTest, AMemberEndsAtItsEnd) {
 
 TEST_F(InclusionTest, CopySourceWritesLinesWithOneLineEnd) {
     writeFile(work("src.txt"), "l1\r\nl2\nl3");
-    EXPECT_EQ(runMain("$COPYSOURCE \"src.txt\"$\n$COPYSOURCE \"missing.txt\"$\n$COPYSOURCE nothing$\n", {}),
-              crlf("l1\nl2\nl3\n"));
+    EXPECT_EQ(
+        runMain("$COPYSOURCE \"src.txt\"$\n$COPYSOURCE \"missing.txt\"$\n$COPYSOURCE nothing$\n",
+                {}),
+        crlf("l1\nl2\nl3\n"));
     EXPECT_TRUE(ui.messages().empty());
 }
 

@@ -40,7 +40,8 @@ TEST_F(ProtectTest, NewBlocksAndTheirMarkerLines) {
 
 TEST_F(ProtectTest, UserLinesAreCarriedOverAndEmptiedBlocksAreNew) {
     const std::string driver =
-        "$PROTECTBLOCK \"One\"$\n$PROTECT \"Two\"$\ndefault two\n$END PROTECT$\n$PROTECT \"Three\"$\n"
+        "$PROTECTBLOCK \"One\"$\n$PROTECT \"Two\"$\ndefault two\n$END PROTECT$\n$PROTECT "
+        "\"Three\"$\n"
         "default three\n$END PROTECT$\n";
     output(driver);
     // The user edits the file: two lines in One, Two replaced, Three emptied.
@@ -65,11 +66,13 @@ TEST_F(ProtectTest, TagsAreMatchedIgnoringCaseAndLongLinesStayWhole) {
 // section at the end, and stays there run after run until its tag comes back.
 TEST_F(ProtectTest, BlocksWhoseTagVanishedAreKeptAtTheEnd) {
     // (The first line names both markers and opens no block.)
-    writeFile(work("a.java"), "// code goes between qpb_begin and qpb_end\n"
-                              "class A {\n    // qpb_begin Old_clicked\n    user line\n"
-                              "    // qpb_end\n    // qpb_begin Kept\n    kept line\n    // qpb_end\n}\n");
-    const std::string renamed = "$OUTPUT \"a.java\"$\nclass A {\n    // $PROTECTBLOCK \"Kept\"$\n"
-                                "    // $PROTECTBLOCK \"New_clicked\"$\n}\n";
+    writeFile(work("a.java"),
+              "// code goes between qpb_begin and qpb_end\n"
+              "class A {\n    // qpb_begin Old_clicked\n    user line\n"
+              "    // qpb_end\n    // qpb_begin Kept\n    kept line\n    // qpb_end\n}\n");
+    const std::string renamed =
+        "$OUTPUT \"a.java\"$\nclass A {\n    // $PROTECTBLOCK \"Kept\"$\n"
+        "    // $PROTECTBLOCK \"New_clicked\"$\n}\n";
     const std::string kept =
         "class A {\n    // qpb_begin Kept \n    kept line\n    // qpb_end \n"
         "    // qpb_begin New_clicked \n    // qpb_end \n}\n"
@@ -91,8 +94,9 @@ TEST_F(ProtectTest, BlocksWhoseTagVanishedAreKeptAtTheEnd) {
 
     // When the tag comes back, its lines return to their block without the comment leader.
     ui.messages().clear();
-    run({{"main.sdv", "$OUTPUT \"a.java\"$\nclass A {\n    // $PROTECTBLOCK \"Kept\"$\n"
-                      "    // $PROTECTBLOCK \"Old_clicked\"$\n}\n"}});
+    run({{"main.sdv",
+          "$OUTPUT \"a.java\"$\nclass A {\n    // $PROTECTBLOCK \"Kept\"$\n"
+          "    // $PROTECTBLOCK \"Old_clicked\"$\n}\n"}});
     EXPECT_EQ(outputText("a.java"),
               crlf("class A {\n    // qpb_begin Kept \n    kept line\n    // qpb_end \n"
                    "    // qpb_begin Old_clicked \n    user line\n    // qpb_end \n}\n"));
@@ -102,7 +106,8 @@ TEST_F(ProtectTest, BlocksWhoseTagVanishedAreKeptAtTheEnd) {
 TEST_F(ProtectTest, WritingAFileTwiceKeepsItsOriginalBackup) {
     writeFile(work("a.txt"), "qpb_begin T\nuser code\nqpb_end\n");
     run({{"main.sdv",
-          "$OUTPUT \"a.txt\"$\nfirst\n$PROTECTBLOCK \"T\"$\n$OUTPUT \"a.txt\"$\nsecond\n$PROTECTBLOCK \"T\"$\n"}});
+          "$OUTPUT \"a.txt\"$\nfirst\n$PROTECTBLOCK \"T\"$\n$OUTPUT "
+          "\"a.txt\"$\nsecond\n$PROTECTBLOCK \"T\"$\n"}});
     EXPECT_EQ(lastResult, 1);
     EXPECT_EQ(outputText("a.txt"), crlf("second\nqpb_begin T \nuser code\nqpb_end \n"));
     EXPECT_EQ(readFile(backup("a.txt")), "qpb_begin T\nuser code\nqpb_end\n");
@@ -113,8 +118,9 @@ TEST_F(ProtectTest, SameNamesInTwoDirectoriesKeepTheirOwnBackups) {
     std::filesystem::create_directories(work("two"));
     writeFile(work("one/a.txt"), "qpb_begin T\none's code\nqpb_end\n");
     writeFile(work("two/a.txt"), "qpb_begin T\ntwo's code\nqpb_end\n");
-    run({{"main.sdv", "$OUTPUT \"one/a.txt\"$\n$PROTECTBLOCK \"T\"$\n$OUTPUT \"two/a.txt\"$\n"
-                      "$PROTECTBLOCK \"T\"$\n"}});
+    run({{"main.sdv",
+          "$OUTPUT \"one/a.txt\"$\n$PROTECTBLOCK \"T\"$\n$OUTPUT \"two/a.txt\"$\n"
+          "$PROTECTBLOCK \"T\"$\n"}});
     EXPECT_EQ(outputText("one/a.txt"), crlf("qpb_begin T \none's code\nqpb_end \n"));
     EXPECT_EQ(outputText("two/a.txt"), crlf("qpb_begin T \ntwo's code\nqpb_end \n"));
 }
@@ -122,8 +128,9 @@ TEST_F(ProtectTest, SameNamesInTwoDirectoriesKeepTheirOwnBackups) {
 TEST_F(ProtectTest, TagsBelongToTheirOwnFile) {
     writeFile(work("first.txt"), "qpb_begin T\nfirst's code\nqpb_end\n");
     writeFile(work("second.txt"), "no blocks yet\n");
-    run({{"main.sdv", "$OUTPUT \"first.txt\"$\n$PROTECTBLOCK \"T\"$\n$OUTPUT \"second.txt\"$\n"
-                      "$PROTECT \"T\"$\ndefault\n$END PROTECT$\n"}});
+    run({{"main.sdv",
+          "$OUTPUT \"first.txt\"$\n$PROTECTBLOCK \"T\"$\n$OUTPUT \"second.txt\"$\n"
+          "$PROTECT \"T\"$\ndefault\n$END PROTECT$\n"}});
     EXPECT_EQ(outputText("second.txt"), crlf("qpb_begin T \ndefault\nqpb_end \n"));
 }
 
@@ -135,7 +142,7 @@ TEST_F(ProtectTest, AFailedBackupAsksBeforeTheFileIsEmptied) {
     ASSERT_EQ(ui.ids(), std::vector<unsigned>{268});
     EXPECT_NE(ui.messages()[0].text.find("Unable create backup file: "), std::string::npos);
     EXPECT_NE(ui.messages()[0].text.find(".\n\nBackup files are required to save protect block "
-                                       "changes."),
+                                         "changes."),
               std::string::npos);
     EXPECT_EQ(outputText("a.txt"), "precious\n");
     EXPECT_EQ(lastResult, 0);
@@ -152,7 +159,8 @@ TEST_F(ProtectTest, CancelWithRestoreBringsBackEveryBackedUpFile) {
     writeFile(work("a.txt"), "old a\n");
     writeFile(work("b.txt"), "old b\r\n");
     const std::string driver =
-        "$OUTPUT \"a.txt\"$\nnew a\n$OUTPUT \"b.txt\"$\nnew b\n$OUTPUT \"c.txt\"$\nnew c\n$ABORT$\n";
+        "$OUTPUT \"a.txt\"$\nnew a\n$OUTPUT \"b.txt\"$\nnew b\n$OUTPUT \"c.txt\"$\nnew "
+        "c\n$ABORT$\n";
     ui.answer(223, MessageButtonYes);
     EXPECT_EQ(run({{"main.sdv", driver}}), 0);
     EXPECT_EQ(ui.ids(), std::vector<unsigned>{223});

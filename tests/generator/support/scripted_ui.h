@@ -25,7 +25,7 @@ public:
     void answerPrompt(bool confirmed, const std::string& value);
     // The options dialog: confirmed or not, and the strings it leaves in the array.
     void answerOptions(bool confirmed, const std::vector<std::string>& choices = {});
-    void cancelAtPump(int pumpNumber);             // the Cancel button, pressed at that pump
+    void cancelAtPump(int pumpNumber);  // the Cancel button, pressed at that pump
 
     // What happened.
     std::vector<std::string> progressFiles;

@@ -32,7 +32,8 @@ protected:
         directory_ = fs::absolute(dir_).string();
         options_.setProperty("DriverDir", toYxCString(directory_));
         options_.setProperty("DriverExtension", YxCString("*.sdv"));
-        for (const char* name : {"a - b.sdv", "app.sdv", "notes.txt"}) put(name, "x\n");
+        for (const char* name : {"a - b.sdv", "app.sdv", "notes.txt"})
+            put(name, "x\n");
     }
     static std::vector<std::string> entries(HWND dialog) {
         std::vector<std::string> texts;

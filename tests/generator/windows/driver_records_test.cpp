@@ -27,7 +27,7 @@ protected:
         ScratchDirectoryTest::TearDown();
     }
     std::string directory() const { return dir_.string(); }
-        std::vector<std::string> sortedDriverFiles(const std::string& specification) {
+    std::vector<std::string> sortedDriverFiles(const std::string& specification) {
         std::vector<std::string> names = driverFileNames(directory(), specification);
         std::sort(names.begin(), names.end());
         return names;
@@ -37,7 +37,8 @@ protected:
 };
 
 TEST_F(DriverRecordsTest, ListsMatchingFilesButNeverTheDriversFile) {
-    for (const char* name : {"a.sdv", "B.SDV", "c.txt", "drivers.drd", "Drivers.DRD"}) put(name, "x\n");
+    for (const char* name : {"a.sdv", "B.SDV", "c.txt", "drivers.drd", "Drivers.DRD"})
+        put(name, "x\n");
     EXPECT_EQ(sortedDriverFiles("*.sdv"), (std::vector<std::string>{"B.SDV", "a.sdv"}));
     EXPECT_EQ(sortedDriverFiles("*.*").size(), 3u);
     EXPECT_TRUE(driverFileNames((dir_ / "none").string(), "*.*").empty());

@@ -82,7 +82,7 @@ TEST_F(GenerationOptionsTest, ModulesAreTheDefaultThenEachFurtherNameOnce) {
     add("Dialogs", "reports");
     add("Dialogs", "");
     add("Dialogs", "Default");
-    add("Windows", "MYAPPLIC");   // the default module under the application's name
+    add("Windows", "MYAPPLIC");  // the default module under the application's name
     add("Windows", "REPORTS");
     add("Windows", "tools");
     EXPECT_EQ(generationModuleEntries(app_),
@@ -107,8 +107,8 @@ TEST_F(GenerationOptionsTest, CompleteAndNoneOpenWithTheListDisabled) {
 
 TEST_F(GenerationOptionsTest, IncrementalProposesModulesWithoutHeadersOrWithNewerObjects) {
     add("Windows", "tools", 500);
-    add("Dialogs", "", 150);                  // default module, changed after its header
-    add("Dialogs", "reports", 90, "tools");   // counts for tools too, but older
+    add("Dialogs", "", 150);                 // default module, changed after its header
+    add("Dialogs", "reports", 90, "tools");  // counts for tools too, but older
     add("Windows", "reports", 50);
     files_.stamps = {{"myapplic.hpp", 100}, {"tools.hpp", 1000}, {"reports.hpp", 100}};
     GenerationOptionsState state = opened({"1YYYYYY"});

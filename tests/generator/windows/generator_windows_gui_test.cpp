@@ -28,7 +28,9 @@ std::string itemText(HWND dialog, int id) {
     return text;
 }
 
-HWND progressWindow() { return FindWindowA(nullptr, "Generate Source"); }
+HWND progressWindow() {
+    return FindWindowA(nullptr, "Generate Source");
+}
 
 class GeneratorWindowsTest : public CoreTest {
 protected:
@@ -106,9 +108,9 @@ TEST_F(GeneratorWindowsTest, OptionsOnAnEmptyArrayOpenInCompleteModeAndOkStoresT
     HWND window = dialog.hwnd();
     ASSERT_TRUE(window);
     EXPECT_EQ(IsDlgButtonChecked(window, IDC_GENOPT_COMPLETE), BST_CHECKED);
-    for (int id : {IDC_GENOPT_APP_HEADER, IDC_GENOPT_MAKEFILE, IDC_GENOPT_LINKER_DEF,
-                   IDC_GENOPT_RESOURCE_HEADER, IDC_GENOPT_RESOURCE_FILE,
-                   IDC_GENOPT_DIALOG_RESOURCES})
+    for (int id :
+         {IDC_GENOPT_APP_HEADER, IDC_GENOPT_MAKEFILE, IDC_GENOPT_LINKER_DEF,
+          IDC_GENOPT_RESOURCE_HEADER, IDC_GENOPT_RESOURCE_FILE, IDC_GENOPT_DIALOG_RESOURCES})
         EXPECT_EQ(IsDlgButtonChecked(window, id), BST_CHECKED) << id;
     HWND modules = GetDlgItem(window, IDC_GENOPT_MODULES);
     EXPECT_FALSE(IsWindowEnabled(modules));

@@ -73,11 +73,14 @@ TEST_F(PropertyActionsTest, LookupIsExactWhateverTheComparisonMode) {
 
 TEST_F(PropertyActionsTest, RowsOfOneDialogOrOneActionShareTheirHandler) {
     const std::vector<std::pair<const char*, const char*>> pairs = {
-        {"_WindowStyle", "_DialogStyle"},       {"_VScrollBarStyle", "_HScrollBarStyle"},
-        {"_StaticRectStyle", "_StaticFrameStyle"}, {"_WindowDesign", "_DialogDesign"},
+        {"_WindowStyle", "_DialogStyle"},
+        {"_VScrollBarStyle", "_HScrollBarStyle"},
+        {"_StaticRectStyle", "_StaticFrameStyle"},
+        {"_WindowDesign", "_DialogDesign"},
         {"_WindowTest", "_DialogTest"}};
     for (const auto& pair : pairs) {
-        EXPECT_EQ(lookupPropertyAction(pair.first), lookupPropertyAction(pair.second)) << pair.first;
+        EXPECT_EQ(lookupPropertyAction(pair.first), lookupPropertyAction(pair.second))
+            << pair.first;
     }
     EXPECT_NE(lookupPropertyAction("_EditStyle"), lookupPropertyAction("_StaticStyle"));
     EXPECT_NE(lookupPropertyAction("_WindowTest"), lookupPropertyAction("_ApplicationTest"));
@@ -87,17 +90,15 @@ TEST_F(PropertyActionsTest, EachStyleRowRunsItsDialogAndAnswersOneOnlyAfterOk) {
     const struct {
         const char* row;
         int resourceId;
-    } rows[] = {{"_WindowStyle", 503},        {"_DialogStyle", 503},
-                {"_EditStyle", 512},          {"_StaticStyle", 516},
-                {"_ButtonStyle", 511},        {"_RadioButtonStyle", 519},
-                {"_CheckBoxStyle", 518},      {"_ListBoxStyle", 514},
-                {"_ComboBoxStyle", 513},      {"_GroupBoxStyle", 520},
-                {"_VScrollBarStyle", 517},    {"_HScrollBarStyle", 517},
-                {"_StaticRectStyle", 521},    {"_StaticFrameStyle", 521},
-                {"_StaticIconStyle", 522},    {"_qBitmapButtonStyle", 567},
-                {"_PaneStyle", 554},          {"_qPanel3dStyle", 566},
-                {"_qGroupBox3dStyle", 565},   {"_qStaticText3dStyle", 564},
-                {"_qCheckBox3dStyle", 562},   {"_qRadioButton3dStyle", 563}};
+    } rows[] = {
+        {"_WindowStyle", 503},        {"_DialogStyle", 503},        {"_EditStyle", 512},
+        {"_StaticStyle", 516},        {"_ButtonStyle", 511},        {"_RadioButtonStyle", 519},
+        {"_CheckBoxStyle", 518},      {"_ListBoxStyle", 514},       {"_ComboBoxStyle", 513},
+        {"_GroupBoxStyle", 520},      {"_VScrollBarStyle", 517},    {"_HScrollBarStyle", 517},
+        {"_StaticRectStyle", 521},    {"_StaticFrameStyle", 521},   {"_StaticIconStyle", 522},
+        {"_qBitmapButtonStyle", 567}, {"_PaneStyle", 554},          {"_qPanel3dStyle", 566},
+        {"_qGroupBox3dStyle", 565},   {"_qStaticText3dStyle", 564}, {"_qCheckBox3dStyle", 562},
+        {"_qRadioButton3dStyle", 563}};
     PropertyActionSeams seams;
     seams.runStyleDialog = recordDialog;
     setPropertyActionSeams(seams);
@@ -112,7 +113,8 @@ TEST_F(PropertyActionsTest, EachStyleRowRunsItsDialogAndAnswersOneOnlyAfterOk) {
         EXPECT_EQ(action(nullptr, &object, 0), 0) << row.row;
         EXPECT_EQ(dialogsRun(), (std::vector<int>{row.resourceId, row.resourceId})) << row.row;
     }
-    for (const char* quiet : {"_BitmapStyle", "_StatusLineStyle", "_StatusItemStyle", "_TableStyle"}) {
+    for (const char* quiet :
+         {"_BitmapStyle", "_StatusLineStyle", "_StatusItemStyle", "_TableStyle"}) {
         dialogsRun().clear();
         EXPECT_EQ(lookupPropertyAction(quiet)(nullptr, &object, 0), 0) << quiet;
         EXPECT_TRUE(dialogsRun().empty()) << quiet;
@@ -128,10 +130,16 @@ TEST_F(PropertyActionsTest, RowsWhoseSeamIsMissingDoNothing) {
     EXPECT_TRUE(messages.messages().empty());
 }
 
-int menuSetupDouble(void* owner, ObjectInstance*, int) { return owner ? 1 : 0; }
-int menuItemSetupDouble(void*, ObjectInstance*, int) { return 7; }
+int menuSetupDouble(void* owner, ObjectInstance*, int) {
+    return owner ? 1 : 0;
+}
+int menuItemSetupDouble(void*, ObjectInstance*, int) {
+    return 7;
+}
 int designCalls = 0;
-int openDesignerDouble(ObjectInstance*) { return ++designCalls; }
+int openDesignerDouble(ObjectInstance*) {
+    return ++designCalls;
+}
 
 TEST_F(PropertyActionsTest, MenuAndDesignRowsReachTheirSeams) {
     PropertyActionSeams seams;
@@ -185,7 +193,8 @@ TEST_F(PropertyActionsTest, BindingFollowsTheComparisonModeAndLeavesUnknownNames
     setStringCompareMode(1);
     bindPropertyActions();
     EXPECT_EQ(findObjectDefinition("Edit")->styleAction(), nullptr);
-    EXPECT_EQ(findObjectDefinition("Window")->designAction(), lookupPropertyAction("_WindowDesign"));
+    EXPECT_EQ(findObjectDefinition("Window")->designAction(),
+              lookupPropertyAction("_WindowDesign"));
 }
 
 }  // namespace

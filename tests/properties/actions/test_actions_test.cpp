@@ -30,7 +30,8 @@ TEST(TestCommandLine, QuotesBothPathsAndPutsTheSwitchBesideTheName) {
         {"C:\\V", "C:\\work dir\\qtryout.tmp", TestTarget::Window, "Main",
          "\"C:\\V\\qtryout.exe\" \"C:\\work dir\\qtryout.tmp\" -wMain"},
         {"C:\\V", "", TestTarget::Application, "", "\"C:\\V\\qtryout.exe\" \"\""},
-        {"C:\\V", "a.apd", TestTarget::Dialog, "Two words", "\"C:\\V\\qtryout.exe\" \"a.apd\" \"-dTwo words\""},
+        {"C:\\V", "a.apd", TestTarget::Dialog, "Two words",
+         "\"C:\\V\\qtryout.exe\" \"a.apd\" \"-dTwo words\""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(testCommandLine(c.home, c.file, c.target, c.name), c.line) << c.line;
@@ -100,10 +101,9 @@ TEST_F(TestActionsTest, AnUnchangedProjectIsTestedFromItsOwnFile) {
     EXPECT_EQ(lookupPropertyAction("_DialogTest")(nullptr, about.get(), 0), 1);
     EXPECT_EQ(testApplication(nullptr, nullptr, 0), 1);
     EXPECT_EQ(shell.copies, 0);
-    EXPECT_EQ(shell.started,
-              (std::vector<std::string>{
-                  "\"C:\\Program Files\\V\\qtryout.exe\" \"D:\\P\\app.apd\" -dAbout",
-                  "\"C:\\Program Files\\V\\qtryout.exe\" \"D:\\P\\app.apd\""}));
+    EXPECT_EQ(shell.started, (std::vector<std::string>{
+                                 "\"C:\\Program Files\\V\\qtryout.exe\" \"D:\\P\\app.apd\" -dAbout",
+                                 "\"C:\\Program Files\\V\\qtryout.exe\" \"D:\\P\\app.apd\""}));
 }
 
 TEST_F(TestActionsTest, AChangedProjectIsCopiedAgainAtEveryTest) {

@@ -6,8 +6,12 @@
 
 namespace {
 
-int changedByLauncher(PropertyCellEditor&) { return 1; }
-int unchangedByLauncher(PropertyCellEditor&) { return 0; }
+int changedByLauncher(PropertyCellEditor&) {
+    return 1;
+}
+int unchangedByLauncher(PropertyCellEditor&) {
+    return 0;
+}
 
 }  // namespace
 
@@ -34,7 +38,8 @@ protected:
         thing.setProperty("Name", "T");
         root.setProperty("Name", "Demo");
         host.root = &root;
-        for (int kind : {2, 7, 8, 9, 13, 100}) host.launchers[kind] = changedByLauncher;
+        for (int kind : {2, 7, 8, 9, 13, 100})
+            host.launchers[kind] = changedByLauncher;
         show(&thing);
     }
     void open(const char* name) {
@@ -52,9 +57,9 @@ TEST_F(EditingTablesTest, EachKindOpensItsControlAndButton) {
         int mode;
         int ellipsis;
     } cases[] = {
-        {"Lines", 0, 1},  {"Index", 2, 0},      {"Plain", 1, 0},      {"Picked", 2, 0},
-        {"File", 1, 1},   {"Font", 2, 1},       {"Colour", 2, 1},     {"Style", 0, 1},
-        {"Mask", 1, 0},   {"Opens", 2, 0},      {"ComboIndex", 4, 0}, {"LineIndex", 1, 0},
+        {"Lines", 0, 1},   {"Index", 2, 0}, {"Plain", 1, 0},      {"Picked", 2, 0},
+        {"File", 1, 1},    {"Font", 2, 1},  {"Colour", 2, 1},     {"Style", 0, 1},
+        {"Mask", 1, 0},    {"Opens", 2, 0}, {"ComboIndex", 4, 0}, {"LineIndex", 1, 0},
         {"onClick", 2, 0},
     };
     for (const auto& c : cases) {
@@ -113,10 +118,11 @@ TEST(EditingTables, ColourAndFontValues) {
         const char* text;
         RgbColour colour;
     } colours[] = {
-        {"RGB(1,2,3)", {1, 2, 3}}, {"RED", {0, 0, 0}}, {"RGB(1,2", {0, 0, 0}},
+        {"RGB(1,2,3)", {1, 2, 3}},   {"RED", {0, 0, 0}}, {"RGB(1,2", {0, 0, 0}},
         {"RGB(300,0,0)", {0, 0, 0}}, {"", {0, 0, 0}},
     };
-    for (const auto& c : colours) EXPECT_EQ(colourOfText(c.text), c.colour) << c.text;
+    for (const auto& c : colours)
+        EXPECT_EQ(colourOfText(c.text), c.colour) << c.text;
     EXPECT_EQ(colourText({10, 20, 30}), "RGB(10,20,30)");
 
     PropertyValue shortFont("Font", "Arial");
@@ -135,11 +141,19 @@ TEST(EditingTables, LongValuesAreWholeNumbersInRange) {
         const char* text;
         std::optional<int32_t> value;
     } cases[] = {
-        {"12", 12}, {" -7 ", -7}, {"+3", 3}, {"12abc", std::nullopt}, {"abc", std::nullopt},
-        {"", std::nullopt}, {"2147483647", INT32_MAX}, {"2147483648", std::nullopt},
-        {"-2147483649", std::nullopt}, {"1 2", std::nullopt},
+        {"12", 12},
+        {" -7 ", -7},
+        {"+3", 3},
+        {"12abc", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"2147483647", INT32_MAX},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"1 2", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(parseLongValue(c.text), c.value) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(parseLongValue(c.text), c.value) << c.text;
 }
 
 TEST_F(PropertySheetTest, SourceFileNamesFollowTheNearestModuleName) {
@@ -159,10 +173,11 @@ TEST_F(PropertySheetTest, SourceFileNamesFollowTheNearestModuleName) {
         ObjectInstance* object;
         const char* file;
     } cases[] = {
-        {nullptr, ""}, {&app, "Demo.java"}, {win1, "Win1.java"}, {inWin1, "Win1.java"},
+        {nullptr, ""},        {&app, "Demo.java"},    {win1, "Win1.java"}, {inWin1, "Win1.java"},
         {plain, "Demo.java"}, {inPlain, "Demo.java"}, {hostile, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(sourceFileNameOf(c.object, &app, ".java"), c.file);
+    for (const auto& c : cases)
+        EXPECT_EQ(sourceFileNameOf(c.object, &app, ".java"), c.file);
 
     EXPECT_EQ(backupNameOf("Win1.java"), "Win1.jav~");
     EXPECT_EQ(backupNameOf("Win1"), "Win1.~");

@@ -11,7 +11,9 @@ std::vector<TypeDefinitionFixture> projectTypes() {
           {"Secret", 12},
           {"Visible", 5, {}, {"Y"}},
           {"Layout", 4, {"Left", "Right"}, {"0"}},
-          {"onClick", 100, {"WinDlgObject - open", "Quit - stop", "nodash", "Beep - beep Y"},
+          {"onClick",
+           100,
+           {"WinDlgObject - open", "Quit - stop", "nodash", "Beep - beep Y"},
            {"x", "y"}},
           {"MenuItem", 19},
           {"Opens", 21},
@@ -54,7 +56,8 @@ protected:
 TEST_F(PropertyRowsTest, RowsFollowTheDefinitionAndCompleteTheObject) {
     ObjectPropertyList& list = show(main);
     std::vector<std::string> names;
-    for (const auto& r : list.rows()) names.push_back(r->name());
+    for (const auto& r : list.rows())
+        names.push_back(r->name());
     EXPECT_EQ(names, (std::vector<std::string>{"Name", "Hidden", "Visible", "Layout", "onClick",
                                                "MenuItem", "Opens", "Part"}));
     EXPECT_EQ(main->findProperty("Secret"), nullptr);

@@ -41,14 +41,27 @@ inline std::string definitionsText(const std::vector<TypeDefinitionFixture>& typ
     TextForm form;
     form.number(static_cast<long long>(types.size()));
     for (const TypeDefinitionFixture& type : types) {
-        form.string(type.typeName).string("").string("").string("").string("").string("")
-            .string("").string("").number(0);
+        form.string(type.typeName)
+            .string("")
+            .string("")
+            .string("")
+            .string("")
+            .string("")
+            .string("")
+            .string("")
+            .number(0);
         form.strings({});
         form.number(0);
         form.number(static_cast<long long>(type.properties.size()));
         for (const PropertyFixture& p : type.properties) {
-            form.string(p.name).string(p.name + " help").strings(p.defaults).strings(p.choices)
-                .number(p.listed).number(p.recreate).number(p.editor).number(p.kind);
+            form.string(p.name)
+                .string(p.name + " help")
+                .strings(p.defaults)
+                .strings(p.choices)
+                .number(p.listed)
+                .number(p.recreate)
+                .number(p.editor)
+                .number(p.kind);
         }
     }
     return form.text();
@@ -128,7 +141,8 @@ public:
     }
     void editEventResponse(PropertyValueAccessor& row) override {
         ++eventSetUps;
-        if (!chosenTarget.empty()) row.setValue(1, chosenTarget);
+        if (!chosenTarget.empty())
+            row.setValue(1, chosenTarget);
     }
 
     ObjectInstance* shown = nullptr;
@@ -138,8 +152,8 @@ public:
     std::vector<std::string> designTexts;
     FakeFiles fakeFiles;
     std::map<int, EllipsisLauncher> launchers;
-    std::map<std::string, int> eventCodes{{"InternalObject", 1}, {"Window", 11},
-                                          {"SourceCode", 10}, {"OpenFileDlg", 4}};
+    std::map<std::string, int> eventCodes{
+        {"InternalObject", 1}, {"Window", 11}, {"SourceCode", 10}, {"OpenFileDlg", 4}};
     std::string chosenTarget;
     int eventSetUps = 0;
 };
@@ -176,7 +190,8 @@ protected:
     }
     PropertyValueAccessor& row(const std::string& name) {
         for (const auto& r : rows->rows()) {
-            if (r->name() == name) return static_cast<PropertyValueAccessor&>(*r);
+            if (r->name() == name)
+                return static_cast<PropertyValueAccessor&>(*r);
         }
         ADD_FAILURE() << "no row " << name;
         return static_cast<PropertyValueAccessor&>(*rows->rows().front());

@@ -9,8 +9,14 @@ TEST(SheetValues, NumberRowsReadLeadingDigitsAndClampToTheRange) {
         const char* text;
         int32_t value;
     } cases[] = {
-        {"12abc", 12}, {"abc", 0}, {" -7", -7}, {"+5", 5}, {"", 0},
-        {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN}, {"2147483647", INT32_MAX},
+        {"12abc", 12},
+        {"abc", 0},
+        {" -7", -7},
+        {"+5", 5},
+        {"", 0},
+        {"99999999999", INT32_MAX},
+        {"-99999999999", INT32_MIN},
+        {"2147483647", INT32_MAX},
     };
     for (const auto& c : cases) {
         NumberSheetValue row("N", 3);
@@ -30,10 +36,10 @@ TEST(SheetValues, FlagRowsSetOnlyOnTheirThreeExactForms) {
         bool flag;
         const char* shown;
     } cases[] = {
-        {&trueFalse, "yes", false, "False"}, {&trueFalse, "true", true, "True"},
+        {&trueFalse, "yes", false, "False"},  {&trueFalse, "true", true, "True"},
         {&trueFalse, "tRUE", false, "False"}, {&trueFalse, "TRUE", true, "True"},
-        {&onOff, "ON", true, "On"},          {&onOff, "oN", false, "Off"},
-        {&yesNo, "yes", true, "Yes"},        {&yesNo, "Yes ", false, "No"},
+        {&onOff, "ON", true, "On"},           {&onOff, "oN", false, "Off"},
+        {&yesNo, "yes", true, "Yes"},         {&yesNo, "Yes ", false, "No"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.row->parse(c.text), std::nullopt);
@@ -58,14 +64,21 @@ TEST_F(PropertySheetTest, ReadyMadeEditorsPlaceTheButtonBeforeOrAfterTheirContro
         std::unique_ptr<SheetEditor> (*make)();
         std::vector<std::string> calls;
     } cases[] = {
-        {[] { return std::unique_ptr<SheetEditor>(new LineSheetEditor); }, {"open 1", "ellipsis 0"}},
-        {[] { return std::unique_ptr<SheetEditor>(new FieldSheetEditor); }, {"open 1", "ellipsis 0"}},
-        {[] { return std::unique_ptr<SheetEditor>(new ListSheetEditor); }, {"open 2", "ellipsis 0"}},
-        {[] { return std::unique_ptr<SheetEditor>(new ComboSheetEditor); }, {"open 4", "ellipsis 0"}},
+        {[] { return std::unique_ptr<SheetEditor>(new LineSheetEditor); },
+         {"open 1", "ellipsis 0"}},
+        {[] { return std::unique_ptr<SheetEditor>(new FieldSheetEditor); },
+         {"open 1", "ellipsis 0"}},
+        {[] { return std::unique_ptr<SheetEditor>(new ListSheetEditor); },
+         {"open 2", "ellipsis 0"}},
+        {[] { return std::unique_ptr<SheetEditor>(new ComboSheetEditor); },
+         {"open 4", "ellipsis 0"}},
         {[] { return std::unique_ptr<SheetEditor>(new EllipsisSheetEditor); }, {"ellipsis 1"}},
-        {[] { return std::unique_ptr<SheetEditor>(new LineEllipsisSheetEditor); }, {"ellipsis 1", "open 1"}},
-        {[] { return std::unique_ptr<SheetEditor>(new ListEllipsisSheetEditor); }, {"ellipsis 1", "open 2"}},
-        {[] { return std::unique_ptr<SheetEditor>(new ComboEllipsisSheetEditor); }, {"ellipsis 1", "open 4"}},
+        {[] { return std::unique_ptr<SheetEditor>(new LineEllipsisSheetEditor); },
+         {"ellipsis 1", "open 1"}},
+        {[] { return std::unique_ptr<SheetEditor>(new ListEllipsisSheetEditor); },
+         {"ellipsis 1", "open 2"}},
+        {[] { return std::unique_ptr<SheetEditor>(new ComboEllipsisSheetEditor); },
+         {"ellipsis 1", "open 4"}},
     };
     TextSheetValue row("Anything");
     for (const auto& c : cases) {

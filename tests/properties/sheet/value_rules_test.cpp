@@ -121,7 +121,8 @@ TEST_F(ValueRulesTest, NumbersRefuseWhatIsNoWholeNumberInRange) {
         messages.clear();
         EXPECT_EQ(store("X", typed), "7") << typed;
         EXPECT_EQ(store("W", typed), "9") << typed;
-        EXPECT_EQ(messages.ids(), (std::vector<unsigned>{msgPropInvalidNumber, msgPropInvalidNumber}));
+        EXPECT_EQ(messages.ids(),
+                  (std::vector<unsigned>{msgPropInvalidNumber, msgPropInvalidNumber}));
     }
     EXPECT_EQ(value(main, "X"), "7");
     EXPECT_TRUE(host.changes.empty());
@@ -133,7 +134,9 @@ TEST_F(ValueRulesTest, NameRuleRefusals) {
         const char* typed;
         unsigned message;
     } refused[] = {
-        {"1abc", 257}, {"a b", 257}, {"", 257},
+        {"1abc", 257},
+        {"a b", 257},
+        {"", 257},
         {"Customers", msgPropDialogNameClash},
     };
     for (const auto& c : refused) {
@@ -247,7 +250,9 @@ TEST_F(ValueRulesTest, AcceleratorTextIsRebuilt) {
         const char* key;
         const char* text;
     } cases[] = {
-        {"Control", "f5", "Ctrl+F5"}, {"None", "f5", "F5"}, {"Shift", "DEL", "Shift+Del"},
+        {"Control", "f5", "Ctrl+F5"},
+        {"None", "f5", "F5"},
+        {"Shift", "DEL", "Shift+Del"},
         {"", "a", "A"},
     };
     for (const auto& c : cases) {

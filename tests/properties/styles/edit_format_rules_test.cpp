@@ -11,14 +11,22 @@ TEST(EditFormatRules, OkChecksThePictureOfFormattedTypesOnly) {
         const char* picture;
         bool accepted;
     } cases[] = {
-        {"qIntEdit", "$#####.00", true}, {"qIntEdit", "-##,###", true},
-        {"qIntEdit", "R2###", true},     {"qIntEdit", "[!5]##", true},
-        {"qIntEdit", "R4###", false},    {"qIntEdit", "L5#", false},
-        {"qIntEdit", "abc", false},      {"qIntEdit", "-", false},
-        {"qIntEdit", "", false},         {"qIntEdit", "L", false},
-        {"qIntEdit", "[!5", false},      {"qDecimalEdit", "$-###.##", true},
-        {"qStringEdit", "", false},      {"qStringEdit", "anything", true},
-        {"qEditLine", "", true},         {"QEDITBOX", "abc", true},
+        {"qIntEdit", "$#####.00", true},
+        {"qIntEdit", "-##,###", true},
+        {"qIntEdit", "R2###", true},
+        {"qIntEdit", "[!5]##", true},
+        {"qIntEdit", "R4###", false},
+        {"qIntEdit", "L5#", false},
+        {"qIntEdit", "abc", false},
+        {"qIntEdit", "-", false},
+        {"qIntEdit", "", false},
+        {"qIntEdit", "L", false},
+        {"qIntEdit", "[!5", false},
+        {"qDecimalEdit", "$-###.##", true},
+        {"qStringEdit", "", false},
+        {"qStringEdit", "anything", true},
+        {"qEditLine", "", true},
+        {"QEDITBOX", "abc", true},
         {"", "abc", true},
     };
     for (const auto& c : cases) {

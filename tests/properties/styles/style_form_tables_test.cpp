@@ -25,7 +25,8 @@ TEST(StyleFormTables, HoldTheNineteenDialogsWithDefaultsOnlyWhereTheyHaveTheButt
 
 TEST(StyleFormTables, EveryItemNamesAControlAndEveryControlIsWritten) {
     for (const StyleForm& form : styleForms()) {
-        if (form.kind == StyleFormKind::Window) continue;
+        if (form.kind == StyleFormKind::Window)
+            continue;
         std::set<int> checks, radios, written;
         for (const StyleCheck& check : form.checks) {
             EXPECT_TRUE(checks.insert(check.id).second) << form.resourceId << " " << check.id;
@@ -33,11 +34,14 @@ TEST(StyleFormTables, EveryItemNamesAControlAndEveryControlIsWritten) {
         for (const StyleRadio& radio : form.radios) {
             radios.insert(radio.firstId);
             std::set<int> ids;
-            for (int id = radio.firstId; id <= radio.lastId; ++id) ids.insert(id);
+            for (int id = radio.firstId; id <= radio.lastId; ++id)
+                ids.insert(id);
             EXPECT_EQ(ids.count(radio.fallbackId), 1u) << form.resourceId;
             EXPECT_EQ(ids.count(radio.defaultId), 1u) << form.resourceId;
-            for (const StyleTest& test : radio.tests) EXPECT_EQ(ids.count(test.id), 1u) << test.name;
-            for (const StyleChoice& choice : radio.writes) EXPECT_EQ(ids.count(choice.id), 1u);
+            for (const StyleTest& test : radio.tests)
+                EXPECT_EQ(ids.count(test.id), 1u) << test.name;
+            for (const StyleChoice& choice : radio.writes)
+                EXPECT_EQ(ids.count(choice.id), 1u);
         }
         for (const StyleItem& item : form.order) {
             if (item.kind == StyleItemKind::Check) {
@@ -82,7 +86,8 @@ TEST(StyleFormTables, ASecondOkWithoutChangeWritesTheSameText) {
                     writeStyleForm(form, readStyleForm(form, text, facts), text, facts);
                 StyleFormResult second = writeStyleForm(
                     form, readStyleForm(form, first.style, facts), first.style, facts);
-                EXPECT_EQ(second.style, first.style) << form.resourceId << " " << isA << " " << text;
+                EXPECT_EQ(second.style, first.style)
+                    << form.resourceId << " " << isA << " " << text;
                 EXPECT_EQ(second.longStyle, first.longStyle) << form.resourceId;
             }
         }

@@ -40,13 +40,13 @@ TEST(BoundValues, MultiLineTextsSplitIntoValuesAndJoinAgain) {
     };
     const Case cases[] = {
         {"a\r\n\r\nb", {"a", "", "b"}, "a\r\n\r\nb"},  // an empty line survives
-        {"a\r\nb\r\n", {"a", "b"}, "a\r\nb"},           // a final CR LF adds no value
+        {"a\r\nb\r\n", {"a", "b"}, "a\r\nb"},          // a final CR LF adds no value
         {"", {""}, ""},
-        {"\n\na\n\n\nb\n", {"a", "b"}, "a\r\nb"},       // runs of line feeds are one separator
-        {"a\r\r\nb\r", {"a", "b"}, "a\r\nb"},           // every trailing CR goes
-        {"\r\n", {""}, ""},                             // a line of CRs only is an empty value
+        {"\n\na\n\n\nb\n", {"a", "b"}, "a\r\nb"},  // runs of line feeds are one separator
+        {"a\r\r\nb\r", {"a", "b"}, "a\r\nb"},      // every trailing CR goes
+        {"\r\n", {""}, ""},                        // a line of CRs only is an empty value
         {"one", {"one"}, "one"},
-        {"a\rb", {"a\rb"}, "a\rb"},                     // an inner CR stays
+        {"a\rb", {"a\rb"}, "a\rb"},  // an inner CR stays
     };
     for (const Case& c : cases) {
         PropertyValue property(YxCString("Text"), "old");
@@ -79,12 +79,16 @@ TEST(BoundValues, ChoiceCombosSelectTheIndexOfTheValue) {
         const char* value;
         int index;
     };
-    const IndexCase indexes[] = {{"2", 2}, {"0", 0}, {"abc", 0}, {"", 0}, {"-1", -1},
-                                 {"3x", 3}, {"99999999999", 2147483647}};
+    const IndexCase indexes[] = {{"2", 2},
+                                 {"0", 0},
+                                 {"abc", 0},
+                                 {"", 0},
+                                 {"-1", -1},
+                                 {"3x", 3},
+                                 {"99999999999", 2147483647}};
     for (const IndexCase& c : indexes)
         EXPECT_EQ(choiceIndexOfValue(c.value), c.index) << c.value;
     EXPECT_EQ(choiceIndexOfValue(nullptr), 0);
-
 }
 
 TEST(BoundValues, CheckBoxesReadYAndWriteYOrN) {

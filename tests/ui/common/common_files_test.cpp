@@ -51,7 +51,7 @@ TEST_F(Files, CopyFileChecksSourceThenSameFileThenReplaceQuestion) {
     struct Case {
         const char* target;
         const char* source;
-        int answer;          // what the replace question answers
+        int answer;  // what the replace question answers
         int result;
         std::vector<unsigned> messages;
         const char* targetAfter;  // null: the target does not exist afterwards
@@ -59,7 +59,7 @@ TEST_F(Files, CopyFileChecksSourceThenSameFileThenReplaceQuestion) {
     const Case cases[] = {
         {"new.txt", "missing.txt", MessageButtonYes, 0, {124}, nullptr},
         {"old.txt", "missing.txt", MessageButtonYes, 0, {124}, "previous"},  // no question
-        {"new.txt", "source.txt", MessageButtonNo, 1, {}, "copy"},          // nothing asked
+        {"new.txt", "source.txt", MessageButtonNo, 1, {}, "copy"},           // nothing asked
         {"old.txt", "source.txt", MessageButtonNo, 0, {125}, "previous"},
         {"old.txt", "source.txt", MessageButtonYes, 1, {125}, "copy"},
     };

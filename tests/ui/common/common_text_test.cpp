@@ -19,15 +19,15 @@ TEST(ParseColor, ReadsRgbTextsAndExactNames) {
     };
     const Case cases[] = {
         {"RGB(10,20,30)", {10, 20, 30, 0}},
-        {"RGB(10,20)", {10, 20, 0, 0}},          // a missing number stays 0
-        {"RGB(300,0,0)", {44, 0, 0, 0}},         // the low byte of 300
+        {"RGB(10,20)", {10, 20, 0, 0}},   // a missing number stays 0
+        {"RGB(300,0,0)", {44, 0, 0, 0}},  // the low byte of 300
         {"RGB(-1,0,0)", {255, 0, 0, 0}},
-        {"RGB( 1, 2, 3)", {1, 2, 3, 0}},         // blanks before a number, as scanf reads
-        {"RGB(1 ,2,3)", {1, 0, 0, 0}},           // a blank before the comma ends the reading
+        {"RGB( 1, 2, 3)", {1, 2, 3, 0}},  // blanks before a number, as scanf reads
+        {"RGB(1 ,2,3)", {1, 0, 0, 0}},    // a blank before the comma ends the reading
         {"RGB(x,2,3)", {0, 0, 0, 0}},
         {"RGB(99999999999999999999,7,7)", {255, 7, 7, 0}},  // kept at the limit
         {"RGB(", {0, 0, 0, 0}},
-        {"rgb(10,20,30)", {0, 0, 0, 0}},         // the prefix is exact
+        {"rgb(10,20,30)", {0, 0, 0, 0}},  // the prefix is exact
         {"RED", {255, 0, 0, 0}},
         {"GREEN", {0, 255, 0, 0}},
         {"BLUE", {0, 0, 255, 0}},
@@ -35,7 +35,7 @@ TEST(ParseColor, ReadsRgbTextsAndExactNames) {
         {"LTGRAY", {192, 192, 192, 0}},
         {"GRAY", {128, 128, 128, 0}},
         {"DKGRAY", {64, 64, 64, 0}},
-        {"red", {0, 0, 0, 0}},                   // names are exact
+        {"red", {0, 0, 0, 0}},  // names are exact
         {"RED ", {0, 0, 0, 0}},
         {"", {0, 0, 0, 0}},
     };
@@ -53,14 +53,9 @@ TEST(UnescapeText, ReplacesBackslashEscapes) {
         const char* result;
     };
     const Case cases[] = {
-        {"a\\qb", "aqb"},
-        {"a\\nb", "a\nb"},
-        {"\\r\\t", "\r\t"},
-        {"\\\\", "\\"},
-        {"a\\", "a\\"},       // a backslash at the end is kept
-        {"\\\\\\", "\\\\"},
-        {"plain", "plain"},
-        {"", ""},
+        {"a\\qb", "aqb"},   {"a\\nb", "a\nb"},  {"\\r\\t", "\r\t"},
+        {"\\\\", "\\"},     {"a\\", "a\\"},  // a backslash at the end is kept
+        {"\\\\\\", "\\\\"}, {"plain", "plain"}, {"", ""},
     };
     for (const Case& c : cases)
         EXPECT_STREQ(unescapeText(c.text).data(), c.result) << c.text;
@@ -79,11 +74,12 @@ TEST(CheckIdentifier, AcceptsIdentifiersAndRefusesWithMessage257) {
         const char* name;
         int answer;
     };
-    const Case cases[] = {
-        {"a_1", 1}, {"Main", 1}, {"x", 1}, {"B2_", 1},
-        {"", 0},    {"1a", 0},   {"_a", 0}, {"a b", 0}, {"a-b", 0}, {"a.b", 0},
-        {" a", 0},  {"a\t", 0},  {"\xE9t\xE9", 0},  // not letters in the default locale
-    };
+    const Case cases[] =
+        {
+            {"a_1", 1}, {"Main", 1}, {"x", 1},         {"B2_", 1}, {"", 0},
+            {"1a", 0},  {"_a", 0},   {"a b", 0},       {"a-b", 0}, {"a.b", 0},
+            {" a", 0},  {"a\t", 0},  {"\xE9t\xE9", 0},  // not letters in the default locale
+        };
     for (const Case& c : cases) {
         MessageBoxRecorder recorder;
         int owner = 0;
@@ -130,7 +126,7 @@ TEST(MakeCommand, GivesTheDefaultOfEachCompilerChoice) {
 
 TEST(FontChoice, MapsFacesSizesAndWeights) {
     struct Case {
-        const char* name;   // null: property absent
+        const char* name;  // null: property absent
         const char* size;
         const char* style;
         const char* face;

@@ -13,13 +13,25 @@ TEST(MulDivRounded, RoundsHalvesAwayFromZeroExceptTowardZeroQuotients) {
         int a, b, c, result;
     };
     const Case cases[] = {
-        {6, 1, 4, 2},   {5, 1, 4, 1},    {-6, 1, 4, -2}, {-3, 1, 4, 0},
-        {-2, 1, 4, 0},  {-10, 1, 4, -3}, {-9, 1, 4, -2}, {7, 1, 2, 4},
-        {10, 72, 96, 8}, {9, 96, 72, 12}, {36, 1, 72, 1}, {35, 1, 72, 0},
-        {3, 1, 7, 0},   {4, 1, 7, 1},    {0, 5, 3, 0},
-        {0, 0, 0, 0},   {5, 5, 0, 0},    // no division by zero
+        {6, 1, 4, 2},
+        {5, 1, 4, 1},
+        {-6, 1, 4, -2},
+        {-3, 1, 4, 0},
+        {-2, 1, 4, 0},
+        {-10, 1, 4, -3},
+        {-9, 1, 4, -2},
+        {7, 1, 2, 4},
+        {10, 72, 96, 8},
+        {9, 96, 72, 12},
+        {36, 1, 72, 1},
+        {35, 1, 72, 0},
+        {3, 1, 7, 0},
+        {4, 1, 7, 1},
+        {0, 5, 3, 0},
+        {0, 0, 0, 0},
+        {5, 5, 0, 0},                      // no division by zero
         {100000, 100000, 10, 1000000000},  // the product is beyond 32 bits
-        {INT_MAX, INT_MAX, 1, INT_MAX},     // cut at the limit
+        {INT_MAX, INT_MAX, 1, INT_MAX},    // cut at the limit
         {INT_MIN, INT_MAX, 1, INT_MIN},
     };
     for (const Case& c : cases)

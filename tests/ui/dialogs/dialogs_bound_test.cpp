@@ -47,8 +47,9 @@ public:
     }
     void setUp() override {
         text = new BoundTextField(this, TEST_TEXT_FIELD, object_, "Caption");
-        line = new BoundEditLine(this, TEST_EDIT_LINE, new QarvoNumberFormat(FLD_NOTREQUIRED, "-###", 0),
-                                 object_, "Spacing");
+        line = new BoundEditLine(this, TEST_EDIT_LINE,
+                                 new QarvoNumberFormat(FLD_NOTREQUIRED, "-###", 0), object_,
+                                 "Spacing");
         lines = new BoundMultiLineEdit(this, TEST_MULTI_LINE, object_, "Notes");
         sorted = new BoundListBox(this, TEST_SORTED_LIST, object_, "Items");
         unsorted = new BoundUnsortedListBox(this, TEST_UNSORTED_LIST, object_, "Order");
@@ -181,8 +182,8 @@ TEST_F(BoundControls, CancelStoresNothingButTheMissingPropertiesExist) {
     BoundDialog dialog(owner_, &object, steps);
     EXPECT_EQ(dialog.resultCode(), 2);
     EXPECT_EQ(dialog.cancels, 1);
-    for (const char* name : {"Caption", "Spacing", "Notes", "Alignment", "FormatType", "Fruit",
-                             "Visible"})
+    for (const char* name :
+         {"Caption", "Spacing", "Notes", "Alignment", "FormatType", "Fruit", "Visible"})
         EXPECT_EQ(valuesOf(object, name), Values{""}) << name;
     // The list properties were added with their one empty value, which the lists skip.
     EXPECT_EQ(valuesOf(object, "Items"), Values{""});

@@ -26,7 +26,8 @@ void recordWindows(bool enable) {
 // A dialog that opens a second one of its kind on the Nest button.
 class NestingDialog : public ModalDialog {
 public:
-    NestingDialog(QarvoWindow* owner, bool inner) : ModalDialog(owner, TEST_BOUND_DIALOG), inner_(inner) {
+    NestingDialog(QarvoWindow* owner, bool inner)
+        : ModalDialog(owner, TEST_BOUND_DIALOG), inner_(inner) {
         run();
     }
     void setUp() override {
@@ -205,7 +206,7 @@ TEST_F(SelectionDialogs, OkTakesTheSelectedEntry) {
         EXPECT_EQ(std::string(d.text().c_str()), "Designer Windows");
         EXPECT_EQ(d.list()->count(), 3);
         EXPECT_EQ(std::string(d.list()->textAt(0).c_str()), "About");  // sorted
-        EXPECT_EQ(d.list()->selectedIndex(), 1);                        // "Main", as given
+        EXPECT_EQ(d.list()->selectedIndex(), 1);                       // "Main", as given
         d.list()->select(2);
         postCommand(d.hwnd(), IDOK);
     });

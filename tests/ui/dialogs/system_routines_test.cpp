@@ -32,9 +32,9 @@ TEST_F(SystemRoutines, RunProgramReportsAProgramThatCannotStartAndSkipsOs2Lines)
 }
 
 TEST_F(SystemRoutines, ProgramPathsWithBlanksAreQuoted) {
-    EXPECT_STREQ(programCommandLine("C:\\Program Files\\Velsant\\qtryout.exe", "a.apd -wMain")
-                     .data(),
-                 "\"C:\\Program Files\\Velsant\\qtryout.exe\" a.apd -wMain");
+    EXPECT_STREQ(
+        programCommandLine("C:\\Program Files\\Velsant\\qtryout.exe", "a.apd -wMain").data(),
+        "\"C:\\Program Files\\Velsant\\qtryout.exe\" a.apd -wMain");
     EXPECT_STREQ(programCommandLine("C:\\VELSANT\\qtryout.exe", "a.apd").data(),
                  "C:\\VELSANT\\qtryout.exe a.apd");
     EXPECT_STREQ(programCommandLine("tool.exe", "").data(), "tool.exe");
@@ -133,8 +133,8 @@ TEST_F(SystemRoutines, DialogBaseUnitsComeFromTheSystemOrTheWindowsFont) {
 
 TEST_F(SystemRoutines, SystemColoursByIndex) {
     const COLORREF window = GetSysColor(COLOR_WINDOW);
-    EXPECT_TRUE(systemColor(8) == (RgbColour{GetRValue(window), GetGValue(window),
-                                             GetBValue(window), 0}));
+    EXPECT_TRUE(systemColor(8) ==
+                (RgbColour{GetRValue(window), GetGValue(window), GetBValue(window), 0}));
     EXPECT_TRUE(systemColor(9) == (RgbColour{192, 192, 192, 0}));
     EXPECT_TRUE(systemColor(10) == RgbColour());
     EXPECT_TRUE(systemColor(-1) == RgbColour());
@@ -166,7 +166,8 @@ TEST_F(SystemRoutines, MessagesByIdGoThroughTheLayersMessageBoxAndItsTestHook) {
     setMessageBoxHandler(previous);
     EXPECT_EQ(answer, IDNO);
     ASSERT_EQ(script.shown().size(), 2u);
-    EXPECT_STREQ(script.shown()[0].text.c_str(), "File C:\\a.txt already exists. Replace existing file?");
+    EXPECT_STREQ(script.shown()[0].text.c_str(),
+                 "File C:\\a.txt already exists. Replace existing file?");
     EXPECT_STREQ(script.shown()[0].caption.c_str(), "Velsant");
     EXPECT_EQ(script.shown()[0].style, unsigned(MB_YESNO | MB_ICONQUESTION));
     EXPECT_EQ(script.shown()[0].owner, owner_->hwnd());

@@ -26,11 +26,11 @@ TEST(SaveFileFilters, DefaultExtension) {
         const char* expected;
     } cases[] = {
         {nullptr, kAll, ""},
-        {"my.project.apd", kAll, "apd"},          // the last dot of the name
-        {"C:\\my.dir\\x", nullptr, ""},           // a directory's dot does not count
-        {"C:\\my.dir\\x", kJava, "java"},         // no dot: the first pattern
+        {"my.project.apd", kAll, "apd"},   // the last dot of the name
+        {"C:\\my.dir\\x", nullptr, ""},    // a directory's dot does not count
+        {"C:\\my.dir\\x", kJava, "java"},  // no dot: the first pattern
         {"C:\\my.dir\\x.java", kAll, "java"},
-        {"work/a.b/name", kAll, ""},              // "*.*" counts as none
+        {"work/a.b/name", kAll, ""},  // "*.*" counts as none
         {"name", kAll, ""},
         {"name", nullptr, ""},
         {"name.", kAll, ""},

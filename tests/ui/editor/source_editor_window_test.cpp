@@ -44,7 +44,9 @@ protected:
         control.getSelection(start, end);
         return control.text().substr(start, end - start);
     }
-    void command(HWND window, int id) { SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+    void command(HWND window, int id) {
+        SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+    }
 
     SourceEditorWindow* editor_ = nullptr;
     MessageBoxRecorder messages_;

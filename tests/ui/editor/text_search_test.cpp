@@ -23,10 +23,10 @@ TEST(TextSearch, FindsFromTheStartWithOrWithoutCase) {
         {"Hello hello", "HELLO", 1, false, 6},
         {"Hello hello", "HELLO", 1, true, kTextNotFound},
         {"abc", "c", 2, true, 2},
-        {"abc", "c", 3, true, kTextNotFound},   // at the end: nothing after it
-        {"abc", "a", 1, true, kTextNotFound},   // no wrapping round to the beginning
-        {"abc", "a", 9, true, kTextNotFound},   // a start past the end
-        {"abc", "", 0, true, kTextNotFound},    // an empty text is never found
+        {"abc", "c", 3, true, kTextNotFound},  // at the end: nothing after it
+        {"abc", "a", 1, true, kTextNotFound},  // no wrapping round to the beginning
+        {"abc", "a", 9, true, kTextNotFound},  // a start past the end
+        {"abc", "", 0, true, kTextNotFound},   // an empty text is never found
         {"ab", "abc", 0, true, kTextNotFound},
         {"caf\xc9 CAF\xc9", "caf\xc9", 1, false, 5},  // only ASCII letters fold
     };
@@ -55,13 +55,10 @@ struct ReplaceCase {
 
 TEST(TextSearch, ReplaceAllStartsAtTheSelectionAndGoesOnAfterEachReplacement) {
     const ReplaceCase cases[] = {
-        {"ab ab ab", "ab", "X", 0, true, "X X X", 3},
-        {"aaaa", "aa", "b", 0, true, "bb", 2},
-        {"aaa", "a", "aa", 0, true, "aaaaaa", 3},   // a replacement holding the text ends
-        {"ab ab ab", "ab", "X", 1, true, "ab X X", 2},
-        {"Ab aB", "ab", "x", 0, false, "x x", 2},
-        {"Ab aB", "ab", "x", 0, true, "Ab aB", 0},
-        {"abc", "b", "", 0, true, "ac", 1},
+        {"ab ab ab", "ab", "X", 0, true, "X X X", 3},  {"aaaa", "aa", "b", 0, true, "bb", 2},
+        {"aaa", "a", "aa", 0, true, "aaaaaa", 3},  // a replacement holding the text ends
+        {"ab ab ab", "ab", "X", 1, true, "ab X X", 2}, {"Ab aB", "ab", "x", 0, false, "x x", 2},
+        {"Ab aB", "ab", "x", 0, true, "Ab aB", 0},     {"abc", "b", "", 0, true, "ac", 1},
         {"abc", "", "x", 0, true, "abc", 0},
     };
     for (const auto& c : cases) {
@@ -86,14 +83,15 @@ TEST_F(FindLineInFileTest, NumbersTheFirstLineHoldingTheTextIgnoringCase) {
         int line;
     } cases[] = {
         {"x\nfoo bar\nlast", "BAR", 2},
-        {"x\nfoo bar\nlast", "last", 3},       // the unterminated last line counts
+        {"x\nfoo bar\nlast", "last", 3},  // the unterminated last line counts
         {"x\r\nfoo bar\r\nlast\r\n", "LAST", 3},
         {"a\nb\nb\n", "b", 2},
         {"a\nb\n", "c", 0},
         {"", "a", 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(findLineInFile(put("f.txt", c.bytes), c.text), c.line) << c.bytes << " / " << c.text;
+        EXPECT_EQ(findLineInFile(put("f.txt", c.bytes), c.text), c.line)
+            << c.bytes << " / " << c.text;
 }
 
 TEST_F(FindLineInFileTest, AMissingFileGivesNoLine) {

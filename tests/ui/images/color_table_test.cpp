@@ -12,7 +12,9 @@
 
 namespace {
 
-std::vector<ColorEntry> entriesOf(const ColorTable& t) { return std::vector<ColorEntry>(t.data(), t.data() + t.count()); }
+std::vector<ColorEntry> entriesOf(const ColorTable& t) {
+    return std::vector<ColorEntry>(t.data(), t.data() + t.count());
+}
 
 TEST(ColorTable, MadeTablesHoldTheStandardColoursOnlyFromSixteenEntries) {
     struct Case {
@@ -21,9 +23,23 @@ TEST(ColorTable, MadeTablesHoldTheStandardColoursOnlyFromSixteenEntries) {
     } cases[] = {
         {2, {{0, 0, 0, 0}, {255, 255, 255, 0}}},
         {8, std::vector<ColorEntry>(8)},
-        {16, {{0, 0, 0, 0}, {128, 0, 0, 0}, {0, 128, 0, 0}, {128, 128, 0, 0}, {0, 0, 128, 0}, {128, 0, 128, 0},
-              {0, 128, 128, 0}, {192, 192, 192, 0}, {128, 128, 128, 0}, {255, 0, 0, 0}, {0, 255, 0, 0},
-              {255, 255, 0, 0}, {0, 0, 255, 0}, {255, 0, 255, 0}, {0, 255, 255, 0}, {255, 255, 255, 0}}},
+        {16,
+         {{0, 0, 0, 0},
+          {128, 0, 0, 0},
+          {0, 128, 0, 0},
+          {128, 128, 0, 0},
+          {0, 0, 128, 0},
+          {128, 0, 128, 0},
+          {0, 128, 128, 0},
+          {192, 192, 192, 0},
+          {128, 128, 128, 0},
+          {255, 0, 0, 0},
+          {0, 255, 0, 0},
+          {255, 255, 0, 0},
+          {0, 0, 255, 0},
+          {255, 0, 255, 0},
+          {0, 255, 255, 0},
+          {255, 255, 255, 0}}},
         {0, {}},
         {-3, {}},
     };
@@ -72,8 +88,8 @@ TEST(ColorTable, NearestIndexTakesTheFirstOfEquallyNearEntries) {
         ColorEntry colour;
         int index;
     } cases[] = {
-        {{0, 0, 0, 0}, 0},      {{250, 250, 250, 0}, 1}, {{105, 0, 0, 0}, 2},
-        {{110, 0, 0, 0}, 2},    {{111, 0, 0, 0}, 3},     {{255, 255, 255, 0}, 1},
+        {{0, 0, 0, 0}, 0},   {{250, 250, 250, 0}, 1}, {{105, 0, 0, 0}, 2},
+        {{110, 0, 0, 0}, 2}, {{111, 0, 0, 0}, 3},     {{255, 255, 255, 0}, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(table.nearestIndex(c.colour), c.index) << int(c.colour.red);
@@ -84,7 +100,8 @@ TEST(ColorTable, DumpPrintsTheCountThenOneLinePerEntry) {
     ColorTable table(2);
     std::vector<std::string> lines;
     table.dump([&](const std::string& line) { lines.push_back(line); });
-    EXPECT_EQ(lines, (std::vector<std::string>{"ColorTable with 2 colors", "  0: 0 0 0", "  1: 255 255 255"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"ColorTable with 2 colors", "  0: 0 0 0",
+                                               "  1: 255 255 255"}));
 }
 
 #ifdef _WIN32

@@ -13,7 +13,8 @@ namespace {
 TEST(DibBitmap, RowsArePaddedToFourBytes) {
     struct Case {
         int width, bits, stride;
-    } cases[] = {{1, 8, 4}, {4, 8, 4}, {5, 8, 8}, {33, 1, 8}, {32, 1, 4}, {1, 4, 4}, {9, 4, 8}, {3, 24, 12}};
+    } cases[] = {{1, 8, 4},  {4, 8, 4}, {5, 8, 8}, {33, 1, 8},
+                 {32, 1, 4}, {1, 4, 4}, {9, 4, 8}, {3, 24, 12}};
     for (const Case& c : cases) {
         qDibBitmap dib(c.width, 3, c.bits);
         EXPECT_EQ(dib.stride(), c.stride) << c.width << "x" << c.bits;
@@ -80,8 +81,8 @@ TEST(DibBitmap, ANewPictureIsColourIndexZeroEverywhere) {
 TEST(DibBitmap, RefusesSizesOutsideTheBoundsWithoutRows) {
     struct Case {
         int width, height, bits;
-    } cases[] = {{0, 5, 8}, {5, 0, 8}, {-1, 5, 8}, {65536, 1, 8}, {65535, 65536, 8}, {65535, 65535, 24},
-                 {5, 5, 16}, {8193, 8193, 8}};
+    } cases[] = {{0, 5, 8},         {5, 0, 8},          {-1, 5, 8}, {65536, 1, 8},
+                 {65535, 65536, 8}, {65535, 65535, 24}, {5, 5, 16}, {8193, 8193, 8}};
     for (const Case& c : cases) {
         qDibBitmap dib(c.width, c.height, c.bits);
         EXPECT_FALSE(dib.valid()) << c.width << "x" << c.height << "x" << c.bits;
@@ -99,8 +100,9 @@ TEST(DibBitmap, DumpPrintsTheTableAndFiftyPixelsALine) {
     std::string first = "  row 0: ";
     for (int i = 0; i <= 50; ++i)
         first += "0 ";
-    EXPECT_EQ(lines, (std::vector<std::string>{"qDibBitmap Start", "ColorTable with 2 colors", "  0: 0 0 0",
-                                                "  1: 255 255 255", first, "   row 0 cont: 1 ", "qDibBitmap End"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"qDibBitmap Start", "ColorTable with 2 colors",
+                                               "  0: 0 0 0", "  1: 255 255 255", first,
+                                               "   row 0 cont: 1 ", "qDibBitmap End"}));
 }
 
 TEST(Image, SelectFrameRefusesIndexesOutsideTheFrames) {

@@ -5,7 +5,8 @@
 GifBytes::GifBytes(const char* signature, const std::vector<Rgb>& globalColours) {
     bytes_.assign(signature, signature + std::strlen(signature));
     const std::uint8_t packed =
-        globalColours.empty() ? 0 : static_cast<std::uint8_t>(0x80 | tableBits(globalColours.size()));
+        globalColours.empty() ? 0
+                              : static_cast<std::uint8_t>(0x80 | tableBits(globalColours.size()));
     raw({10, 0, 10, 0, packed, 0, 0});
     colourTable(globalColours);
 }
@@ -31,12 +32,14 @@ GifBytes& GifBytes::extension(std::uint8_t label, const std::vector<Bytes>& subB
     return raw({0});
 }
 
-GifBytes& GifBytes::image(int width, int height, bool interlaced, const std::vector<Rgb>& localColours) {
+GifBytes& GifBytes::image(int width, int height, bool interlaced,
+                          const std::vector<Rgb>& localColours) {
     std::uint8_t packed = interlaced ? 0x40 : 0;
     if (!localColours.empty())
         packed |= static_cast<std::uint8_t>(0x80 | tableBits(localColours.size()));
-    raw({0x2C, 0, 0, 0, 0, static_cast<std::uint8_t>(width & 0xFF), static_cast<std::uint8_t>(width >> 8),
-         static_cast<std::uint8_t>(height & 0xFF), static_cast<std::uint8_t>(height >> 8), packed});
+    raw({0x2C, 0, 0, 0, 0, static_cast<std::uint8_t>(width & 0xFF),
+         static_cast<std::uint8_t>(width >> 8), static_cast<std::uint8_t>(height & 0xFF),
+         static_cast<std::uint8_t>(height >> 8), packed});
     colourTable(localColours);
     return *this;
 }

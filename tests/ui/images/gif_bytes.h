@@ -23,7 +23,8 @@ public:
     // 0x21, the label, then the sub-blocks as given, then the zero-length terminator.
     GifBytes& extension(std::uint8_t label, const std::vector<Bytes>& subBlocks);
     // The image descriptor, then a local table when colours are given.
-    GifBytes& image(int width, int height, bool interlaced, const std::vector<Rgb>& localColours = {});
+    GifBytes& image(int width, int height, bool interlaced,
+                    const std::vector<Rgb>& localColours = {});
     // The minimum code size, then the codes (code, bits) packed least significant bit first into
     // sub-blocks of at most 255 bytes, then the terminator.
     GifBytes& data(int minimumCodeSize, const std::vector<std::pair<int, int>>& codes);

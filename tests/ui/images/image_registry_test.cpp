@@ -18,12 +18,17 @@ namespace {
 const std::vector<Rgb> kTwo = {{1, 2, 3}, {4, 5, 6}};
 
 Bytes oneByOne(int pixel) {
-    return GifBytes("GIF89a", kTwo).image(1, 1, false).data(2, {{4, 3}, {pixel, 3}, {5, 3}}).trailer().bytes();
+    return GifBytes("GIF89a", kTwo)
+        .image(1, 1, false)
+        .data(2, {{4, 3}, {pixel, 3}, {5, 3}})
+        .trailer()
+        .bytes();
 }
 
 std::string writeFile(const char* name, const Bytes& bytes) {
     std::ofstream out(name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return name;
 }
 
@@ -78,7 +83,8 @@ TEST(ImageRegistry, ReadsAGifFileWhateverItsNameAndRefusesABitmapSilently) {
         {"empty.gif", Bytes{}, -1, -1},
     };
     for (const Case& c : cases) {
-        std::unique_ptr<Image> image(registry.readImage(writeFile(c.name, c.bytes).c_str(), c.formatId));
+        std::unique_ptr<Image> image(
+            registry.readImage(writeFile(c.name, c.bytes).c_str(), c.formatId));
         if (c.pixel < 0) {
             EXPECT_EQ(image, nullptr) << c.name;
         } else {

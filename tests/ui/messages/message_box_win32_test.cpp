@@ -35,8 +35,8 @@ TEST(MessageBoxWin32, ShowsTheStringTableTextUnderTheCaption) {
             Sleep(50);
         }
     });
-    const int button = messageBoxById(nullptr, 138, kMessageCaption, MessageStyleExclamation,
-                                      "C:\\a.apd");
+    const int button =
+        messageBoxById(nullptr, 138, kMessageCaption, MessageStyleExclamation, "C:\\a.apd");
     closer.join();
     ASSERT_TRUE(found);
     EXPECT_EQ(button, IDOK);
@@ -48,8 +48,9 @@ TEST(MessageBoxWin32, ShowsTheStringTableTextUnderTheCaption) {
 }
 
 TEST(MessageBoxWin32, StringsComeFromTheProgramsTable) {
-    EXPECT_EQ(stringById(115), "Attempt to read file from a previous version. Use qconvert.exe "
-                               "to convert to new version.");
+    EXPECT_EQ(stringById(115),
+              "Attempt to read file from a previous version. Use qconvert.exe "
+              "to convert to new version.");
     EXPECT_EQ(stringById(136), "Unable to open the styles defintion file: %s");
 }
 

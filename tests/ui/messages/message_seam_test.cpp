@@ -16,8 +16,8 @@ namespace {
 TEST(MessageSeam, FormatsTheStringTableEntryWithItsArguments) {
     MessageBoxRecorder recorder;
     recorder.answerWith(MessageButtonCancel);
-    const int button = messageBoxById(nullptr, 138, kMessageCaption, MessageStyleExclamation,
-                                      "C:\\work\\a.apd");
+    const int button =
+        messageBoxById(nullptr, 138, kMessageCaption, MessageStyleExclamation, "C:\\work\\a.apd");
     EXPECT_EQ(button, MessageButtonCancel);
     ASSERT_EQ(recorder.messages().size(), 1u);
     const MessageRequest& shown = recorder.messages()[0];
@@ -162,12 +162,13 @@ TEST(StringScript, TheProgramsScriptHoldsEverySubsystemsEntries) {
     const StringEntries entries = readStringScript(
         std::string(VELSANT_SOURCE_ROOT) + "/resources/strings/strings.rc", VELSANT_SOURCE_ROOT);
     EXPECT_EQ(entries.at(138), "Unable to open file %s");
-    EXPECT_EQ(entries.at(268), "Unable create backup file: %s.\n\nBackup files are required to "
-                               "save protect block changes.");
+    EXPECT_EQ(entries.at(268),
+              "Unable create backup file: %s.\n\nBackup files are required to "
+              "save protect block changes.");
     EXPECT_EQ(entries.at(9999), "Velsant string table");
-    EXPECT_TRUE(readStringScript(std::string(VELSANT_SOURCE_ROOT) + "/no/such.rc",
-                                 VELSANT_SOURCE_ROOT)
-                    .empty());
+    EXPECT_TRUE(
+        readStringScript(std::string(VELSANT_SOURCE_ROOT) + "/no/such.rc", VELSANT_SOURCE_ROOT)
+            .empty());
 }
 
 }  // namespace

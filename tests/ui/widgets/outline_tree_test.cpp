@@ -54,7 +54,8 @@ public:
 class OutlineTreeTest : public ::testing::Test {
 protected:
     OutlineNode* add(const char* text, OutlineNode* parent = nullptr) {
-        return tree.insertNode(parent, new OutlineNode(text, 0, -1, -1), parent ? kInsertLastChild : kInsertAfter);
+        return tree.insertNode(parent, new OutlineNode(text, 0, -1, -1),
+                               parent ? kInsertLastChild : kInsertAfter);
     }
     // The texts of the rows shown, with their levels: "a0 b1".
     std::string rows() {
@@ -81,13 +82,14 @@ TEST_F(OutlineTreeTest, InsertionModesPlaceNodesAndSetTheirLevels) {
         OutlineNode* reference;
         int mode;
     } cases[] = {
-        {"b", a, kInsertAfter},       {"first", nullptr, kInsertBefore}, {"a2", a, kInsertFirstChild},
-        {"a1", nullptr, -1},          {"a3", a, kInsertLastChild},      {"zz", nullptr, 7},
+        {"b", a, kInsertAfter}, {"first", nullptr, kInsertBefore}, {"a2", a, kInsertFirstChild},
+        {"a1", nullptr, -1},    {"a3", a, kInsertLastChild},       {"zz", nullptr, 7},
     };
     for (Case& x : cases) {
         if (std::string(x.text) == "a1")
             x.reference = tree.nodeAt(1, 0, a), x.mode = kInsertBefore;
-        ASSERT_NE(tree.insertNode(x.reference, new OutlineNode(x.text, 0, -1, -1), x.mode), nullptr) << x.text;
+        ASSERT_NE(tree.insertNode(x.reference, new OutlineNode(x.text, 0, -1, -1), x.mode), nullptr)
+            << x.text;
     }
     tree.insertNode(c, new OutlineNode("c1", 0, -1, -1), kInsertLastChild);
     EXPECT_EQ(texts(tree.roots()), (std::vector<std::string>{"first", "a", "b", "c", "zz"}));
@@ -219,9 +221,15 @@ TEST_F(OutlineTreeTest, HitPartsFollowLevelIndentBoxAndImage) {
         int part;
     } cases[] = {
         // parent: box up to 3 + 11, image up to 14 + 16
-        {parent, 0, 1},  {parent, 14, 1}, {parent, 15, 2}, {parent, 30, 2}, {parent, 31, 0},
+        {parent, 0, 1},
+        {parent, 14, 1},
+        {parent, 15, 2},
+        {parent, 30, 2},
+        {parent, 31, 0},
         // child at level 1, no children: image from 13 to 29
-        {child, 13, 2},  {child, 29, 2},  {child, 30, 0},
+        {child, 13, 2},
+        {child, 29, 2},
+        {child, 30, 0},
         // no box, no image: text everywhere
         {plain, 0, 0},
     };
@@ -242,16 +250,15 @@ TEST_F(OutlineTreeTest, KeysMoveBetweenRowsAndOpenOrCloseBranches) {
         const char* current;
         bool aExpanded;
     } cases[] = {
-        {0x26, "a", false},  // Up on the first row: the first row again
-        {0x25, "a", false},  // Left on a closed node in the first row: the same
-        {0x27, "a", true},   // Right on a closed node with children opens it
-        {0x27, "a1", true},  // Right on an open node moves down
-        {0x27, "b", true},   // Right on a node without children moves down
-        {0x28, "b", true},   // Down on the last row stays
-        {0x26, "a1", true},
-        {0x25, "a", true},   // Left on a leaf moves up
-        {0x25, "a", false},  // Left on an open node closes it
-        {0x41, "a", false},  // other keys do nothing
+        {0x26, "a", false},                     // Up on the first row: the first row again
+        {0x25, "a", false},                     // Left on a closed node in the first row: the same
+        {0x27, "a", true},                      // Right on a closed node with children opens it
+        {0x27, "a1", true},                     // Right on an open node moves down
+        {0x27, "b", true},                      // Right on a node without children moves down
+        {0x28, "b", true},                      // Down on the last row stays
+        {0x26, "a1", true}, {0x25, "a", true},  // Left on a leaf moves up
+        {0x25, "a", false},                     // Left on an open node closes it
+        {0x41, "a", false},                     // other keys do nothing
     };
     tree.selectNode(a);
     for (const Case& c : cases) {
@@ -345,11 +352,10 @@ TEST_F(OutlineTreeTest, EnsureVisibleScrollsTheRowIntoTheWindow) {
         int answer;
         int origin;  // origin afterwards
     } cases[] = {
-        {2, 1, 0},     // in view
-        {4, 1, 0},     // the last whole row of a 100-pixel window
-        {5, 2, 20},    // just below: becomes the last whole row
-        {20, 2, 320},
-        {10, 2, 200},  // above: becomes the first row
+        {2, 1, 0},                   // in view
+        {4, 1, 0},                   // the last whole row of a 100-pixel window
+        {5, 2, 20},                  // just below: becomes the last whole row
+        {20, 2, 320}, {10, 2, 200},  // above: becomes the first row
         {14, 1, 200},
     };
     for (const Case& c : cases) {
@@ -382,13 +388,16 @@ TEST_F(OutlineTreeTest, HasChildrenAsksTheOwnerOnlyForNodesWithoutAChildList) {
 class RecordingPainter : public OutlinePainter {
 public:
     void box(int x, int y, bool expanded) override {
-        calls.push_back("box " + std::to_string(x) + "," + std::to_string(y) + (expanded ? " -" : " +"));
+        calls.push_back("box " + std::to_string(x) + "," + std::to_string(y) +
+                        (expanded ? " -" : " +"));
     }
     void image(int index, int x, int y) override {
-        calls.push_back("image " + std::to_string(index) + " " + std::to_string(x) + "," + std::to_string(y));
+        calls.push_back("image " + std::to_string(index) + " " + std::to_string(x) + "," +
+                        std::to_string(y));
     }
     void text(int x, int y, const std::string& t, bool selected) override {
-        calls.push_back("text " + t + " " + std::to_string(x) + "," + std::to_string(y) + (selected ? " selected" : ""));
+        calls.push_back("text " + t + " " + std::to_string(x) + "," + std::to_string(y) +
+                        (selected ? " selected" : ""));
     }
     std::vector<std::string> calls;
 };
@@ -406,13 +415,15 @@ TEST_F(OutlineTreeTest, PaintDrawsTheRowsInTheClipWithBoxesImagesAndTexts) {
     RecordingPainter painter;
     t.paint(painter, 0, 100);
     EXPECT_TRUE(t.painted());
-    EXPECT_EQ(painter.calls, (std::vector<std::string>{
-        "box 3,5 -", "image 1 19,5", "text a 40,1 selected",      // selected: the second image
-        "text a1 50,21",                                           // aligned: empty image and box columns
-        "image 2 19,45", "text b 40,41"}));
+    EXPECT_EQ(painter.calls,
+              (std::vector<std::string>{"box 3,5 -", "image 1 19,5",
+                                        "text a 40,1 selected",  // selected: the second image
+                                        "text a1 50,21",  // aligned: empty image and box columns
+                                        "image 2 19,45", "text b 40,41"}));
     RecordingPainter clipped;
     t.paint(clipped, 40, 45);
-    EXPECT_EQ(clipped.calls, (std::vector<std::string>{"text a1 50,21", "image 2 19,45", "text b 40,41"}));
+    EXPECT_EQ(clipped.calls,
+              (std::vector<std::string>{"text a1 50,21", "image 2 19,45", "text b 40,41"}));
 }
 
 TEST_F(OutlineTreeTest, TheSecondImageStandsForASelectedOrWithFlagTwoAnOpenNode) {
@@ -421,8 +432,11 @@ TEST_F(OutlineTreeTest, TheSecondImageStandsForASelectedOrWithFlagTwoAnOpenNode)
         bool select, expand;
         int image;
     } cases[] = {
-        {0, false, false, 4}, {0, true, false, 5}, {0, false, true, 4},
-        {kOutlineSecondImageWhenExpanded, true, false, 4}, {kOutlineSecondImageWhenExpanded, false, true, 5},
+        {0, false, false, 4},
+        {0, true, false, 5},
+        {0, false, true, 4},
+        {kOutlineSecondImageWhenExpanded, true, false, 4},
+        {kOutlineSecondImageWhenExpanded, false, true, 5},
     };
     for (const Case& c : cases) {
         RecordingHost h;

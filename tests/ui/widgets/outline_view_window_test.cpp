@@ -93,7 +93,8 @@ TEST_F(OutlineViewTest, PaintsBoxesImagesAndTheHighlightedText) {
     view->expandNode(parent);
     paint(view->hwnd());
     PixelCopy open(view->hwnd());
-    EXPECT_EQ(open.at(3 + 5, by + 3), GetSysColor(COLOR_WINDOW) & 0xFFFFFF) << "the minus has no stroke";
+    EXPECT_EQ(open.at(3 + 5, by + 3), GetSysColor(COLOR_WINDOW) & 0xFFFFFF)
+        << "the minus has no stroke";
     // The child at indent 20, no box but its column kept, then its image.
     EXPECT_EQ(open.at(3 + 20 + 16 + 8, h + iy + 8), imageColours[1]);
 }

@@ -15,7 +15,8 @@ namespace {
 
 void writeBytes(const char* name, const Bytes& bytes) {
     std::ofstream out(name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 // A 2 x 2 GIF: red, green / blue, white.
@@ -40,11 +41,12 @@ Bytes smallBmp() {
         b.push_back(static_cast<std::uint8_t>(v >> 8));
     };
     put32(54 + stride * h), put32(0), put32(54);
-    put32(40), put32(w), put32(h), put16(1), put16(24), put32(0), put32(stride * h), put32(0), put32(0),
-        put32(0), put32(0);
+    put32(40), put32(w), put32(h), put16(1), put16(24), put32(0), put32(stride * h), put32(0),
+        put32(0), put32(0), put32(0);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x)
-            for (std::uint8_t c : x == 0 ? std::vector<std::uint8_t>{0, 255, 255} : std::vector<std::uint8_t>{255, 0, 255})
+            for (std::uint8_t c : x == 0 ? std::vector<std::uint8_t>{0, 255, 255}
+                                         : std::vector<std::uint8_t>{255, 0, 255})
                 b.push_back(c);
         for (int pad = w * 3; pad < stride; ++pad)
             b.push_back(0);
@@ -63,9 +65,22 @@ TEST_F(PictureControlTest, ShowsAGifAndABitmapAtTheirOwnSizeInTheTopLeftCorner) 
         int width, height;
         std::vector<std::pair<QarvoPoint, COLORREF>> pixels;
     } cases[] = {
-        {"four.gif", 2, 2, {{{0, 0}, RGB(255, 0, 0)}, {{1, 0}, RGB(0, 255, 0)}, {{0, 1}, RGB(0, 0, 255)}, {{1, 1}, RGB(255, 255, 255)}, {{2, 0}, hostColour}}},
+        {"four.gif",
+         2,
+         2,
+         {{{0, 0}, RGB(255, 0, 0)},
+          {{1, 0}, RGB(0, 255, 0)},
+          {{0, 1}, RGB(0, 0, 255)},
+          {{1, 1}, RGB(255, 255, 255)},
+          {{2, 0}, hostColour}}},
         {"FOUR.GIF", 2, 2, {{{1, 0}, RGB(0, 255, 0)}, {{0, 1}, RGB(0, 0, 255)}}},
-        {"small.bmp", 3, 2, {{{0, 0}, RGB(255, 255, 0)}, {{0, 1}, RGB(255, 255, 0)}, {{2, 1}, RGB(255, 0, 255)}, {{3, 0}, hostColour}}},
+        {"small.bmp",
+         3,
+         2,
+         {{{0, 0}, RGB(255, 255, 0)},
+          {{0, 1}, RGB(255, 255, 0)},
+          {{2, 1}, RGB(255, 0, 255)},
+          {{3, 0}, hostColour}}},
     };
     PictureControl* picture = new PictureControl(host_, new QarvoSizer(10, 10, 40, 30));
     picture->setBackColour(QarvoColour(hostColour));
@@ -76,7 +91,8 @@ TEST_F(PictureControlTest, ShowsAGifAndABitmapAtTheirOwnSizeInTheTopLeftCorner) 
         paint(picture->hwnd());
         PixelCopy copy(picture->hwnd());
         for (const auto& [point, colour] : c.pixels)
-            EXPECT_EQ(copy.at(point.x, point.y), colour) << c.file << " at " << point.x << "," << point.y;
+            EXPECT_EQ(copy.at(point.x, point.y), colour)
+                << c.file << " at " << point.x << "," << point.y;
     }
     std::remove("four.gif");
     std::remove("FOUR.GIF");
@@ -118,7 +134,8 @@ TEST(PictureControlNames, TheGifTestIgnoresCase) {
     struct Case {
         const char* path;
         bool gif;
-    } cases[] = {{"a.gif", true}, {"PIC.GIF", true}, {"x.Gif.bmp", true}, {"a.bmp", false}, {"gif", false}, {".gi", false}};
+    } cases[] = {{"a.gif", true},  {"PIC.GIF", true}, {"x.Gif.bmp", true},
+                 {"a.bmp", false}, {"gif", false},    {".gi", false}};
     for (const Case& c : cases)
         EXPECT_EQ(PictureControl::namesGif(c.path), c.gif) << c.path;
 }

@@ -9,7 +9,8 @@ namespace {
 
 // Tabs whose measured sizes are given; measuring is recorded.
 struct Tabs {
-    Tabs(bool sheet, std::vector<QarvoSize> sizes, QarvoRect area) : row(sheet), sizes(sizes), geometry(sizes.size()) {
+    Tabs(bool sheet, std::vector<QarvoSize> sizes, QarvoRect area)
+        : row(sheet), sizes(sizes), geometry(sizes.size()) {
         std::vector<TabGeometry*> pointers;
         for (TabGeometry& g : geometry)
             pointers.push_back(&g);
@@ -112,9 +113,14 @@ TEST(TabRow, HitTestsTakeTheFirstTabInListOrderEdgesIncluded) {
         QarvoPoint point;
         int hit;
     } cases[] = {
-        {{8, 180}, 0},   {{68, 195}, 0},  {{66, 190}, 0} /* overlap: the earlier tab */,
-        {{69, 190}, 1},  {{114, 195}, 1}, {{115, 190}, -1},
-        {{7, 190}, -1},  {{30, 179}, -1} /* above the tab area */,
+        {{8, 180}, 0},
+        {{68, 195}, 0},
+        {{66, 190}, 0} /* overlap: the earlier tab */,
+        {{69, 190}, 1},
+        {{114, 195}, 1},
+        {{115, 190}, -1},
+        {{7, 190}, -1},
+        {{30, 179}, -1} /* above the tab area */,
     };
     for (const Case& c : cases)
         EXPECT_EQ(sheet.row.hitTest(c.point), c.hit) << c.point.x << "," << c.point.y;

@@ -14,7 +14,8 @@ namespace {
 // A strip that records its page changes as (new id, old id).
 class RecordingStrip : public TabStrip {
 public:
-    RecordingStrip(QarvoWindow* parent, QarvoSizer* sizer, unsigned flags) : TabStrip(parent, sizer, 0, flags) {}
+    RecordingStrip(QarvoWindow* parent, QarvoSizer* sizer, unsigned flags)
+        : TabStrip(parent, sizer, 0, flags) {}
     void pageChanged(short newId, short oldId) override { changes.emplace_back(newId, oldId); }
     std::vector<std::pair<int, int>> changes;
 };
@@ -31,9 +32,7 @@ protected:
         drain();
         return strip;
     }
-    static int rowHeight(TabStrip* strip) {
-        return strip->tabArea().height();
-    }
+    static int rowHeight(TabStrip* strip) { return strip->tabArea().height(); }
 };
 
 TEST_F(TabStripTest, ClassicLookStandsTwoTabsOnThePageArea) {
@@ -76,7 +75,8 @@ TEST_F(TabStripTest, SheetLookHangsTwoTabsBelowThePageArea) {
 
     PixelCopy copy(strip->hwnd());
     EXPECT_EQ(copy.at(two.right() - 5, T + 3), kWhite) << "an unselected sheet tab is white";
-    EXPECT_EQ(copy.at(one.x + 4, T + 3), buttonFaceColour()) << "the current one takes the button face";
+    EXPECT_EQ(copy.at(one.x + 4, T + 3), buttonFaceColour())
+        << "the current one takes the button face";
     EXPECT_EQ(copy.at(two.right() - 2, T + two.height - 1), buttonFaceColour())
         << "outside the trapezoid's slant";
     EXPECT_EQ(copy.at(0, 20), kWhite) << "the frame's left edge";
@@ -98,13 +98,15 @@ TEST_F(TabStripTest, ClicksAndTheLeftArrowChangeThePage) {
     } cases[] = {{VK_LEFT, 1}, {VK_RIGHT, 1}, {VK_LEFT, 0}, {VK_LEFT, 0}};
     for (const Case& c : cases) {
         SendMessageA(strip->hwnd(), WM_KEYDOWN, c.key, 0);
-        EXPECT_EQ(strip->currentPage(), strip->pages()[static_cast<std::size_t>(c.current)]) << c.key;
+        EXPECT_EQ(strip->currentPage(), strip->pages()[static_cast<std::size_t>(c.current)])
+            << c.key;
     }
     EXPECT_EQ(strip->changes, (std::vector<std::pair<int, int>>{{2, 0}, {1, 2}, {0, 1}}))
         << "selecting the current page again tells nothing";
     clickAt(strip->hwnd(), 290, three.y + 3);
     SendMessageA(strip->hwnd(), WM_RBUTTONDOWN, 0, MAKELPARAM(three.x + 3, three.y + 3));
-    EXPECT_EQ(strip->currentPage(), strip->pages()[0]) << "outside the tabs, and other buttons, change nothing";
+    EXPECT_EQ(strip->currentPage(), strip->pages()[0])
+        << "outside the tabs, and other buttons, change nothing";
 }
 
 TEST_F(TabStripTest, OnePageStripsNeitherScrollPastTheirPageNorTakeTheLeftArrow) {
@@ -144,7 +146,8 @@ TEST_F(TabStripTest, AStripWithoutPagesDrawsItsRowLineAndFrameAndIgnoresInput) {
 }
 
 TEST_F(TabStripTest, ScrollingHidesTheFirstTabUntilScrolledBack) {
-    RecordingStrip* strip = makeStrip(kTabWideArrows, {"A long first label", "A long second label", "A long third label"});
+    RecordingStrip* strip = makeStrip(
+        kTabWideArrows, {"A long first label", "A long second label", "A long third label"});
     SendMessageA(strip->hwnd(), WM_COMMAND, MAKEWPARAM(kTabForwardButtonId, BN_CLICKED),
                  reinterpret_cast<LPARAM>(strip->forwardButton()->hwnd()));
     EXPECT_EQ(strip->firstVisible(), 1);

@@ -169,7 +169,8 @@ TEST_F(ToolTipStateTest, HidingStopsTheAutoHideSoItCannotCutTheNextTipShort) {
     EXPECT_FALSE(state.timerRunning(kTipAutoHideTimer));
     moveOver(&b, 7, 8);
     host.advance(600, state);
-    EXPECT_TRUE(host.visible) << "the first tip's auto-hide would have fired while this one was pending";
+    EXPECT_TRUE(host.visible)
+        << "the first tip's auto-hide would have fired while this one was pending";
     host.advance(5499, state);
     EXPECT_TRUE(host.visible);
 }

@@ -24,7 +24,8 @@ protected:
 class ToolTipTest : public PackTest {};
 
 TEST_F(ToolTipTest, ATipShowsAfterItsDelayBelowThePointerAndGoesWhenTheMouseLeaves) {
-    ToolBarButton* button = new ToolBarButton(host_, new QarvoSizer(20, 20, 40, 30), 0, 4711, nullptr);
+    ToolBarButton* button =
+        new ToolBarButton(host_, new QarvoSizer(20, 20, 40, 30), 0, 4711, nullptr);
     button->show(SW_SHOW);
     drain();
     DeskManager manager(host_);
@@ -53,7 +54,8 @@ TEST_F(ToolTipTest, ATipShowsAfterItsDelayBelowThePointerAndGoesWhenTheMouseLeav
     EXPECT_EQ(at.top, r.top + 12 + 16);
     paint(tip);
     PixelCopy look(tip);
-    EXPECT_EQ(look.at(look.width() - 1, look.height() - 1), RGB(255, 255, 192)) << "the pale yellow face";
+    EXPECT_EQ(look.at(look.width() - 1, look.height() - 1), RGB(255, 255, 192))
+        << "the pale yellow face";
 
     // The 250 ms poll notices the mouse has gone.
     manager.underCursor = nullptr;
