@@ -1,7 +1,7 @@
 #include "shell/core/editor_table.h"
 
 const EditorChoice editorTable[] = {
-    {"Weltrin Integrated Editor", ""},
+    {"Velsant Integrated Editor", ""},
     {"Codewright", "cw.exe %f -g%l"},
     {"Brief", "b.pif -m\"goto_line %l\" %f"},
     {"Epsilon", "epsilon.pif +%l %f"},

@@ -16,7 +16,7 @@ SourceEditorWindow* sourceEditorWindow = nullptr;
 
 namespace {
 
-constexpr const char* kTitlePrefix = "Weltrin Source Editor - ";
+constexpr const char* kTitlePrefix = "Velsant Source Editor - ";
 constexpr unsigned msgCannotOpenFile = 138;
 const char* const kAllFilesFilters[] = {"All (*.*)", "*.*", nullptr};
 

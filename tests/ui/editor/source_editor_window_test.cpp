@@ -59,7 +59,7 @@ TEST_P(SourceEditorTest, LoadAndSaveKeepTheBytes) {
     EXPECT_EQ(editor.fileName(), path("a.java"));
     char title[300] = "";
     GetWindowTextA(editor.hwnd(), title, sizeof title);
-    EXPECT_EQ(title, "Weltrin Source Editor - " + path("a.java"));
+    EXPECT_EQ(title, "Velsant Source Editor - " + path("a.java"));
     EXPECT_FALSE(editor.editControl().isModified());
     EXPECT_EQ(editor.editControl().text(), crlf);
     ASSERT_EQ(editor.editControl().saveFile(path("b.java").c_str()), 1);
@@ -163,7 +163,7 @@ TEST_P(SourceEditorTest, ExitWithChangesAsksAndCancelKeepsTheWindow) {
     SourceEditorWindow& editor = open(nullptr);
     char title[300] = "";
     GetWindowTextA(editor.hwnd(), title, sizeof title);
-    EXPECT_STREQ(title, "Weltrin Source Editor - <Untitled>");
+    EXPECT_STREQ(title, "Velsant Source Editor - <Untitled>");
     EXPECT_EQ(editor.editControl().text(), " ");
     editor.editControl().setModified(true);
     messages_.answer(msgEditorTextChanged, MessageButtonCancel);
