@@ -11,16 +11,24 @@ int passCommand(TestWindow* test, QarvoEvent& event) {
 
 }  // namespace
 
-LiveFrame::LiveFrame(QarvoSizer* sizer, const char* caption, TestWindow* test)
-    : QarvoFrame(nullptr, sizer, kLiveFrameStyle, caption), test_(test) {
-    setAutoDelete(true);
-}
-LiveFrame::~LiveFrame() {
+template <class Base>
+LiveWindowOf<Base>::~LiveWindowOf() {
     delete test_;
 }
-int LiveFrame::onCommand(QarvoEvent& event) {
+
+template <class Base>
+int LiveWindowOf<Base>::onCommand(QarvoEvent& event) {
     return passCommand(test_, event);
 }
+
+template class LiveWindowOf<QarvoFrame>;
+template class LiveWindowOf<QarvoMdiChild>;
+template class LiveWindowOf<QarvoMdiDialog>;
+template class LiveWindowOf<QarvoChildFrame>;
+template class LiveWindowOf<QarvoFormWindow>;
+
+LiveFrame::LiveFrame(QarvoSizer* sizer, const char* caption, TestWindow* test)
+    : LiveWindowOf(test, nullptr, sizer, kLiveFrameStyle, caption) {}
 
 LiveMdiFrame::LiveMdiFrame(QarvoSizer* sizer, const char* caption, TestWindow* test)
     : QarvoMdiFrame(nullptr, sizer, kLiveFrameStyle, caption,
@@ -28,58 +36,28 @@ LiveMdiFrame::LiveMdiFrame(QarvoSizer* sizer, const char* caption, TestWindow* t
       test_(test) {
     setAutoDelete(true);
 }
+
 LiveMdiFrame::~LiveMdiFrame() {
     delete test_;
 }
 
 LiveMdiChild::LiveMdiChild(QarvoMdiFrame* frame, QarvoSizer* sizer, DWORD style,
                            const char* caption, TestWindow* test)
-    : QarvoMdiChild(frame, sizer, style, caption), test_(test) {
-    setAutoDelete(true);
-}
-LiveMdiChild::~LiveMdiChild() {
-    delete test_;
-}
-int LiveMdiChild::onCommand(QarvoEvent& event) {
-    return passCommand(test_, event);
-}
+    : LiveWindowOf(test, frame, sizer, style, caption) {}
 
 LiveMdiDialog::LiveMdiDialog(QarvoMdiFrame* frame, QarvoSizer* sizer, DWORD style,
                              const char* caption, TestWindow* test)
-    : QarvoMdiDialog(frame, sizer, style, caption, 0, 0), test_(test) {
-    setAutoDelete(true);
-}
-LiveMdiDialog::~LiveMdiDialog() {
-    delete test_;
-}
-int LiveMdiDialog::onCommand(QarvoEvent& event) {
-    return passCommand(test_, event);
-}
+    : LiveWindowOf(test, frame, sizer, style, caption, 0, 0) {}
 
 LiveChildWindow::LiveChildWindow(QarvoWindow* parent, QarvoSizer* sizer, DWORD style,
                                  const char* caption, TestWindow* test)
-    : QarvoChildFrame(parent, sizer, style), test_(test) {
+    : LiveWindowOf(test, parent, sizer, style) {
     setText(caption);
-    setAutoDelete(true);
-}
-LiveChildWindow::~LiveChildWindow() {
-    delete test_;
-}
-int LiveChildWindow::onCommand(QarvoEvent& event) {
-    return passCommand(test_, event);
 }
 
 LiveDialogWindow::LiveDialogWindow(QarvoWindow* owner, QarvoSizer* sizer, DWORD style,
                                    const char* caption, TestWindow* test)
-    : QarvoFormWindow(owner, sizer, style, caption, 0), test_(test) {
-    setAutoDelete(true);
-}
-LiveDialogWindow::~LiveDialogWindow() {
-    delete test_;
-}
-int LiveDialogWindow::onCommand(QarvoEvent& event) {
-    return passCommand(test_, event);
-}
+    : LiveWindowOf(test, owner, sizer, style, caption, 0) {}
 
 LivePane::LivePane(QarvoWindow* parent, TestWindow* test, QarvoSizer* sizer, DWORD style)
     : QarvoPane(parent, sizer, style & ~DWORD(WS_CLIPCHILDREN | WS_CLIPSIBLINGS)), test_(test) {}

@@ -16,16 +16,32 @@ constexpr int kFirstMdiChildId = 1000;
 // The frame style of main windows, whatever the object's Style text says.
 constexpr DWORD kLiveFrameStyle = 0xCF0000;
 
-class LiveFrame : public QarvoFrame {
+// What every live window class shares: it is deleted with its window, hands its TestWindow every
+// command and deletes the TestWindow with itself. Instantiated in live_windows.cpp for the bases
+// below.
+template <class Base>
+class LiveWindowOf : public Base {
 public:
-    LiveFrame(QarvoSizer* sizer, const char* caption, TestWindow* test);
-    ~LiveFrame() override;
+    ~LiveWindowOf() override;
     int onCommand(QarvoEvent& event) override;
+
+protected:
+    template <class... Args>
+    explicit LiveWindowOf(TestWindow* test, Args&&... args)
+        : Base(static_cast<Args&&>(args)...), test_(test) {
+        this->setAutoDelete(true);
+    }
 
 private:
     TestWindow* test_;
 };
 
+class LiveFrame : public LiveWindowOf<QarvoFrame> {
+public:
+    LiveFrame(QarvoSizer* sizer, const char* caption, TestWindow* test);
+};
+
+// The MDI frame keeps its commands (cascade, tile, arrange) for itself.
 class LiveMdiFrame : public QarvoMdiFrame {
 public:
     LiveMdiFrame(QarvoSizer* sizer, const char* caption, TestWindow* test);
@@ -35,48 +51,28 @@ private:
     TestWindow* test_;
 };
 
-class LiveMdiChild : public QarvoMdiChild {
+class LiveMdiChild : public LiveWindowOf<QarvoMdiChild> {
 public:
     LiveMdiChild(QarvoMdiFrame* frame, QarvoSizer* sizer, DWORD style, const char* caption,
                  TestWindow* test);
-    ~LiveMdiChild() override;
-    int onCommand(QarvoEvent& event) override;
-
-private:
-    TestWindow* test_;
 };
 
-class LiveMdiDialog : public QarvoMdiDialog {
+class LiveMdiDialog : public LiveWindowOf<QarvoMdiDialog> {
 public:
     LiveMdiDialog(QarvoMdiFrame* frame, QarvoSizer* sizer, DWORD style, const char* caption,
                   TestWindow* test);
-    ~LiveMdiDialog() override;
-    int onCommand(QarvoEvent& event) override;
-
-private:
-    TestWindow* test_;
 };
 
-class LiveChildWindow : public QarvoChildFrame {
+class LiveChildWindow : public LiveWindowOf<QarvoChildFrame> {
 public:
     LiveChildWindow(QarvoWindow* parent, QarvoSizer* sizer, DWORD style, const char* caption,
                     TestWindow* test);
-    ~LiveChildWindow() override;
-    int onCommand(QarvoEvent& event) override;
-
-private:
-    TestWindow* test_;
 };
 
-class LiveDialogWindow : public QarvoFormWindow {
+class LiveDialogWindow : public LiveWindowOf<QarvoFormWindow> {
 public:
     LiveDialogWindow(QarvoWindow* owner, QarvoSizer* sizer, DWORD style, const char* caption,
                      TestWindow* test);
-    ~LiveDialogWindow() override;
-    int onCommand(QarvoEvent& event) override;
-
-private:
-    TestWindow* test_;
 };
 
 class LivePane : public QarvoPane {
