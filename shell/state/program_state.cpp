@@ -9,6 +9,12 @@ std::string driverLibraryPath;
 std::string workingDirectory;
 ObjectInstance* currentProject = nullptr;
 ObjectInstance* systemOptions = nullptr;
+int projectModified = 0;
+int designerMode = 0;
+int currentPaletteCommand = 302;
+int gridStepX = 4;
+int gridStepY = 4;
+int snapToGrid = 0;
 
 void initialiseHomeDirectory() {
     const char* fromEnvironment = std::getenv("VADAZUROZA");

@@ -19,6 +19,19 @@ extern ObjectInstance* currentProject;
 // The system options object ("BackupDir", "DriverDir", "DriverExtension"), or null.
 extern ObjectInstance* systemOptions;
 
+// 1 while the project has unsaved changes.
+extern int projectModified;
+// The designer's mode (the shell core's DesignerMode values: 0 normal, 1 palette tool armed,
+// 2 dragging from the palette, 4 tab order, 5 paste) and the palette command of the armed tool
+// (301 to 329; 302 at start-up). The shell changes them; the designer reads them and sets the
+// mode back to 0 after a placement, a drop, a clipboard placement and the last tab click.
+extern int designerMode;
+extern int currentPaletteCommand;
+// The grid steps in dialog units (at least 1) and whether moves snap to the grid.
+extern int gridStepX;
+extern int gridStepY;
+extern int snapToGrid;
+
 constexpr const char* kDriverLibraryName = "velsant.dlb";
 
 // Sets homeDirectory (the environment variable VADAZUROZA, else the current directory) and forms
