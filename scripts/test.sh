@@ -4,7 +4,7 @@
 # Exits non-zero on any build error or failing test.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-jobs="$(nproc)"
+jobs="${VELSANT_JOBS:-$(nproc)}"
 
 bash "$root/scripts/setup.sh" || { echo "setup failed"; echo "0 passed, 1 failed"; exit 1; }
 
