@@ -4,9 +4,13 @@ if(VELSANT_WIN32)
   add_compile_options(-Wall -Wno-unknown-pragmas)
   add_compile_definitions(WINVER=0x0400 _WIN32_WINNT=0x0400 _WIN32_IE=0x0300 NOMINMAX)
 else()
-  add_compile_options(-Wall -Wextra -Wno-unused-parameter -fno-omit-frame-pointer
-                      -fsanitize=address,undefined -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  # The sanitizers check every native test run; a release tree for the benchmarks turns them off.
+  option(VELSANT_SANITIZERS "Build the native tree with the address and undefined-behaviour sanitizers" ON)
+  add_compile_options(-Wall -Wextra -Wno-unused-parameter -fno-omit-frame-pointer)
+  if(VELSANT_SANITIZERS)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
 endif()
 
 # GoogleTest from the sources that the distribution ships (no download).
