@@ -153,6 +153,16 @@ SafeFileWriter::~SafeFileWriter() {
     abandon();
 }
 
+bool SafeFileWriter::openKeepingUnchanged() {
+    std::string present;
+    const bool known = readWholeFile(target_, present) == FileRead::Read;
+    if (!open())
+        return false;
+    matching_ = known;
+    present_ = std::move(present);
+    return true;
+}
+
 bool SafeFileWriter::open() {
     abandon();
     failed_ = false;
@@ -183,9 +193,34 @@ bool SafeFileWriter::open() {
 bool SafeFileWriter::write(const char* data, size_t count) {
     if (!file_ || failed_)
         return false;
-    if (writeRefused() || std::fwrite(data, 1, count, file_) != count)
+    if (writeRefused()) {
+        failed_ = true;
+        return false;
+    }
+    if (matching_) {
+        if (count <= present_.size() - matched_ &&
+            present_.compare(matched_, count, data, count) == 0) {
+            matched_ += count;
+            return true;
+        }
+        if (!writeHeldBack())
+            return false;
+    }
+    return writeToFile(data, count);
+}
+
+bool SafeFileWriter::writeToFile(const char* data, size_t count) {
+    if (count != 0 && std::fwrite(data, 1, count, file_) != count)
         failed_ = true;
     return !failed_;
+}
+
+bool SafeFileWriter::writeHeldBack() {
+    matching_ = false;
+    const bool good = writeToFile(present_.data(), matched_);
+    present_.clear();
+    matched_ = 0;
+    return good;
 }
 
 bool SafeFileWriter::flushBuffer() {
@@ -196,6 +231,20 @@ bool SafeFileWriter::commit() {
     if (!file_)
         return false;
     bool good = flushBuffer() && !failed_;
+    if (good && matching_ && matched_ == present_.size()) {
+        // The same bytes as the target's: the target stays, the empty new file goes.
+        const bool closeRefused = failurePlan.failClose;
+        good = std::fclose(file_) == 0 && !closeRefused;
+        file_ = nullptr;
+        std::remove(partial_.c_str());
+        partial_.clear();
+        matching_ = false;
+        present_.clear();
+        failed_ = !good;
+        return good;
+    }
+    if (matching_)
+        good = writeHeldBack() && good;
     good = std::fflush(file_) == 0 && good;
     good = flushToDisk(file_) && good;
     const bool closeRefused = failurePlan.failClose;
@@ -212,6 +261,9 @@ bool SafeFileWriter::commit() {
 }
 
 void SafeFileWriter::abandon() {
+    matching_ = false;
+    present_.clear();
+    matched_ = 0;
     if (file_) {
         std::fclose(file_);
         file_ = nullptr;

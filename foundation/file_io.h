@@ -47,6 +47,10 @@ public:
 
     // Creates the new file beside the target; false when it cannot be created.
     bool open();
+    // The same, for a target that is often written again with the bytes it holds (generated
+    // sources): the target is read first, and a commit of the same bytes leaves it untouched,
+    // without a new file reaching the disk. Writes are still counted and checked.
+    bool openKeepingUnchanged();
     bool isOpen() const { return file_ != nullptr; }
     // False once this or any earlier write failed; nothing more reaches the file after a failure.
     bool write(const char* data, size_t count);
@@ -66,12 +70,20 @@ public:
 private:
     class Buffer;
     bool flushBuffer();
+    bool writeToFile(const char* data, size_t count);
+    // Writes the bytes held back while the new contents matched the target's.
+    bool writeHeldBack();
 
     std::string target_;
     std::string partial_;
     std::FILE* file_ = nullptr;
     bool failed_ = false;
     std::unique_ptr<Buffer> buffer_;
+    // While matching: the target's bytes, and how many of them the new contents repeat so far
+    // (held back, not yet in the new file).
+    bool matching_ = false;
+    std::string present_;
+    size_t matched_ = 0;
 };
 
 // Writes the bytes as the whole new contents of the file at path, through a SafeFileWriter.

@@ -35,8 +35,18 @@ size_t yxFindText(const char* text, size_t length, const char* pattern, size_t p
                   size_t start, YxCString::CaseMode mode) {
     if (start > length || patternLength > length - start)
         return std::string_view::npos;
+    if (patternLength == 0)
+        return start;
+    if (mode == YxCString::exactCase) {
+        const size_t at = std::string_view(text + start, length - start)
+                              .find(std::string_view(pattern, patternLength));
+        return at == std::string_view::npos ? at : start + at;
+    }
+    // Only the places whose first letter matches are compared in full.
+    const char first = yxFoldedChar(pattern[0]);
     for (size_t at = start; at + patternLength <= length; ++at)
-        if (yxPrefixEqual(text + at, pattern, patternLength, mode))
+        if (yxFoldedChar(text[at]) == first &&
+            yxPrefixEqual(text + at + 1, pattern + 1, patternLength - 1, mode))
             return at;
     return std::string_view::npos;
 }

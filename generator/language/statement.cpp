@@ -1,5 +1,9 @@
 #include "generator/language/statement.h"
 
+#include <unordered_map>
+
+#include "foundation/yxstring.h"
+
 #include "generator/run/generator_messages.h"
 #include "generator/language/name_compare.h"
 
@@ -108,6 +112,8 @@ StatementRecord::StatementRecord(const std::string& text, char delimiter) {
         return;
     }
     if (!checkDelimiters(text, delimiter)) {
+        // An odd number of delimiters was reported; none at all is a plain output line.
+        reported = countCharacter(text, delimiter) != 0;
         outputLine = 1;
         return;
     }
@@ -117,6 +123,7 @@ StatementRecord::StatementRecord(const std::string& text, char delimiter) {
         // The text around a broken statement is still written, as after message 242.
         length = close == std::string::npos ? 0 : static_cast<int>(close - open - 1);
         outputLine = 1;
+        reported = true;
         showGeneratorError(kUnbalancedDelimiters);
         return;
     }
@@ -124,6 +131,7 @@ StatementRecord::StatementRecord(const std::string& text, char delimiter) {
     tokenizeStatement(tokens, text.substr(open + 1, static_cast<size_t>(length)));
     if (tokens.empty()) {
         outputLine = 1;
+        reported = true;
         showGeneratorError(kUnbalancedDelimiters);
         return;
     }
@@ -132,6 +140,7 @@ StatementRecord::StatementRecord(const std::string& text, char delimiter) {
             continue;
         }
         if (static_cast<size_t>(entry->minimumTokens) > tokens.size()) {
+            reported = true;
             showGeneratorError(kWrongParameterCount);
             outputLine = 1;
             return;
@@ -163,4 +172,38 @@ BlockKeywords::BlockKeywords(char delimiter) {
     defaultOpen = d + "DEFAULT";
     caseOpen = d + "CASE";
     protectClose = "PROTECT" + d;
+}
+
+namespace {
+
+// Recognised statements by text; emptied when the delimiter or the comparison mode changes, and
+// when it grows past its bound (a driver that builds ever new lines).
+struct RecognisedStatements {
+    std::unordered_map<std::string, std::shared_ptr<const StatementRecord>> byText;
+    char delimiter = kDefaultDelimiter;
+    YxCString::CaseMode mode = YxCString::exactCase;
+};
+constexpr size_t kRecognisedStatementsBound = 65536;
+
+}  // namespace
+
+std::shared_ptr<const StatementRecord> recognisedStatement(const std::string& text,
+                                                           char delimiter) {
+    static RecognisedStatements known;
+    const YxCString::CaseMode mode = currentCaseMode();
+    if (known.delimiter != delimiter || known.mode != mode ||
+        known.byText.size() >= kRecognisedStatementsBound) {
+        known.byText.clear();
+        known.delimiter = delimiter;
+        known.mode = mode;
+    }
+    const auto found = known.byText.find(text);
+    if (found != known.byText.end()) {
+        return found->second;
+    }
+    auto record = std::make_shared<const StatementRecord>(text, delimiter);
+    if (!record->reported) {
+        known.byText.emplace(text, record);
+    }
+    return record;
 }

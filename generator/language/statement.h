@@ -3,6 +3,7 @@
 // use to split their arguments; and the block keyword texts that carry the current delimiter.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,10 +90,18 @@ struct StatementRecord {
     int length = 0;
     TokenList tokens;
     int outputLine = 0;
+    // A message was shown while the statement was recognised (a broken statement).
+    bool reported = false;
 
     // The token at the index, or an empty text.
     const std::string& token(size_t index) const;
 };
+
+// The statement at the first delimiter of the text, recognised once for every text, delimiter
+// and comparison mode: driver lines run again and again in loops. A broken statement is
+// recognised afresh each time, so that its message shows each time it runs.
+std::shared_ptr<const StatementRecord> recognisedStatement(const std::string& text,
+                                                           char delimiter);
 
 int countCharacter(const std::string& text, char character);
 // 1 for an even, non-zero number of delimiters; 0 for none; an odd number shows message 201 and

@@ -76,6 +76,9 @@ void DriverLibrary::open(const std::string& path) {
 void DriverLibrary::openBytes(std::vector<unsigned char> bytes, const std::string& name) {
     opened_ = false;
     index_.clear();
+    plain_.clear();
+    storedBreaks_.clear();
+    scans_.clear();
     bytes_ = std::move(bytes);
     position_ = memberEnd_ = dataStart_ = 0;
     bool good = bytes_.size() <= kDriverLibrarySizeLimit &&
@@ -98,6 +101,7 @@ void DriverLibrary::openBytes(std::vector<unsigned char> bytes, const std::strin
     }
     dataStart_ = static_cast<uint32_t>(at);
     position_ = memberEnd_ = dataStart_;
+    unscrambleOnce();
     opened_ = true;
 }
 
@@ -140,27 +144,55 @@ bool DriverLibrary::atEnd() const {
     return position_ >= memberEnd_;
 }
 
+void DriverLibrary::unscrambleOnce() {
+    plain_.resize(bytes_.size());
+    for (uint32_t p = dataStart_; p < bytes_.size(); ++p) {
+        if (bytes_[p] == kStoredLineBreak) {
+            storedBreaks_.push_back(p);
+        }
+        plain_[p] = static_cast<char>(unscrambleDriverByte(bytes_[p], p));
+    }
+}
+
 bool DriverLibrary::readLine(std::string& line, size_t maxLength) {
     line.clear();
     if (atEnd()) {
         return false;
     }
-    while (position_ < memberEnd_ && (maxLength == 0 || line.size() < maxLength)) {
-        const unsigned char stored = bytes_[position_];
-        ++position_;
-        if (stored == kStoredLineBreak) {
-            return true;
-        }
-        const char plain = static_cast<char>(unscrambleDriverByte(stored, position_ - 1));
-        if (plain == '\n') {
-            if (!line.empty() && line.back() == '\r') {
-                line.pop_back();
-            }
-            return true;
-        }
-        line += plain;
+    uint32_t limit = memberEnd_;
+    if (maxLength != 0 && maxLength < limit - position_) {
+        limit = position_ + static_cast<uint32_t>(maxLength);
+    }
+    // The line ends at the first plain line feed or stored break byte before the limit. A stored
+    // break never unscrambles to a line feed, so the earlier of the two decides.
+    const char* start = plain_.data() + position_;
+    const void* feed = std::memchr(start, '\n', limit - position_);
+    uint32_t end = feed ? position_ + static_cast<uint32_t>(static_cast<const char*>(feed) - start)
+                        : limit;
+    const auto stored = std::lower_bound(storedBreaks_.begin(), storedBreaks_.end(), position_);
+    const bool breakFirst = stored != storedBreaks_.end() && *stored < end;
+    if (breakFirst) {
+        end = *stored;
+    }
+    line.assign(start, end - position_);
+    if (end == limit && !breakFirst) {
+        position_ = limit;
+        return true;
+    }
+    position_ = end + 1;
+    if (!breakFirst && !line.empty() && line.back() == '\r') {
+        line.pop_back();
     }
     return true;
+}
+
+const DriverLibrary::ScanEnd* DriverLibrary::rememberedScan(uint32_t kind) const {
+    const auto found = scans_.find(ScanStart{kind, position_, memberEnd_});
+    return found == scans_.end() ? nullptr : &found->second;
+}
+
+void DriverLibrary::rememberScan(uint32_t kind, uint32_t startedAt, ScanEnd end) {
+    scans_[ScanStart{kind, startedAt, memberEnd_}] = end;
 }
 
 void DriverLibrary::restore(const ReadPosition& position) {
@@ -178,10 +210,10 @@ std::string DriverLibrary::memberText(size_t entry) const {
         return text;
     }
     const uint32_t end = memberEndOf(entry);
-    for (uint32_t p = static_cast<uint32_t>(
-             std::min<uint64_t>(static_cast<uint64_t>(dataStart_) + index_[entry].offset, end));
-         p < end; ++p) {
-        text += static_cast<char>(unscrambleDriverByte(bytes_[p], p));
+    const uint32_t start = static_cast<uint32_t>(
+        std::min<uint64_t>(static_cast<uint64_t>(dataStart_) + index_[entry].offset, end));
+    if (start < end) {
+        text.assign(plain_, start, end - start);
     }
     return text;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 constexpr char kDriverLibraryTag[] = "DLB1.0P";
@@ -84,6 +85,16 @@ public:
     // Moves within the member being read.
     void seek(uint32_t position);
 
+    // Remembered forward scans (block ends found by searching on through the member): where a
+    // scan of a kind that began at a read position ended, and what it answered. Statements that
+    // run in loops search for the same block end each time; the library's text never changes.
+    struct ScanEnd {
+        uint32_t at = 0;
+        int answer = 0;
+    };
+    const ScanEnd* rememberedScan(uint32_t kind) const;
+    void rememberScan(uint32_t kind, uint32_t startedAt, ScanEnd end);
+
     const std::vector<DriverIndexEntry>& index() const { return index_; }
     uint32_t dataStart() const { return dataStart_; }
     // The plain text of the index entry's member.
@@ -99,9 +110,25 @@ public:
 
 private:
     uint32_t memberEndOf(size_t entry) const;
+    // Unscrambles the members once, when the library opens: every line is then read in place.
+    void unscrambleOnce();
 
     bool opened_ = false;
     std::vector<unsigned char> bytes_;
+    std::string plain_;                    // the plain bytes (from dataStart_ on)
+    std::vector<uint32_t> storedBreaks_;  // positions of stored break bytes, ascending
+    struct ScanStart {
+        uint32_t kind, at, memberEnd;
+        bool operator==(const ScanStart& other) const {
+            return kind == other.kind && at == other.at && memberEnd == other.memberEnd;
+        }
+    };
+    struct ScanStartHash {
+        size_t operator()(const ScanStart& start) const {
+            return (size_t(start.at) * 0x9E3779B1u) ^ (size_t(start.memberEnd) << 7) ^ start.kind;
+        }
+    };
+    std::unordered_map<ScanStart, ScanEnd, ScanStartHash> scans_;
     std::vector<DriverIndexEntry> index_;
     uint32_t dataStart_ = 0;
     uint32_t position_ = 0;

@@ -99,9 +99,11 @@ void collectProtectTags(const std::vector<std::string>& lines, GeneratedFile& fi
     for (const std::string& line : lines) {
         if (!pendingTag.empty() && !isEndMarkerLine(line)) {
             file.protectTags.push_back(pendingTag);
+            file.protectTagKeys.insert(keyUnderMode(pendingTag));
         }
         pendingTag = beginMarkerTag(line);
     }
+    file.blocks.build(lines);
 }
 
 // Copies the backup back over its file through the safe writer.
@@ -146,7 +148,10 @@ bool backUpBeforeOutput(RunContext& run, const std::string& path) {
         run.cancel();
         return false;
     }
-    GeneratedFile file{path, identity, std::string(), false, {}, splitFileLines(bytes), {}};
+    GeneratedFile file;
+    file.path = path;
+    file.identity = identity;
+    file.previousLines = splitFileLines(bytes);
     collectProtectTags(file.previousLines, file);
     if (systemOptions) {
         file.backupPath = backupPathFor(files, path);
@@ -178,7 +183,9 @@ const GeneratedFile* backupOf(const RunFiles& files, const std::string& outputPa
 void noteCarriedTag(RunFiles& files, const std::string& outputPath, const std::string& tag) {
     const auto it = files.generatedByIdentity.find(keyUnderMode(identityOf(outputPath)));
     if (it != files.generatedByIdentity.end()) {
-        files.generatedFiles[it->second].carriedTags.push_back(tag);
+        GeneratedFile& file = files.generatedFiles[it->second];
+        file.carriedTags.push_back(tag);
+        file.carriedTagKeys.insert(keyUnderMode(tag));
     }
 }
 
@@ -187,12 +194,7 @@ bool backupHasTag(const RunFiles& files, const std::string& outputPath, const st
     if (!file) {
         return false;
     }
-    for (const std::string& known : file->protectTags) {
-        if (namesEqual(known, tag)) {
-            return true;
-        }
-    }
-    return false;
+    return file->protectTagKeys.count(keyUnderMode(tag)) != 0;
 }
 
 void offerRestoreAfterCancel(RunContext& run) {

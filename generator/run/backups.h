@@ -14,6 +14,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "generator/run/protect_index.h"
+
 class OutputFile;
 class RunContext;
 
@@ -25,6 +27,10 @@ struct GeneratedFile {
     std::vector<std::string> protectTags;    // tags of the non-empty blocks of the previous version
     std::vector<std::string> previousLines;  // the previous version, read before it was replaced
     std::vector<std::string> carriedTags;    // tags whose lines the run carried into the new file
+    // The same tags by their keys under the comparison mode, and the blocks of previousLines.
+    std::unordered_set<std::string> protectTagKeys;
+    std::unordered_set<std::string> carriedTagKeys;
+    ProtectBlockIndex blocks;
 };
 
 // The run's files. Runs write thousands of files: every lookup goes by the key of a file's

@@ -20,7 +20,8 @@ bool OutputFile::open(const std::string& path, const std::string& initial) {
     pending_.clear();
     failed_ = false;
     auto writer = std::make_unique<SafeFileWriter>(path);
-    if (!writer->open()) {
+    // A regeneration mostly writes what the file holds already: such a file is left untouched.
+    if (!writer->openKeepingUnchanged()) {
         return false;
     }
     writer_ = std::move(writer);
@@ -68,8 +69,21 @@ void OutputFile::write(char c) {
 }
 
 void OutputFile::write(const std::string& text) {
-    for (char c : text) {
-        write(c);
+    if (!writer_) {
+        return;
+    }
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t feed = text.find('\n', start);
+        const size_t end = feed == std::string::npos ? text.size() : feed;
+        pending_.append(text, start, end - start);
+        if (feed != std::string::npos) {
+            pending_ += "\r\n";
+        }
+        start = end + 1;
+        if (pending_.size() >= kChunkSize) {
+            flush();
+        }
     }
 }
 

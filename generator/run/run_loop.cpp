@@ -90,8 +90,9 @@ int interpretDriver(RunContext& run, DriverLibrary& driver, OutputFile& output) 
         }
         line += '\n';
         run.progress.outputColumn = 0;
-        StatementRecord record(line, run.settings.delimiter);
-        const bool outputLine = record.outputLine != 0;
+        std::shared_ptr<const StatementRecord> record =
+            recognisedStatement(line, run.settings.delimiter);
+        const bool outputLine = record->outputLine != 0;
         if (outputLine) {
             if (!output.isOpen()) {
                 showGeneratorError(msgOutputNotOpen);
@@ -114,11 +115,11 @@ int interpretDriver(RunContext& run, DriverLibrary& driver, OutputFile& output) 
             }
             if (c == delimiter) {
                 if (!firstStatement) {
-                    record = StatementRecord(line.substr(i), delimiter);
+                    record = recognisedStatement(line.substr(i), delimiter);
                 }
                 firstStatement = false;
                 int result = RunStatementDone;
-                i = dispatchStatement(run, i + 1, driver, output, record, line, outputLine, result);
+                i = dispatchStatement(run, i + 1, driver, output, *record, line, outputLine, result);
                 if (result == RunEndLoop || result == RunBreak || result == RunAborted) {
                     return result;
                 }

@@ -1,4 +1,7 @@
 // IF, AND, OR, ELSE skipping, SWITCH and BREAK.
+#include <cstdint>
+
+#include "foundation/yxstring.h"
 #include "generator/library/driver_library.h"
 #include "generator/language/expression.h"
 #include "generator/run/run_context.h"
@@ -10,6 +13,15 @@ namespace {
 
 bool conditionHolds(const StatementRecord& record) {
     return evaluateCondition(record.tokens, 1) != 0;
+}
+
+// The kinds of forward scan that the library remembers, with what the scan depends on besides the
+// text: the delimiter (in the keywords), the comparison mode and the depth it starts at.
+enum ScanKind : uint32_t { ScanSkipBlock = 1, ScanBreak = 2 };
+
+uint32_t scanKind(ScanKind kind, const RunContext& run, int depth) {
+    return (uint32_t(kind) << 24) | (uint32_t(depth & 0xFF) << 16) |
+           (uint32_t(currentCaseMode()) << 8) | uint32_t(uint8_t(run.settings.delimiter));
 }
 
 }  // namespace
@@ -42,6 +54,13 @@ void executeOr(RunContext& run, const StatementRecord& record) {
 
 // Keywords are found as the recogniser finds them: under the comparison mode.
 void skipBlock(RunContext& run, DriverLibrary& driver, int depth) {
+    const uint32_t kind = scanKind(ScanSkipBlock, run, depth);
+    if (const DriverLibrary::ScanEnd* known = driver.rememberedScan(kind)) {
+        driver.seek(known->at);
+        run.settings.pendingCondition = ConditionNone;
+        return;
+    }
+    const uint32_t startedAt = driver.position();
     const BlockKeywords& keywords = run.settings.keywords;
     std::string line;
     while (depth > 0 && !run.cancelled() && driver.readLine(line)) {
@@ -54,6 +73,9 @@ void skipBlock(RunContext& run, DriverLibrary& driver, int depth) {
                    containsUnderMode(line, keywords.endBlank)) {
             --depth;
         }
+    }
+    if (!run.cancelled()) {
+        driver.rememberScan(kind, startedAt, {driver.position(), 0});
     }
     run.settings.pendingCondition = ConditionNone;
 }
@@ -83,7 +105,23 @@ void executeSwitch(RunContext& run, const StatementRecord& record, DriverLibrary
     }
 }
 
+static int scanToBreakTarget(RunContext& run, DriverLibrary& driver);
+
 int executeBreak(RunContext& run, DriverLibrary& driver) {
+    const uint32_t kind = scanKind(ScanBreak, run, 1);
+    if (const DriverLibrary::ScanEnd* known = driver.rememberedScan(kind)) {
+        driver.seek(known->at);
+        return known->answer;
+    }
+    const uint32_t startedAt = driver.position();
+    const int answer = scanToBreakTarget(run, driver);
+    if (!run.cancelled()) {
+        driver.rememberScan(kind, startedAt, {driver.position(), answer});
+    }
+    return answer;
+}
+
+static int scanToBreakTarget(RunContext& run, DriverLibrary& driver) {
     const BlockKeywords& keywords = run.settings.keywords;
     const std::string loopOpen = upperCased(keywords.loopOpenBlank);
     const std::string switchOpen = upperCased(keywords.switchOpenBlank);

@@ -1,5 +1,7 @@
 #include "generator/statements/orphan_blocks.h"
 
+#include <unordered_set>
+
 #include "foundation/file_io.h"
 #include "generator/language/name_compare.h"
 #include "generator/run/backups.h"
@@ -7,77 +9,20 @@
 #include "generator/run/output_file.h"
 #include "generator/run/run_context.h"
 
-const char kOrphanSectionMarker[] = "qpb_orphans";
-
 namespace {
 
 constexpr const char kBeginWord[] = "qpb_begin";
 
-// What stands before "qpb_begin" on the begin line, without the indentation: "// " for Java.
-std::string leaderOf(const std::string& beginLine) {
-    const size_t at = findUnderMode(beginLine, kBeginWord);
-    std::string leader = at == std::string::npos ? std::string() : beginLine.substr(0, at);
-    const size_t first = leader.find_first_not_of(" \t");
-    return first == std::string::npos ? std::string() : leader.substr(first);
-}
-
-// The line without the leader (and the indentation before it) when it begins with them.
-std::string withoutLeader(const std::string& line, const std::string& leader) {
-    const size_t first = line.find_first_not_of(" \t");
-    if (leader.empty() || first == std::string::npos ||
-        line.compare(first, leader.size(), leader) != 0) {
-        return line;
-    }
-    return line.substr(first + leader.size());
-}
-
-bool carried(const GeneratedFile& file, const std::string& tag) {
-    for (const std::string& known : file.carriedTags) {
-        if (namesEqual(known, tag)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
-
-std::vector<std::string> protectedBlockLines(const std::vector<std::string>& lines,
-                                             const std::string& tag) {
-    std::vector<std::string> block;
-    bool inSection = false;
-    bool inside = false;
-    std::string leader;
-    for (const std::string& line : lines) {
-        if (!inside) {
-            inSection = inSection || containsUnderMode(line, kOrphanSectionMarker);
-            const std::string found = beginMarkerTag(line);
-            inside = !found.empty() && namesEqual(found, tag);
-            leader = inSection ? leaderOf(line) : std::string();
-            continue;
-        }
-        if (isEndMarkerLine(line)) {
-            if (!block.empty()) {
-                return block;
-            }
-            inside = false;
-            continue;
-        }
-        block.push_back(withoutLeader(line, leader));
-    }
-    return inside ? block : std::vector<std::string>();
-}
 
 size_t appendOrphanedBlocks(const GeneratedFile& file, bool& written) {
     written = true;
     const std::vector<std::string>& lines = file.previousLines;
     std::vector<std::string> orphans;
+    std::unordered_set<std::string> listed;
     for (const std::string& tag : file.protectTags) {
-        bool listed = false;
-        for (const std::string& known : orphans) {
-            listed = listed || namesEqual(known, tag);
-        }
-        if (!listed && !carried(file, tag)) {
+        const std::string key = keyUnderMode(tag);
+        if (file.carriedTagKeys.count(key) == 0 && listed.insert(key).second) {
             orphans.push_back(tag);
         }
     }
@@ -88,7 +33,7 @@ size_t appendOrphanedBlocks(const GeneratedFile& file, bool& written) {
     std::string leader;
     for (const std::string& line : lines) {
         if (namesEqual(beginMarkerTag(line), orphans.front())) {
-            leader = leaderOf(line);
+            leader = protectLeaderOf(line);
             break;
         }
     }
@@ -105,7 +50,7 @@ size_t appendOrphanedBlocks(const GeneratedFile& file, bool& written) {
                  " keep into their new block, then delete this section.\n");
     for (const std::string& tag : orphans) {
         output.write(leader + kBeginWord + " " + tag + "\n");
-        for (const std::string& line : protectedBlockLines(lines, tag)) {
+        for (const std::string& line : file.blocks.blockLines(lines, tag)) {
             output.write(leader + line + "\n");
         }
         output.write(leader + "qpb_end\n");

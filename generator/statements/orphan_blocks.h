@@ -9,16 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "generator/run/protect_index.h"
+
 class RunContext;
 struct GeneratedFile;
-
-// The text of the line that opens the section.
-extern const char kOrphanSectionMarker[];
-
-// The lines of the first non-empty block with the tag in the file's lines; the lines of a block
-// inside the section come without their leader. Empty when there is none.
-std::vector<std::string> protectedBlockLines(const std::vector<std::string>& lines,
-                                             const std::string& tag);
 
 // Appends the blocks of the file's previous version whose tags the run did not carry, and answers
 // how many.

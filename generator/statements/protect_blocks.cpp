@@ -23,7 +23,7 @@ void copyProtectedLines(RunContext& run, OutputFile& output, const std::string& 
         return;
     }
     noteCarriedTag(run.files, run.progress.outputFile, tag);
-    for (const std::string& line : protectedBlockLines(file->previousLines, tag)) {
+    for (const std::string& line : file->blocks.blockLines(file->previousLines, tag)) {
         output.write(line);
         output.write('\n');
     }
