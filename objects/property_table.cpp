@@ -1,5 +1,6 @@
 #include "objects/property_table.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/yxcompare.h"
@@ -12,40 +13,53 @@ unsigned PropertyTable::bucketOf(const char* name, unsigned length) {
     return yxFoldedTextHash(name, length) % kBuckets;
 }
 
+namespace {
+
+struct BucketOrder {
+    template <typename Entry>
+    bool operator()(unsigned bucket, const Entry& entry) const {
+        return bucket < entry.bucket;
+    }
+    template <typename Entry>
+    bool operator()(const Entry& entry, unsigned bucket) const {
+        return entry.bucket < bucket;
+    }
+};
+
+}  // namespace
+
 void PropertyTable::insert(PropertyValue* property) {
-    buckets_[bucketOf(property->name())].push_back(property);
+    const unsigned bucket = bucketOf(property->name());
+    const auto after = std::upper_bound(entries_.begin(), entries_.end(), bucket, BucketOrder());
+    entries_.insert(after, Entry{bucket, property});
     ++count_;
 }
 
 PropertyValue* PropertyTable::find(const char* name) const {
-    for (PropertyValue* property :
-         buckets_[bucketOf(name, static_cast<unsigned>(std::strlen(name)))]) {
-        if (property->name() == name) {
-            return property;
+    const unsigned bucket = bucketOf(name, static_cast<unsigned>(std::strlen(name)));
+    auto at = std::lower_bound(entries_.begin(), entries_.end(), bucket, BucketOrder());
+    for (; at != entries_.end() && at->bucket == bucket; ++at) {
+        if (at->property->name() == name) {
+            return at->property;
         }
     }
     return nullptr;
 }
 
 void PropertyTable::clear() {
-    for (unsigned bucket = kBuckets; bucket-- > 0;) {
-        for (PropertyValue* property : buckets_[bucket]) {
-            delete property;
+    // The last bucket first, each bucket first to last.
+    size_t end = entries_.size();
+    while (end > 0) {
+        size_t start = end - 1;
+        while (start > 0 && entries_[start - 1].bucket == entries_[end - 1].bucket) {
+            --start;
         }
-        buckets_[bucket].clear();
+        for (size_t i = start; i < end; ++i) {
+            delete entries_[i].property;
+        }
+        end = start;
     }
+    entries_.clear();
+    entries_.shrink_to_fit();
     count_ = 0;
-}
-
-PropertyTable::const_iterator& PropertyTable::const_iterator::operator++() {
-    ++slot_;
-    settle();
-    return *this;
-}
-
-void PropertyTable::const_iterator::settle() {
-    while (bucket_ < kBuckets && slot_ >= (*table_)[bucket_].size()) {
-        ++bucket_;
-        slot_ = 0;
-    }
 }

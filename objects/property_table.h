@@ -4,12 +4,13 @@
 // always share a bucket, so a lookup under either comparison mode looks in one bucket only.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "objects/property_value.h"
 
 class PropertyTable {
+    struct Entry;
+
 public:
     static constexpr unsigned kBuckets = 64;
 
@@ -31,27 +32,30 @@ public:
 
     class const_iterator {
     public:
-        PropertyValue* operator*() const { return (*table_)[bucket_][slot_]; }
-        const_iterator& operator++();
-        bool operator!=(const const_iterator& other) const {
-            return bucket_ != other.bucket_ || slot_ != other.slot_;
+        PropertyValue* operator*() const { return (*entries_)[at_].property; }
+        const_iterator& operator++() {
+            ++at_;
+            return *this;
         }
+        bool operator!=(const const_iterator& other) const { return at_ != other.at_; }
 
     private:
         friend class PropertyTable;
-        using Buckets = std::array<std::vector<PropertyValue*>, kBuckets>;
-        const_iterator(const Buckets* table, unsigned bucket) : table_(table), bucket_(bucket) {
-            settle();
-        }
-        void settle();
-        const Buckets* table_;
-        unsigned bucket_;
-        size_t slot_ = 0;
+        const_iterator(const std::vector<PropertyTable::Entry>* entries, size_t at)
+            : entries_(entries), at_(at) {}
+        const std::vector<PropertyTable::Entry>* entries_;
+        size_t at_;
     };
-    const_iterator begin() const { return const_iterator(&buckets_, 0); }
-    const_iterator end() const { return const_iterator(&buckets_, kBuckets); }
+    const_iterator begin() const { return const_iterator(&entries_, 0); }
+    const_iterator end() const { return const_iterator(&entries_, entries_.size()); }
 
 private:
-    std::array<std::vector<PropertyValue*>, kBuckets> buckets_;
+    // The buckets laid end to end in bucket order, each in insertion order: an object holds only
+    // the properties it has, not 64 empty buckets.
+    struct Entry {
+        unsigned bucket;
+        PropertyValue* property;
+    };
+    std::vector<Entry> entries_;
     unsigned count_ = 0;
 };
