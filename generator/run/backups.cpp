@@ -180,21 +180,17 @@ const GeneratedFile* backupOf(const RunFiles& files, const std::string& outputPa
     return findGenerated(files, identityOf(outputPath));
 }
 
-void noteCarriedTag(RunFiles& files, const std::string& outputPath, const std::string& tag) {
-    const auto it = files.generatedByIdentity.find(keyUnderMode(identityOf(outputPath)));
-    if (it != files.generatedByIdentity.end()) {
-        GeneratedFile& file = files.generatedFiles[it->second];
-        file.carriedTags.push_back(tag);
-        file.carriedTagKeys.insert(keyUnderMode(tag));
-    }
+GeneratedFile* backupOf(RunFiles& files, const std::string& outputPath) {
+    return const_cast<GeneratedFile*>(findGenerated(files, identityOf(outputPath)));
 }
 
-bool backupHasTag(const RunFiles& files, const std::string& outputPath, const std::string& tag) {
-    const GeneratedFile* file = backupOf(files, outputPath);
-    if (!file) {
-        return false;
-    }
-    return file->protectTagKeys.count(keyUnderMode(tag)) != 0;
+void noteCarriedTag(GeneratedFile& file, const std::string& tag) {
+    file.carriedTags.push_back(tag);
+    file.carriedTagKeys.insert(keyUnderMode(tag));
+}
+
+bool hasProtectTag(const GeneratedFile& file, const std::string& tag) {
+    return file.protectTagKeys.count(keyUnderMode(tag)) != 0;
 }
 
 void offerRestoreAfterCancel(RunContext& run) {

@@ -55,11 +55,11 @@ void noteWrittenFile(RunFiles& files, const std::string& path);
 
 // The previous version of the output file, or null when it had none.
 const GeneratedFile* backupOf(const RunFiles& files, const std::string& outputPath);
-// True when the output file's previous version holds a non-empty block with the tag.
-bool backupHasTag(const RunFiles& files, const std::string& outputPath, const std::string& tag);
-
-// Notes that the block with the tag was carried from the previous version into the new file.
-void noteCarriedTag(RunFiles& files, const std::string& outputPath, const std::string& tag);
+GeneratedFile* backupOf(RunFiles& files, const std::string& outputPath);
+// True when the previous version holds a non-empty block with the tag.
+bool hasProtectTag(const GeneratedFile& file, const std::string& tag);
+// Notes that the block with the tag was carried into the new file.
+void noteCarriedTag(GeneratedFile& file, const std::string& tag);
 // Copies the source file to the destination byte for byte through the safe writer; with a file,
 // collects the protect tags and blocks of the source into it. False when the source cannot be
 // read or the destination cannot be written (the destination is then as it was).

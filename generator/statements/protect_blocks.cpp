@@ -17,13 +17,9 @@
 namespace {
 
 // The user's lines of the block with the tag, from the backup of the current output file.
-void copyProtectedLines(RunContext& run, OutputFile& output, const std::string& tag) {
-    const GeneratedFile* file = backupOf(run.files, run.progress.outputFile);
-    if (!file) {
-        return;
-    }
-    noteCarriedTag(run.files, run.progress.outputFile, tag);
-    for (const std::string& line : file->blocks.blockLines(file->previousLines, tag)) {
+void copyProtectedLines(GeneratedFile& file, OutputFile& output, const std::string& tag) {
+    noteCarriedTag(file, tag);
+    for (const std::string& line : file.blocks.blockLines(file.previousLines, tag)) {
         output.write(line);
         output.write('\n');
     }
@@ -67,9 +63,10 @@ bool executeProtect(RunContext& run, const StatementRecord& record, const std::s
     if (restStart < line.size()) {
         output.write(line.substr(restStart));
     }
-    const bool known = backupHasTag(run.files, run.progress.outputFile, tag);
+    GeneratedFile* previous = backupOf(run.files, run.progress.outputFile);
+    const bool known = previous && hasProtectTag(*previous, tag);
     if (known) {
-        copyProtectedLines(run, output, tag);
+        copyProtectedLines(*previous, output, tag);
     }
     if (mode == ProtectMode::DefaultText) {
         writeProtectDefault(run, driver, output, !known);
