@@ -6,6 +6,8 @@
 #include "generator/language/functions.h"
 #include "generator/language/variables.h"
 #include "generator/language/variables_object_access.h"
+#include "foundation/yxconvert.h"
+#include "objects/object_instance.h"
 
 #include <cstring>
 
@@ -63,12 +65,12 @@ std::string propertyReference(TermCursor& cursor, const std::string& word) {
         return endExpression(cursor);
 
     const ObjectInstance* object = static_cast<ObjectVariable*>(variable)->object();
-    std::vector<std::string> values;
-    const bool found = propertyValues(*object, propertyName, values);
+    // The one value asked for is read in place.
+    const PropertyValue* property = object->findProperty(propertyName.c_str());
     cursor.position += word.size();
     // A missing property reads as the empty text, like every other property read of the system;
     // the rest of the expression goes on.
-    if (!found)
+    if (property == nullptr)
         return std::string();
 
     long index = 0;
@@ -78,9 +80,9 @@ std::string propertyReference(TermCursor& cursor, const std::string& word) {
             ++digitsEnd;
         index = textToNumber(word.substr(nameEnd + 1, digitsEnd - nameEnd - 1));
     }
-    if (index < 0 || size_t(index) >= values.size())
+    if (index < 0 || size_t(index) >= property->valueCount())
         return std::string();
-    return values[size_t(index)];
+    return toStdString(property->values()[size_t(index)]);
 }
 
 std::string variableName(TermCursor& cursor, const std::string& word) {

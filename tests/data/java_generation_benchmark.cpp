@@ -39,6 +39,23 @@ std::unique_ptr<ObjectInstance> largeJavaProject() {
     return project;
 }
 
+// The starter project whose main window holds the starter's controls and then copies of its
+// button, absolutely placed, up to controls in all.
+std::unique_ptr<ObjectInstance> javaWindowProject(int controls) {
+    std::unique_ptr<ObjectInstance> project(makeStarterProject());
+    ObjectInstance* main = project->findByPath("Windows[\"MainWin\"]", 0);
+    ObjectContainer* list = main->container("Controls");
+    const ObjectInstance* button = list->at(2);
+    for (int i = int(list->count()); i < controls; ++i) {
+        ObjectInstance* copy = new ObjectInstance(*button);
+        copy->setProperty("Name", YxCString(("Button" + std::to_string(i)).c_str()));
+        copy->setIntProperty("X", 16 + (i % 40) * 20, 0);
+        copy->setIntProperty("Y", 16 + (i / 40) % 30 * 16, 0);
+        list->add(copy);
+    }
+    return project;
+}
+
 // A working directory with the project generated once, for both benchmarks.
 struct Workspace {
     fs::path work;
@@ -101,6 +118,42 @@ void generateThousandWindows(benchmark::State& state) {
                            benchmark::Counter::kIsRate);
 }
 
+// One window of 20, 2,000 and 20,000 controls through the Java drivers, each run into a fresh
+// directory; beside uicWindow of the generator benchmark.
+void generateJavaWindow(benchmark::State& state) {
+    Workspace& space = workspace();
+    if (!space.ready) {
+        state.SkipWithError("no object definitions in the home directory");
+        return;
+    }
+    const int controls = int(state.range(0));
+    std::unique_ptr<ObjectInstance> project = javaWindowProject(controls);
+    currentProject = project.get();
+    const fs::path previous = fs::current_path();
+    int number = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const fs::path work = space.work / ("window" + std::to_string(number++));
+        fs::create_directories(work);
+        workingDirectory = work.string();
+        state.ResumeTiming();
+        const bool done = generateForObject(nullptr, project.get()) == 1;
+        state.PauseTiming();
+        fs::current_path(previous);
+        std::error_code ignored;
+        fs::remove_all(work, ignored);
+        state.ResumeTiming();
+        if (!done) {
+            state.SkipWithError("the generation failed");
+            break;
+        }
+    }
+    workingDirectory = space.work.string();
+    currentProject = space.project.get();
+    state.counters["controls/s"] =
+        benchmark::Counter(controls, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void javacOfThousandWindows(benchmark::State& state) {
     Workspace& space = workspace();
     if (!space.ready || std::system("command -v javac >/dev/null 2>&1") != 0) {
@@ -122,6 +175,12 @@ void javacOfThousandWindows(benchmark::State& state) {
     }
 }
 
+BENCHMARK(generateJavaWindow)
+    ->Arg(20)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(generateThousandWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(javacOfThousandWindows)->Unit(benchmark::kMillisecond)->Iterations(1);
 

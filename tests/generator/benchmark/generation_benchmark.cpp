@@ -61,9 +61,13 @@ struct Bench {
         currentProject = nullptr;
         systemOptions = nullptr;
     }
+    // The run changes into its working directory; the benchmark's own stays where it was.
     bool run(const fs::path& work) {
+        const fs::path previous = fs::current_path();
         workingDirectory = work.string();
-        return runSourceDriver(nullptr, "main.sdv", library) == 1;
+        const bool done = runSourceDriver(nullptr, "main.sdv", library) == 1;
+        fs::current_path(previous);
+        return done;
     }
 };
 
