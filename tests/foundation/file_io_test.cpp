@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -240,3 +241,60 @@ TEST_F(FileIoTest, StreamBufferWritesInPiecesThroughTheWriter) {
 }
 
 }  // namespace
+
+// A writer that keeps unchanged targets: the same bytes leave the file itself alone (its time
+// stamp stays), any difference replaces it, and no new file is left beside it either way.
+TEST_F(FileIoTest, SameBytesLeaveTheTargetUntouched) {
+    struct Case {
+        const char* present;  // null: no file yet
+        std::vector<std::string> writes;
+        const char* expected;
+        bool touched;
+    };
+    const Case cases[] = {
+        {"one two", {"one ", "two"}, "one two", false},
+        {"one two", {"one two"}, "one two", false},
+        {"", {}, "", false},
+        {"one two", {"one ", "tw0"}, "one tw0", true},
+        {"one two", {"one "}, "one ", true},                 // shorter
+        {"one", {"one", " more"}, "one more", true},         // longer
+        {"one two", {"xne ", "two"}, "xne two", true},       // first byte differs
+        {nullptr, {"new"}, "new", true},
+        {nullptr, {}, "", true},
+    };
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const Case& c : cases) {
+        const std::string t = path("t");
+        std::error_code ignored;
+        fs::remove(t, ignored);
+        if (c.present) {
+            put(t, c.present);
+            fs::last_write_time(t, old);
+        }
+        SafeFileWriter writer(t);
+        ASSERT_TRUE(writer.openKeepingUnchanged()) << c.expected;
+        for (const std::string& piece : c.writes)
+            EXPECT_TRUE(writer.write(piece)) << c.expected;
+        EXPECT_TRUE(writer.commit()) << c.expected;
+        EXPECT_EQ(contents(t), c.expected);
+        EXPECT_EQ(fs::last_write_time(t) != old, c.touched) << c.expected;
+        EXPECT_EQ(names(), std::vector<std::string>{"t"}) << c.expected;
+    }
+}
+
+// Failing a write or the close of an unchanged target still answers the failure.
+TEST_F(FileIoTest, KeptTargetStillReportsFailures) {
+    for (const WriteFailurePlan& plan : {WriteFailurePlan{1, false, false},
+                                         WriteFailurePlan{2, false, false},
+                                         WriteFailurePlan{0, false, true}}) {
+        put(path("t"), "one two");
+        setWriteFailurePlan(plan);
+        SafeFileWriter writer(path("t"));
+        ASSERT_TRUE(writer.openKeepingUnchanged());
+        writer.write("one ");
+        writer.write("two");
+        EXPECT_FALSE(writer.commit()) << plan.failingWrite;
+        EXPECT_EQ(contents(path("t")), "one two");
+        EXPECT_EQ(names(), std::vector<std::string>{"t"});
+    }
+}

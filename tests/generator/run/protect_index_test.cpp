@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "generator/language/name_compare.h"
+#include "generator/run/protect_index.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The block the index answers for a tag, under the comparison mode (1 exact, 0 ignore case).
+Lines blockOf(const Lines& lines, const std::string& tag, int exact) {
+    const int previous = setNameCompareMode(exact);
+    ProtectBlockIndex index;
+    index.build(lines);
+    Lines block = index.blockLines(lines, tag);
+    setNameCompareMode(previous);
+    return block;
+}
+
+TEST(ProtectBlockIndex, FindsTheFirstNonEmptyBlockOfTheTag) {
+    const Lines twoFiles = {"class A {", "    // qpb_begin Ok more text", "    user();",
+                            "    // qpb_end", "    // qpb_begin Cancel", "    // qpb_end", "}"};
+    const Lines emptyThenFull = {"// qpb_begin A", "// qpb_end", "// qpb_begin A", "second();",
+                                 "// qpb_end"};
+    const Lines unterminated = {"// qpb_begin A", "one();", "two();"};
+    const Lines nested = {"// qpb_begin A", "// qpb_begin B", "b();", "// qpb_end"};
+    const Lines bothMarkers = {"// qpb_begin A and qpb_end", "a();", "// qpb_end"};
+    const Lines orphans = {"// qpb_begin A", "// kept();", "// qpb_end",
+                           "// qpb_orphans: blocks whose tag no longer occurs",
+                           "// qpb_begin Old", "//     old();", "// qpb_end"};
+    const Lines emptyEndHoldsMarker = {"// qpb_begin A", "// qpb_end qpb_orphans",
+                                       "// qpb_begin A", "// a();", "// qpb_end"};
+    struct Case {
+        const char* name;
+        const Lines& lines;
+        const char* tag;
+        int exact;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"block", twoFiles, "Ok", 1, {"    user();"}},
+        {"empty block", twoFiles, "Cancel", 1, {}},
+        {"no such tag", twoFiles, "Apply", 1, {}},
+        {"exact case", twoFiles, "OK", 1, {}},
+        {"ignoring case", twoFiles, "OK", 0, {"    user();"}},
+        {"after an empty one", emptyThenFull, "A", 1, {"second();"}},
+        {"unterminated", unterminated, "A", 1, {"one();", "two();"}},
+        {"begin inside another block", nested, "B", 1, {"b();"}},
+        {"outer of nested", nested, "A", 1, {"// qpb_begin B", "b();"}},
+        {"line naming both markers", bothMarkers, "A", 1, {}},
+        {"leader kept outside the section", orphans, "A", 1, {"// kept();"}},
+        {"leader dropped inside the section", orphans, "Old", 1, {"    old();"}},
+        // The end line of an empty block is passed over, its marker too.
+        {"marker on a passed end line", emptyEndHoldsMarker, "A", 1, {"// a();"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(blockOf(c.lines, c.tag, c.exact), c.expected) << c.name;
+    }
+}
+
+}  // namespace
