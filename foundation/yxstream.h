@@ -198,6 +198,17 @@ private:
     template <class T>
     YxReader& getEach(T* values, uint32_t n);
     int readEscaped();
+    // The escape that begins with the character c, already taken.
+    int escapeFrom(int c);
+    // One character straight from the stream buffer, as std::istream::get() takes it (end of
+    // data sets eofbit and failbit), without a sentry for every character.
+    int take();
+    // Skips white space as std::ws does.
+    void skipWhite();
+    // The digits of a decimal number, with its sign when it may have one, as formatted input
+    // reads them: fails on no digits or a value beyond the range.
+    template <class T>
+    void readDecimal(T& value);
     bool openString();
     void skipRestOfString();
     template <class Keep>

@@ -21,9 +21,75 @@ YxTextReader::YxTextReader(std::streambuf* buffer) : stream_(buffer) {
 }
 YxTextReader::~YxTextReader() = default;
 
+int YxTextReader::take() {
+    if (!stream_.good()) {
+        stream_.setstate(std::ios::failbit);
+        return EOF;
+    }
+    const int c = stream_.rdbuf()->sbumpc();
+    if (c == EOF)
+        stream_.setstate(std::ios::eofbit | std::ios::failbit);
+    return c;
+}
+
+void YxTextReader::skipWhite() {
+    if (!stream_.good()) {
+        stream_.setstate(std::ios::failbit);
+        return;
+    }
+    std::streambuf* buffer = stream_.rdbuf();
+    int c = buffer->sgetc();
+    while (c != EOF && isspace(c))
+        c = buffer->snextc();
+    if (c == EOF)
+        stream_.setstate(std::ios::eofbit);
+}
+
+template <class T>
+void YxTextReader::readDecimal(T& value) {
+    skipWhite();
+    if (stream_.fail())
+        return;
+    std::streambuf* buffer = stream_.rdbuf();
+    int c = buffer->sgetc();
+    bool negative = false;
+    if (std::is_signed<T>::value && (c == '-' || c == '+')) {
+        negative = c == '-';
+        c = buffer->snextc();
+    }
+    using Wide = unsigned long long;
+    const Wide limit = negative ? Wide(std::numeric_limits<T>::max()) + 1
+                                : Wide(std::numeric_limits<T>::max());
+    Wide magnitude = 0;
+    bool digits = false;
+    bool overflow = false;
+    while (c >= '0' && c <= '9') {
+        const unsigned digit = unsigned(c - '0');
+        if (magnitude > (limit - digit) / 10)
+            overflow = true;
+        else
+            magnitude = magnitude * 10 + digit;
+        digits = true;
+        c = buffer->snextc();
+    }
+    if (c == EOF)
+        stream_.setstate(std::ios::eofbit);
+    if (!digits) {
+        value = 0;
+        stream_.setstate(std::ios::failbit);
+        return;
+    }
+    if (overflow) {
+        value = negative ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+        stream_.setstate(std::ios::failbit);
+        return;
+    }
+    value = negative ? T(-static_cast<long long>(magnitude - 1) - 1) : T(magnitude);
+}
+
 template <class T>
 void YxTextReader::readSigned(T& value) {
-    stream_ >> value;
+    readDecimal(value);
 }
 
 // Reals are read as the writer writes them, infinities and NaN included (the standard formatted
@@ -63,18 +129,18 @@ void YxTextReader::readReal(T& value) {
 // Unsigned values refuse a sign: the standard input would turn "-1" into the largest value.
 template <class T>
 void YxTextReader::readUnsigned(T& value) {
-    stream_ >> std::ws;
-    int next = stream_.peek();
+    skipWhite();
+    if (stream_.fail())
+        return;
+    int next = stream_.rdbuf()->sgetc();
     if (next == '-' || next == '+') {
         stream_.setstate(std::ios::failbit);
         return;
     }
-    unsigned long long wide = 0;
-    stream_ >> wide;
-    if (!stream_.fail() && wide > std::numeric_limits<T>::max())
-        stream_.setstate(std::ios::failbit);
+    T read = 0;
+    readDecimal(read);
     if (!stream_.fail())
-        value = T(wide);
+        value = read;
 }
 
 YxReader& YxTextReader::operator>>(unsigned long& value) {
@@ -182,13 +248,17 @@ int YxTextReader::get() {
 int YxTextReader::readEscaped() {
     int c;
     do {
-        c = stream_.get();
+        c = take();
     } while (c == '\n');
+    return escapeFrom(c);
+}
+
+int YxTextReader::escapeFrom(int c) {
     if (c == EOF)
         return -1;
     if (c != '\\')
         return c;
-    int e = stream_.get();
+    int e = take();
     switch (e) {
     case 'n':
         return 10;
@@ -231,7 +301,7 @@ int YxTextReader::readEscaped() {
 }
 
 YxReader& YxTextReader::operator>>(char& value) {
-    stream_ >> std::ws;
+    skipWhite();
     int c = readEscaped();
     if (c < 0)
         stream_.setstate(std::ios::eofbit | std::ios::failbit);
@@ -252,8 +322,8 @@ YxReader& YxTextReader::operator>>(unsigned char& value) {
 // Skips white space and takes the opening quote; anything else leaves the reader failed, with
 // the character found put back.
 bool YxTextReader::openString() {
-    stream_ >> std::ws;
-    int c = stream_.get();
+    skipWhite();
+    int c = take();
     if (!stream_.good())
         return false;
     if (c != '"') {
@@ -267,13 +337,13 @@ bool YxTextReader::openString() {
 // Skips to the closing quote, stepping over escapes so that an escaped quote does not end it.
 void YxTextReader::skipRestOfString() {
     for (;;) {
-        int c = stream_.get();
+        int c = take();
         if (c == EOF)
             return;
         if (c == '"')
             return;
         if (c == '\\') {
-            if (stream_.get() == EOF)
+            if (take() == EOF)
                 return;
         }
     }
@@ -286,7 +356,7 @@ template <class Keep>
 bool YxTextReader::readQuoted(uint32_t room, Keep keep) {
     uint32_t stored = 0;
     for (;;) {
-        int c = stream_.get();
+        int c = take();
         if (c == EOF) {
             stream_.setstate(std::ios::eofbit | std::ios::failbit);
             return false;
@@ -295,13 +365,13 @@ bool YxTextReader::readQuoted(uint32_t room, Keep keep) {
             continue;
         if (c == '"')
             return true;
-        stream_.putback(char(c));
         if (stored == room) {
+            stream_.putback(char(c));
             skipRestOfString();
             stream_.setstate(std::ios::failbit);
             return false;
         }
-        int value = readEscaped();
+        int value = escapeFrom(c);
         if (value < 0) {
             stream_.setstate(std::ios::eofbit | std::ios::failbit);
             return false;

@@ -1,12 +1,18 @@
-// Saving and loading a generated project of 1,000 windows with 20 controls each (about 21,000
-// objects of about 10 properties), beside a plain read of the same file's bytes: the ratio shows
-// how far the object reader is from the raw input limit.
+// Saving and loading a generated project of windows with 20 controls each (objects of about 10
+// properties), at about 2 MB (400 windows) and 20 MB (4,000 windows), beside a plain read, a
+// tokenization and a plain write of the same file's bytes: the ratios show how far the object
+// reader and writer are from the raw input and output limits. The load also reports the heap
+// that the loaded project takes, per object.
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
+
+#include <malloc.h>
 
 #include "foundation/file_io.h"
 #include "objects/object_file.h"
@@ -14,7 +20,6 @@
 
 namespace {
 
-constexpr int kWindows = 1000;
 constexpr int kControlsPerWindow = 20;
 
 void fillObject(ObjectInstance& object, const char* type, int number) {
@@ -32,11 +37,11 @@ void fillObject(ObjectInstance& object, const char* type, int number) {
     object.setProperty("OnClick", YxCString(""), 0, 0);
 }
 
-std::unique_ptr<ObjectInstance> generatedProject() {
+std::unique_ptr<ObjectInstance> generatedProject(int windowCount) {
     std::unique_ptr<ObjectInstance> project(new ObjectInstance());
     fillObject(*project, "Application", 0);
     ObjectContainer* windows = project->container("Windows");
-    for (int w = 0; w < kWindows; ++w) {
+    for (int w = 0; w < windowCount; ++w) {
         ObjectInstance* window = new ObjectInstance();
         fillObject(*window, "Window", w);
         windows->add(window);
@@ -50,21 +55,30 @@ std::unique_ptr<ObjectInstance> generatedProject() {
     return project;
 }
 
-constexpr double kObjects = 1 + kWindows + kWindows * kControlsPerWindow;
+double objectsOf(int windows) {
+    return 1 + windows + double(windows) * kControlsPerWindow;
+}
 
-const std::string& projectPath() {
-    static const std::string path = [] {
-        std::string file = "velsant_benchmark_project.apd";
-        saveObjectFile(file.c_str(), *generatedProject());
-        return file;
-    }();
-    return path;
+// The project of that many windows saved once, for every benchmark of that size.
+const std::string& projectPath(int windows) {
+    static std::map<int, std::string> paths;
+    auto found = paths.find(windows);
+    if (found == paths.end()) {
+        const std::string file = "velsant_benchmark_project_" + std::to_string(windows) + ".apd";
+        saveObjectFile(file.c_str(), *generatedProject(windows));
+        found = paths.emplace(windows, file).first;
+    }
+    return found->second;
 }
 
 void setCounters(benchmark::State& state, size_t bytes) {
-    state.counters["objects/s"] =
-        benchmark::Counter(kObjects, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["objects/s"] = benchmark::Counter(objectsOf(int(state.range(0))),
+                                                     benchmark::Counter::kIsIterationInvariantRate);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+size_t heapInUse() {
+    return mallinfo2().uordblks;
 }
 
 int silent(const MessageRequest&) {
@@ -72,7 +86,7 @@ int silent(const MessageRequest&) {
 }
 
 void SaveProject(benchmark::State& state) {
-    std::unique_ptr<ObjectInstance> project = generatedProject();
+    std::unique_ptr<ObjectInstance> project = generatedProject(int(state.range(0)));
     const size_t bytes = objectFileBytes(*project).size();
     for (auto _ : state) {
         if (!saveObjectFile("velsant_benchmark_save.apd", *project)) {
@@ -87,9 +101,16 @@ void SaveProject(benchmark::State& state) {
 
 void LoadProject(benchmark::State& state) {
     setMessageBoxHandler(silent);
-    const std::string& path = projectPath();
+    const std::string& path = projectPath(int(state.range(0)));
     std::string bytes;
     readWholeFile(path, bytes);
+    // The heap that one loaded project takes, measured outside the timed loads.
+    size_t heap = 0;
+    {
+        const size_t before = heapInUse();
+        std::unique_ptr<ObjectInstance> project(loadObjectFile(path.c_str(), 1));
+        heap = heapInUse() - before;
+    }
     for (auto _ : state) {
         std::unique_ptr<ObjectInstance> project(loadObjectFile(path.c_str(), 1));
         if (!project) {
@@ -99,10 +120,11 @@ void LoadProject(benchmark::State& state) {
         (void)_;
     }
     setCounters(state, bytes.size());
+    state.counters["heap bytes/object"] = double(heap) / objectsOf(int(state.range(0)));
 }
 
 void ReadFileBytesOnly(benchmark::State& state) {
-    const std::string& path = projectPath();
+    const std::string& path = projectPath(int(state.range(0)));
     size_t size = 0;
     for (auto _ : state) {
         std::string bytes;
@@ -114,9 +136,54 @@ void ReadFileBytesOnly(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
 }
 
-BENCHMARK(SaveProject)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadProject)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadFileBytesOnly)->Unit(benchmark::kMillisecond);
+// Reads the file and splits it into its blank-separated words, each copied out: the least that
+// a reader of the text form has to do.
+void TokenizeFileBytes(benchmark::State& state) {
+    const std::string& path = projectPath(int(state.range(0)));
+    size_t size = 0;
+    for (auto _ : state) {
+        std::string bytes;
+        readWholeFile(path, bytes);
+        size = bytes.size();
+        size_t words = 0;
+        std::string word;
+        for (size_t at = 0; at < bytes.size();) {
+            while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at])))
+                ++at;
+            const size_t start = at;
+            while (at < bytes.size() && !std::isspace(static_cast<unsigned char>(bytes[at])))
+                ++at;
+            word.assign(bytes, start, at - start);
+            words += word.empty() ? 0 : 1;
+        }
+        benchmark::DoNotOptimize(words);
+        (void)_;
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+}
+
+void WriteFileBytesOnly(benchmark::State& state) {
+    std::string bytes;
+    readWholeFile(projectPath(int(state.range(0))), bytes);
+    for (auto _ : state) {
+        std::FILE* file = std::fopen("velsant_benchmark_plain.apd", "wb");
+        if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
+            std::fclose(file) != 0) {
+            state.SkipWithError("write failed");
+            break;
+        }
+        (void)_;
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    std::remove("velsant_benchmark_plain.apd");
+}
+
+// About 2 MB and 20 MB.
+BENCHMARK(SaveProject)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteFileBytesOnly)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadProject)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(TokenizeFileBytes)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadFileBytesOnly)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
