@@ -9,6 +9,7 @@
 #include <istream>
 #include <ostream>
 #include <streambuf>
+#include <string>
 
 class YxCString;
 
@@ -148,12 +149,16 @@ private:
     void writeLine(const char* text);
     void writeEscaped(unsigned char byte);
     void writeWrapped(const char* text, int width);
+    // The same two into scratch_, which putString then writes in one piece.
+    void appendEscaped(unsigned char byte);
+    void appendWrapped(const char* text, int width);
     void writeReal(double value, bool single);
     template <class T>
     YxWriter& putEach(const T* values, uint32_t n);
 
     std::ostream stream_;
     int column_;
+    std::string scratch_;
 };
 
 class YxTextReader : public YxReader, public YxStdStreamState {

@@ -23,20 +23,40 @@ YxTextWriter::~YxTextWriter() {
 }
 
 void YxTextWriter::writeLine(const char* text) {
-    stream_.write(text, std::streamsize(strlen(text)));
-    stream_.put('\n');
+    char line[64];
+    const size_t length = strlen(text);
+    if (length + 1 > sizeof line) {
+        stream_.write(text, std::streamsize(length));
+        stream_.put('\n');
+        return;
+    }
+    memcpy(line, text, length);
+    line[length] = '\n';
+    stream_.write(line, std::streamsize(length + 1));
 }
 
 void YxTextWriter::writeWrapped(const char* text, int width) {
+    scratch_.clear();
+    appendWrapped(text, width);
+    stream_.write(scratch_.data(), std::streamsize(scratch_.size()));
+}
+
+void YxTextWriter::appendWrapped(const char* text, int width) {
     column_ += width;
     if (column_ > kLineWidth) {
         column_ = width;
-        stream_.put('\n');
+        scratch_ += '\n';
     }
-    stream_.write(text, width);
+    scratch_.append(text, size_t(width));
 }
 
 void YxTextWriter::writeEscaped(unsigned char byte) {
+    scratch_.clear();
+    appendEscaped(byte);
+    stream_.write(scratch_.data(), std::streamsize(scratch_.size()));
+}
+
+void YxTextWriter::appendEscaped(unsigned char byte) {
     const char* escape = nullptr;
     switch (byte) {
     case 10:
@@ -70,14 +90,14 @@ void YxTextWriter::writeEscaped(unsigned char byte) {
         break;
     }
     if (escape)
-        return writeWrapped(escape, 2);
+        return appendWrapped(escape, 2);
     if (byte >= 33 && byte <= 126) {
         char single = char(byte);
-        return writeWrapped(&single, 1);
+        return appendWrapped(&single, 1);
     }
-    char hex[5];
-    snprintf(hex, sizeof hex, "\\x%02x", byte);
-    writeWrapped(hex, 4);
+    static const char kDigits[] = "0123456789abcdef";
+    const char hex[4] = {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 15]};
+    appendWrapped(hex, 4);
 }
 
 // Writes the shortest %g form, from 6 significant digits up, that reads back as the same value.
@@ -95,10 +115,17 @@ void YxTextWriter::writeReal(double value, bool single) {
 }
 
 YxWriter& YxTextWriter::putString(const char* characters, uint32_t n) {
-    writeWrapped("\"", 1);
-    for (uint32_t i = 0; i < n; ++i)
-        writeEscaped(static_cast<unsigned char>(characters[i]));
-    writeWrapped("\"", 1);
+    scratch_.clear();
+    appendWrapped("\"", 1);
+    for (uint32_t i = 0; i < n; ++i) {
+        appendEscaped(static_cast<unsigned char>(characters[i]));
+        if (scratch_.size() >= 4096) {
+            stream_.write(scratch_.data(), std::streamsize(scratch_.size()));
+            scratch_.clear();
+        }
+    }
+    appendWrapped("\"", 1);
+    stream_.write(scratch_.data(), std::streamsize(scratch_.size()));
     return *this;
 }
 
