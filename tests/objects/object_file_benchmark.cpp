@@ -123,7 +123,25 @@ void LoadProject(benchmark::State& state) {
     state.counters["heap bytes/object"] = double(heap) / objectsOf(int(state.range(0)));
 }
 
-void ReadFileBytesOnly(benchmark::State& state) {
+// Splits the bytes into their blank-separated words, each copied out: the least that a reader
+// of the text form has to do.
+size_t countWords(const std::string& bytes) {
+    size_t words = 0;
+    std::string word;
+    for (size_t at = 0; at < bytes.size();) {
+        while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at])))
+            ++at;
+        const size_t start = at;
+        while (at < bytes.size() && !std::isspace(static_cast<unsigned char>(bytes[at])))
+            ++at;
+        word.assign(bytes, start, at - start);
+        words += word.empty() ? 0 : 1;
+    }
+    return words;
+}
+
+// A plain read of the file's bytes, and the same with the bytes tokenized.
+void readFileBytes(benchmark::State& state, bool tokenize) {
     const std::string& path = projectPath(int(state.range(0)));
     size_t size = 0;
     for (auto _ : state) {
@@ -131,32 +149,8 @@ void ReadFileBytesOnly(benchmark::State& state) {
         readWholeFile(path, bytes);
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.data());
-        (void)_;
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
-}
-
-// Reads the file and splits it into its blank-separated words, each copied out: the least that
-// a reader of the text form has to do.
-void TokenizeFileBytes(benchmark::State& state) {
-    const std::string& path = projectPath(int(state.range(0)));
-    size_t size = 0;
-    for (auto _ : state) {
-        std::string bytes;
-        readWholeFile(path, bytes);
-        size = bytes.size();
-        size_t words = 0;
-        std::string word;
-        for (size_t at = 0; at < bytes.size();) {
-            while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at])))
-                ++at;
-            const size_t start = at;
-            while (at < bytes.size() && !std::isspace(static_cast<unsigned char>(bytes[at])))
-                ++at;
-            word.assign(bytes, start, at - start);
-            words += word.empty() ? 0 : 1;
-        }
-        benchmark::DoNotOptimize(words);
+        if (tokenize)
+            benchmark::DoNotOptimize(countWords(bytes));
         (void)_;
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
@@ -182,8 +176,14 @@ void WriteFileBytesOnly(benchmark::State& state) {
 BENCHMARK(SaveProject)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteFileBytesOnly)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadProject)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
-BENCHMARK(TokenizeFileBytes)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadFileBytesOnly)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readFileBytes, TokenizeFileBytes, true)
+    ->Arg(400)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readFileBytes, ReadFileBytesOnly, false)
+    ->Arg(400)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
