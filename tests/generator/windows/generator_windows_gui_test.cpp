@@ -17,20 +17,11 @@
 #include "generator/windows/generator_window_ids.h"
 #include "objects/object_container.h"
 #include "objects/object_instance.h"
+#include "tests/generator/windows/generator_window_reading.h"
 #include "tests/qarvo/core_fixture.h"
 #include "ui/dialogs/ui_dialog_ids.h"
 
 namespace {
-
-std::string itemText(HWND dialog, int id) {
-    char text[256] = "";
-    GetDlgItemTextA(dialog, id, text, sizeof text);
-    return text;
-}
-
-HWND progressWindow() {
-    return FindWindowA(nullptr, "Generate Source");
-}
 
 class GeneratorWindowsTest : public CoreTest {
 protected:
