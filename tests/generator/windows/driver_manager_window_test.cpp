@@ -23,6 +23,7 @@
 #include "qarvo/layout/qarvo_sizer.h"
 #include "qarvo/windows/qarvo_form_window.h"
 #include "shell/state/program_state.h"
+#include "ui/dialogs/modal_dialog.h"
 #include "tests/support/scratch_window_test.h"
 #include "ui/messages/message_box_recorder.h"
 
@@ -127,6 +128,11 @@ struct SelectionVisit {
 };
 SelectionVisit* visit = nullptr;
 
+std::vector<int> helpTopics;
+void recordHelpTopic(int id) {
+    helpTopics.push_back(id);
+}
+
 void CALLBACK actInSelectSourceDrivers(HWND, UINT, UINT_PTR timer, DWORD) {
     HWND dialog = FindWindowA(nullptr, "Select Source Drivers");
     if (!dialog || !visit || !IsWindowVisible(dialog))
@@ -145,8 +151,10 @@ void CALLBACK actInSelectSourceDrivers(HWND, UINT, UINT_PTR timer, DWORD) {
         const BOOL on = SendMessageA(list, LB_GETSEL, WPARAM(index), 0) > 0 ? FALSE : TRUE;
         SendMessageA(list, LB_SETSEL, on, LPARAM(index));
     }
-    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(visit->button, BN_CLICKED),
-                 LPARAM(GetDlgItem(dialog, visit->button)));
+    // Help first: it keeps the dialog open for the button that ends it.
+    for (int button : {IDC_DRIVER_HELP, visit->button})
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                     LPARAM(GetDlgItem(dialog, button)));
 }
 
 TEST_F(DriverManagerTest, SelectSourceDriversPreselectsExactNamesAndOkKeepsTheSelection) {
@@ -156,6 +164,7 @@ TEST_F(DriverManagerTest, SelectSourceDriversPreselectsExactNamesAndOkKeepsTheSe
     auto* target =
         new QarvoListBox(&host, new QarvoSizer(0, 0, 150, 150), WS_VISIBLE, nullptr, 148);
     const std::vector<std::string> all{"a - b.sdv", "app.sdv", "zed.sdv"};
+    const DialogHelpHandler previousHelp = setDialogHelpHandler(recordHelpTopic);
     const struct {
         std::vector<std::string> before;
         std::vector<std::string> preselected;
@@ -174,6 +183,7 @@ TEST_F(DriverManagerTest, SelectSourceDriversPreselectsExactNamesAndOkKeepsTheSe
         target->clear();
         for (const std::string& name : c.before)
             target->addString(name.c_str());
+        helpTopics.clear();
         SelectionVisit seen;
         seen.toggle = c.toggle;
         seen.button = c.button;
@@ -186,7 +196,9 @@ TEST_F(DriverManagerTest, SelectSourceDriversPreselectsExactNamesAndOkKeepsTheSe
         EXPECT_EQ(seen.listed, all);  // sorted, without drivers.drd and notes.txt
         EXPECT_EQ(seen.preselected, c.preselected) << c.before[0];
         EXPECT_EQ(listTexts(target->hwnd()), c.after) << c.before[0];
+        EXPECT_EQ(helpTopics, std::vector<int>{537});
     }
+    setDialogHelpHandler(previousHelp);
     EXPECT_FALSE(FindWindowA(nullptr, "Select Source Drivers"));
 }
 
