@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include "foundation/yxconvert.h"
+#include "objects/object_instance.h"
+#include "qarvo/core/qarvo_app.h"
 #include "qarvo/core/qarvo_event.h"
 #include "qarvo/dialogs/qarvo_common_dialog.h"
 #include "qarvo/draw/qarvo_font.h"
@@ -188,7 +191,9 @@ int SourceEditorWindow::onCommand(QarvoEvent& event) {
         newFile();
         return 1;
     case CMD_EDITOR_OPEN: {
-        std::string javaPattern = "*.java";
+        const std::string javaPattern =
+            "*" + (systemOptions ? toStdString(systemOptions->getProperty("SourceExtension"))
+                                 : std::string(".java"));
         const char* const filters[] = {"Java Source", javaPattern.c_str(), "All (*.*)", "*",
                                        nullptr};
         char chosen[QarvoCommonDialog::nameSize] = "";
@@ -237,6 +242,19 @@ int SourceEditorWindow::onCommand(QarvoEvent& event) {
         dialog.run();
         return 1;
     }
+    }
+    return 0;
+}
+
+int SourceEditorWindow::onActivate(QarvoEvent& event) {
+    const bool active = event.message == WM_ACTIVATE
+                            ? LOWORD(event.wParam) != WA_INACTIVE
+                            : event.message == WM_MDIACTIVATE && HWND(event.lParam) == hwnd();
+    QarvoWindow* main = qarvoApp ? qarvoApp->mainWindow() : nullptr;
+    HMENU menu = active && main && main->hwnd() ? GetMenu(main->hwnd()) : nullptr;
+    if (menu) {
+        for (UINT id : {CMD_EDITOR_UNDO, CMD_EDITOR_CUT, CMD_EDITOR_DELETE, CMD_EDITOR_PASTE})
+            EnableMenuItem(menu, id, MF_BYCOMMAND | MF_ENABLED);
     }
     return 0;
 }

@@ -37,6 +37,9 @@ public:
     const std::string& fileName() const { return fileName_; }
 
     LRESULT handleMessage(QarvoEvent& event) override;
+    // Becoming active enables Undo, Cut, Delete and Paste in the main window's menu, which the
+    // program then routes to this window.
+    int onActivate(QarvoEvent& event) override;
     int onCommand(QarvoEvent& event) override;
     int onClose(QarvoEvent& event) override;
     int onFocus(QarvoEvent& event) override;

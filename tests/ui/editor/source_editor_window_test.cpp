@@ -1,6 +1,7 @@
 // The source editor under Wine, on the rich edit and on the plain edit control: files in and
 // out byte for byte, the limit, failed saves, Find and Replace through their dialogs, and Exit
-// with changed text, the font of the system options.
+// with changed text, the font of the system options, Open's filter and the main window's edit
+// items.
 #include <windows.h>
 
 #include <richedit.h>
@@ -13,6 +14,8 @@
 #include "foundation/yxconvert.h"
 #include "objects/object_instance.h"
 #include "qarvo/dialogs/qarvo_dialog_script.h"
+#include "qarvo/layout/qarvo_sizer.h"
+#include "qarvo/windows/qarvo_form_window.h"
 #include "qarvo/system/qarvo_clipboard.h"
 #include "shell/state/program_state.h"
 #include "tests/support/scratch_window_test.h"
@@ -284,6 +287,58 @@ TEST_P(SourceEditorTest, TheChosenFontIsStoredAppliedAndUsedByTheNextWindow) {
     options_.setProperty("SrcEditorFont", YxCString(""), 0);
     SourceEditorWindow& plain = open(nullptr);
     EXPECT_EQ(controlFont(plain.editControl()), before);
+}
+
+TEST_P(SourceEditorTest, OpenOffersTheSourceExtensionAndLoadsTheChosenFile) {
+    options_.setProperty("SourceExtension", YxCString(".jav"));
+    SourceEditorWindow& editor = open(nullptr);
+    QarvoDialogScript script;
+    script.chooseFile(put("o.jav", "opened").c_str());
+    SendMessageA(editor.hwnd(), WM_COMMAND, CMD_EDITOR_OPEN, 0);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].kind, QarvoDialogKind::openFile);
+    EXPECT_STREQ(script.shown()[0].caption.c_str(), "Open File");
+    EXPECT_STREQ(script.shown()[0].text.c_str(), "*.jav");
+    EXPECT_EQ(editor.editControl().text(), "opened");
+    EXPECT_EQ(editor.fileName(), path("o.jav"));
+}
+
+TEST_P(SourceEditorTest, BecomingActiveEnablesTheMainWindowsEditItems) {
+    QarvoFormWindow main(nullptr, new QarvoSizer(0, 0, 200, 100), WS_OVERLAPPEDWINDOW, "Main", 0);
+    HMENU bar = CreateMenu();
+    HMENU edit = CreatePopupMenu();
+    const UINT items[] = {CMD_EDITOR_UNDO, CMD_EDITOR_CUT, CMD_EDITOR_COPY, CMD_EDITOR_PASTE,
+                          CMD_EDITOR_DELETE};
+    for (UINT id : items)
+        AppendMenuA(edit, MF_STRING, id, "item");
+    AppendMenuA(bar, MF_POPUP, UINT_PTR(edit), "&Edit");
+    SetMenu(main.hwnd(), bar);
+    app_->setMainWindow(&main);
+    SourceEditorWindow& editor = open(nullptr);
+    const auto enabledItems = [&] {
+        std::vector<UINT> enabled;
+        for (UINT id : items) {
+            if (!(GetMenuState(bar, id, MF_BYCOMMAND) & MF_GRAYED))
+                enabled.push_back(id);
+        }
+        return enabled;
+    };
+    const struct {
+        WPARAM state;
+        std::vector<UINT> enabled;
+    } cases[] = {
+        {WA_INACTIVE, {}},
+        {WA_ACTIVE, {CMD_EDITOR_UNDO, CMD_EDITOR_CUT, CMD_EDITOR_PASTE, CMD_EDITOR_DELETE}},
+        {WA_CLICKACTIVE, {CMD_EDITOR_UNDO, CMD_EDITOR_CUT, CMD_EDITOR_PASTE, CMD_EDITOR_DELETE}},
+    };
+    for (const auto& c : cases) {
+        for (UINT id : items)
+            EnableMenuItem(bar, id, MF_BYCOMMAND | MF_GRAYED);
+        SendMessageA(editor.hwnd(), WM_ACTIVATE, c.state, 0);
+        EXPECT_EQ(enabledItems(), c.enabled) << c.state;
+    }
+    app_->setMainWindow(nullptr);
+    close();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothControls, SourceEditorTest,
