@@ -1,5 +1,7 @@
 // Win32 build: the generator's windows. A run (and the runs nested in it) shows the progress
-// window from the moment it disables its owner until it enables it again; GenOptions opens the
+// window from the moment it disables its owner until it enables it again, and keeps the
+// program's work windows (designer frames, Object Manager, Project Manager) disabled as a modal
+// dialog does; GenOptions opens the
 // Generation Options dialog and the "User Input" prompt over it; the source editor is the
 // shell's editor window.
 #include <windows.h>
@@ -13,6 +15,7 @@
 #include "generator/windows/generation_options_dialog.h"
 #include "generator/windows/generation_progress_window.h"
 #include "objects/object_instance.h"
+#include "ui/common/modal_nesting.h"
 #include "ui/dialogs/prompt_window.h"
 #include "ui/dialogs/ui_dialog_ids.h"
 #include "ui/editor/source_editor_window.h"
@@ -83,11 +86,14 @@ public:
         if (owner) {
             EnableWindow(static_cast<HWND>(owner), enable ? TRUE : FALSE);
         }
-        if (!enable && runDepth_++ == 0)
+        if (!enable && runDepth_++ == 0) {
+            workWindowsOff_.reset(new ModalRun);
             progress_.reset(
                 new GenerationProgressWindow(QarvoWindow::fromHandle(static_cast<HWND>(owner))));
-        else if (enable && runDepth_ > 0 && --runDepth_ == 0)
+        } else if (enable && runDepth_ > 0 && --runDepth_ == 0) {
             progress_.reset();
+            workWindowsOff_.reset();
+        }
     }
 
     // The shell's source editor window, when it is open.
@@ -113,6 +119,8 @@ private:
 
     HWND mainWindow_;
     std::unique_ptr<GenerationProgressWindow> progress_;
+    // The work windows stay disabled from the start of the outermost run to its end.
+    std::unique_ptr<ModalRun> workWindowsOff_;
     int runDepth_ = 0;
 };
 

@@ -46,6 +46,12 @@ bool useRichEdit(EditorControlKind kind) {
     return kind == EditorControlKind::automatic && richEditUsable();
 }
 
+void messageBeep() {
+    MessageBeep(MB_OK);
+}
+
+EditorBeep editorBeep = messageBeep;
+
 }  // namespace
 
 SourceEditControl::SourceEditControl(QarvoWindow* parent, size_t maxLength, EditorControlKind kind)
@@ -68,11 +74,17 @@ LRESULT SourceEditControl::handleMessage(QarvoEvent& event) {
     return QarvoControl::handleMessage(event);
 }
 
+EditorBeep setEditorBeep(EditorBeep beep) {
+    const EditorBeep previous = editorBeep;
+    editorBeep = beep ? beep : messageBeep;
+    return previous;
+}
+
 int SourceEditControl::loadFile(const char* path) {
     std::string bytes;
     const SourceFileLoad result = readSourceFile(path ? path : "", maxLength_, bytes);
     if (result == SourceFileLoad::TooLarge)
-        MessageBeep(MB_OK);
+        editorBeep();
     if (result != SourceFileLoad::Loaded)
         return 0;
     setText(bytes);

@@ -15,6 +15,11 @@
 // the text's offsets.
 bool richEditUsable();
 
+// What the control does when a file is over its limit: MessageBeep, unless a test counts the
+// beeps instead. Answers the one it replaces; null puts MessageBeep back.
+using EditorBeep = void (*)();
+EditorBeep setEditorBeep(EditorBeep beep);
+
 // Which control to make: the rich edit control when usable, or always the plain edit control.
 enum class EditorControlKind { automatic, plain };
 

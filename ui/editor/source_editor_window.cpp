@@ -2,9 +2,16 @@
 
 #include <windows.h>
 
+#include "foundation/yxconvert.h"
+#include "objects/object_instance.h"
+#include "qarvo/core/qarvo_app.h"
 #include "qarvo/core/qarvo_event.h"
 #include "qarvo/dialogs/qarvo_common_dialog.h"
+#include "qarvo/draw/qarvo_font.h"
 #include "qarvo/system/qarvo_clipboard.h"
+#include "shell/state/program_state.h"
+#include "ui/common/dialog_units.h"
+#include "ui/editor/editor_font_option.h"
 #include "ui/editor/editor_message_ids.h"
 #include "ui/editor/editor_resource_ids.h"
 #include "ui/editor/find_dialogs.h"
@@ -20,6 +27,14 @@ constexpr const char* kTitlePrefix = "Velsant Source Editor - ";
 constexpr unsigned msgCannotOpenFile = 138;
 const char* const kAllFilesFilters[] = {"All (*.*)", "*.*", nullptr};
 
+int screenPixelsPerInch() {
+    HDC screen = GetDC(nullptr);
+    const int perInch = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    if (screen)
+        ReleaseDC(nullptr, screen);
+    return perInch;
+}
+
 }  // namespace
 
 SourceEditorWindow::SourceEditorWindow(QarvoWindow* parent, const char* caption,
@@ -31,6 +46,7 @@ SourceEditorWindow::SourceEditorWindow(QarvoWindow* parent, const char* caption,
     if (HMENU menu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDM_SOURCE_EDITOR)))
         SetMenu(hwnd(), menu);
     control_ = new SourceEditControl(this, kSourceEditorLimit, kind);
+    setFont(false);
     control_->setTextLimit(kSourceEditorLimit);
     loadFile(filePath);
     const int width = GetSystemMetrics(SM_CXSCREEN);
@@ -44,6 +60,9 @@ SourceEditorWindow::SourceEditorWindow(QarvoWindow* parent, const char* caption,
 }
 
 SourceEditorWindow::~SourceEditorWindow() {
+    // The control may outlive this object's font for a moment: let it go first.
+    if (font_ && control_ && IsWindow(control_->hwnd()))
+        SendMessageA(control_->hwnd(), WM_SETFONT, 0, FALSE);
     delete clipboard_;
     if (sourceEditorWindow == this)
         sourceEditorWindow = nullptr;
@@ -119,6 +138,28 @@ void SourceEditorWindow::exitEditor() {
     DestroyWindow(hwnd());  // auto-delete: the object goes with its window
 }
 
+void SourceEditorWindow::setFont(bool redraw) {
+    EditorFont stored;
+    if (!editorFontFromOptions(systemOptions, stored))
+        return;
+    std::unique_ptr<QarvoFont> font(
+        new QarvoFont(stored.face.c_str(),
+                      fontHeightForPoints(stored.points, screenPixelsPerInch()), stored.weight));
+    SendMessageA(control_->hwnd(), WM_SETFONT, WPARAM(font->handle()), redraw ? TRUE : FALSE);
+    InvalidateRect(control_->hwnd(), nullptr, TRUE);
+    font_ = std::move(font);  // the font it replaces is no longer in use
+}
+
+void SourceEditorWindow::chooseFont() {
+    const QarvoFontChoice choice =
+        QarvoCommonDialog::chooseFont(this, QarvoColour(0, 0, 0), nullptr);
+    std::unique_ptr<QarvoFont> chosen(choice.font);
+    if (!choice.ok || !chosen || !systemOptions)
+        return;
+    storeEditorFont(*systemOptions, chosen->faceName(), chosen->pointSize(), chosen->weight());
+    setFont(true);
+}
+
 void SourceEditorWindow::updateMenu(HMENU menu) {
     size_t start = 0, end = 0;
     control_->getSelection(start, end);
@@ -150,7 +191,9 @@ int SourceEditorWindow::onCommand(QarvoEvent& event) {
         newFile();
         return 1;
     case CMD_EDITOR_OPEN: {
-        std::string javaPattern = "*.java";
+        const std::string javaPattern =
+            "*" + (systemOptions ? toStdString(systemOptions->getProperty("SourceExtension"))
+                                 : std::string(".java"));
         const char* const filters[] = {"Java Source", javaPattern.c_str(), "All (*.*)", "*",
                                        nullptr};
         char chosen[QarvoCommonDialog::nameSize] = "";
@@ -183,6 +226,9 @@ int SourceEditorWindow::onCommand(QarvoEvent& event) {
     case CMD_EDITOR_UNDO:
         control_->undo();
         return 1;
+    case CMD_EDITOR_FONT:
+        chooseFont();
+        return 1;
     case CMD_EDITOR_FIND: {
         FindDialog dialog(this, IDD_EDITOR_FIND);
         dialog.run();
@@ -196,6 +242,19 @@ int SourceEditorWindow::onCommand(QarvoEvent& event) {
         dialog.run();
         return 1;
     }
+    }
+    return 0;
+}
+
+int SourceEditorWindow::onActivate(QarvoEvent& event) {
+    const bool active = event.message == WM_ACTIVATE
+                            ? LOWORD(event.wParam) != WA_INACTIVE
+                            : event.message == WM_MDIACTIVATE && HWND(event.lParam) == hwnd();
+    QarvoWindow* main = qarvoApp ? qarvoApp->mainWindow() : nullptr;
+    HMENU menu = active && main && main->hwnd() ? GetMenu(main->hwnd()) : nullptr;
+    if (menu) {
+        for (UINT id : {CMD_EDITOR_UNDO, CMD_EDITOR_CUT, CMD_EDITOR_DELETE, CMD_EDITOR_PASTE})
+            EnableMenuItem(menu, id, MF_BYCOMMAND | MF_ENABLED);
     }
     return 0;
 }

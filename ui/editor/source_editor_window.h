@@ -2,6 +2,7 @@
 // File, Edit and Search menus; every operation that drops the text asks first (queryClose).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "qarvo/core/qarvo_string.h"
@@ -9,6 +10,7 @@
 #include "ui/editor/source_edit_control.h"
 
 class QarvoClipboard;
+class QarvoFont;
 
 // The largest file the editor window loads, its closing NUL included.
 constexpr size_t kSourceEditorLimit = 983040;
@@ -27,11 +29,17 @@ public:
     int queryClose();
     int save();
     int saveAs();
+    // The font of the system options' "SrcEditorFont" on the control; with an empty face the
+    // control keeps the font it has.
+    void setFont(bool redraw);
 
     SourceEditControl& editControl() { return *control_; }
     const std::string& fileName() const { return fileName_; }
 
     LRESULT handleMessage(QarvoEvent& event) override;
+    // Becoming active enables Undo, Cut, Delete and Paste in the main window's menu, which the
+    // program then routes to this window.
+    int onActivate(QarvoEvent& event) override;
     int onCommand(QarvoEvent& event) override;
     int onClose(QarvoEvent& event) override;
     int onFocus(QarvoEvent& event) override;
@@ -46,10 +54,13 @@ private:
     void setTitle(const std::string& name);
     void updateMenu(HMENU menu);
     void exitEditor();
+    void chooseFont();
 
     std::string fileName_;
     SourceEditControl* control_ = nullptr;
     QarvoClipboard* clipboard_ = nullptr;
+    // The control's font while it uses one of the options.
+    std::unique_ptr<QarvoFont> font_;
 };
 
 // The shell's editor window, or null; every editor window clears it when it goes.

@@ -17,20 +17,12 @@
 #include "generator/windows/generator_window_ids.h"
 #include "objects/object_container.h"
 #include "objects/object_instance.h"
+#include "tests/generator/windows/generator_window_reading.h"
 #include "tests/qarvo/core_fixture.h"
+#include "ui/common/modal_nesting.h"
 #include "ui/dialogs/ui_dialog_ids.h"
 
 namespace {
-
-std::string itemText(HWND dialog, int id) {
-    char text[256] = "";
-    GetDlgItemTextA(dialog, id, text, sizeof text);
-    return text;
-}
-
-HWND progressWindow() {
-    return FindWindowA(nullptr, "Generate Source");
-}
 
 class GeneratorWindowsTest : public CoreTest {
 protected:
@@ -101,6 +93,28 @@ TEST_F(GeneratorWindowsTest, ARunShowsOneProgressWindowWithItsFileSpinnerAndCanc
     EXPECT_FALSE(IsWindow(window));
 }
 
+std::vector<bool> workWindowCalls;
+void recordWorkWindows(bool enable) {
+    workWindowCalls.push_back(enable);
+}
+
+TEST_F(GeneratorWindowsTest, ARunKeepsTheWorkWindowsDisabledFromItsStartToItsEnd) {
+    workWindowCalls.clear();
+    const ModalWindowsHook previous = setModalWindowsHook(recordWorkWindows);
+    RunContext run;
+    generatorUi().enableWindows(nullptr, false);
+    EXPECT_EQ(workWindowCalls, std::vector<bool>{false});
+    // A nested run, and a dialog that the driver opens, leave them as they are.
+    generatorUi().enableWindows(nullptr, false);
+    { ModalRun dialog; }
+    generatorUi().enableWindows(nullptr, true);
+    EXPECT_EQ(workWindowCalls, std::vector<bool>{false});
+    generatorUi().enableWindows(nullptr, true);
+    EXPECT_EQ(workWindowCalls, (std::vector<bool>{false, true}));
+    EXPECT_EQ(modalDepth(), 0);
+    setModalWindowsHook(previous);
+}
+
 TEST_F(GeneratorWindowsTest, OptionsOnAnEmptyArrayOpenInCompleteModeAndOkStoresTheDefault) {
     addWindow("tools");
     std::vector<std::string> options;
@@ -162,7 +176,6 @@ void CALLBACK pressOptionsOk(HWND, UINT, UINT_PTR timer, DWORD) {
 
 TEST_F(GeneratorWindowsTest, GenOptionsThroughTheSeamOpensTheDialogOverTheProgressWindow) {
     RunContext run;  // the active run, whose progress the window shows
-    GenerationProgress& progress = run.progress;
     generatorUi().enableWindows(nullptr, false);
     std::vector<std::string> options;
     const UINT_PTR timer = SetTimer(nullptr, 0, 20, pressOptionsOk);
