@@ -14,6 +14,7 @@
 #include "qarvo/controls/qarvo_edits.h"
 #include "qarvo/controls/qarvo_list_controls.h"
 #include "qarvo/draw/qarvo_bitmap.h"
+#include "qarvo/draw/qarvo_font.h"
 #include "qarvo/layout/qarvo_sizer.h"
 #include "qarvo/system/qarvo_screen.h"
 #include "testrun/control_ids.h"
@@ -59,7 +60,8 @@ uint32_t kindStyle(int kind, uint32_t bits, ObjectInstance* object) {
 
 }  // namespace
 
-QarvoWindow* TestWindow::buildLiveControls(ObjectContainer* controls, QarvoWindow* parent) {
+QarvoWindow* TestWindow::buildLiveControls(ObjectContainer* controls, QarvoWindow* parent,
+                                           QarvoFont* font, ClickTargets& clicks) {
     if (!controls || !parent) {
         return nullptr;
     }
@@ -196,7 +198,10 @@ QarvoWindow* TestWindow::buildLiveControls(ObjectContainer* controls, QarvoWindo
         if (!control) {
             continue;
         }
-        commands_[id] = CommandTarget{child, "clicked"};
+        clicks[id] = child;
+        if (font && control->hwnd()) {
+            SendMessageA(control->hwnd(), WM_SETFONT, WPARAM(font->handle()), TRUE);
+        }
         if (!focus && has(styleText, "WS_TABSTOP")) {
             focus = control;
         }
