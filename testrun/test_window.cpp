@@ -36,6 +36,7 @@
 #include "testrun/testrun_message_ids.h"
 #include "testrun/text_escapes.h"
 #include "qarvo/draw/qarvo_icon.h"
+#include "qarvo/format/qarvo_format.h"
 #include "ui/messages/message_box.h"
 #include "ui/system/window_routines.h"
 

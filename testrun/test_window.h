@@ -22,7 +22,9 @@ class ObjectContainer;
 class ObjectInstance;
 class PropertyValue;
 class QarvoFont;
+class QarvoFormat;
 class QarvoIcon;
+class QarvoSizer;
 class QarvoWindow;
 class RadioGroup;
 class StandardStatusLine;
@@ -72,6 +74,8 @@ private:
     // and records which object each id clicks. Answers the control to focus, or null.
     QarvoWindow* buildLiveControls(ObjectContainer* controls, QarvoWindow* parent, QarvoFont* font,
                                    ClickTargets& clicks);
+    QarvoWindow* buildFormattedEdit(ObjectInstance* child, QarvoWindow* parent, QarvoSizer* sizer,
+                                    uint32_t bits, int id, const char* text);
     void buildStaticIcons();
     void setWindowIcon();
     void buildToolBarPictures(ObjectInstance* bar, QarvoWindow* live);
@@ -99,8 +103,9 @@ private:
     // Commands of the window's controls by id: ids of 3000 and above and the explicit ones alike.
     std::map<int, CommandTarget> commands_;
     std::vector<std::unique_ptr<RadioGroup>> radioGroups_;
-    // Each formatted edit field keeps its text in its own buffer.
+    // Each formatted edit field keeps its text in its own buffer, and its own format.
     std::vector<std::unique_ptr<QarvoString>> fieldTexts_;
+    std::vector<std::unique_ptr<QarvoFormat>> fieldFormats_;
 };
 
 // Opens the application's main window: message 113 and null when "MainWindow" names no object.

@@ -420,6 +420,42 @@ TEST_F(LiveWindowTest, ControlsTakeTheFontOfTheirWindowAndArePlacedInItsUnits) {
     }
 }
 
+TEST_F(LiveWindowTest, EditsWithoutOneLineOrSeveralShowTheirTextThroughTheirPicture) {
+    struct Case {
+        const char* multiLine;
+        const char* formatType;  // null: none
+        const char* picture;
+        const char* guides;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"", "qStringEdit", "999-AA", "Y", "", "___-__"},
+        {"", "qStringEdit", "999-AA", "N", "12", "12"},
+        {"", "qIntEdit", "#,##0", "N", "1234", "1,234"},
+        {"", nullptr, "#,##0.00", "N", "1234.5", "1,234.50"},
+        {"", "qLongEdit", "", "N", "77", "77"},
+        // One line comes first: a plain edit line shows the text as it stands.
+        {"N", "qStringEdit", "999-AA", "Y", "", ""},
+        {"N", "qIntEdit", "#,##0", "N", "1234", "1234"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ObjectInstance* field = main_->container("Controls")->addNew("Edit", "Field");
+        field->setProperty("MultiLine", c.multiLine);
+        field->setProperty("FormatType", c.formatType ? c.formatType : "");
+        field->setProperty("FormatPicture", c.picture);
+        field->setProperty("Guides", c.guides);
+        field->setProperty("Text", c.text);
+        setBounds(field, 4, 4, 80, 12);
+        TestWindow* live = openMain();
+        ASSERT_NE(live, nullptr);
+        char shown[64] = {};
+        GetWindowTextA(GetDlgItem(live->clientPane()->hwnd(), 3000), shown, sizeof shown);
+        EXPECT_STREQ(shown, c.shown) << c.picture << " " << c.text;
+        TearDown();
+    }
+}
+
 TEST_F(LiveWindowTest, ClientPanesAndPanesTakeTheirColourOrTheDefaultOfTheirKind) {
     struct Case {
         const char* isA;         // of the main object
