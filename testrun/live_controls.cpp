@@ -14,6 +14,8 @@
 #include "qarvo/controls/qarvo_edits.h"
 #include "qarvo/controls/qarvo_list_controls.h"
 #include "qarvo/draw/qarvo_bitmap.h"
+#include "qarvo/draw/qarvo_font.h"
+#include "qarvo/format/qarvo_format.h"
 #include "qarvo/layout/qarvo_sizer.h"
 #include "qarvo/system/qarvo_screen.h"
 #include "testrun/control_ids.h"
@@ -59,7 +61,25 @@ uint32_t kindStyle(int kind, uint32_t bits, ObjectInstance* object) {
 
 }  // namespace
 
-QarvoWindow* TestWindow::buildLiveControls(ObjectContainer* controls, QarvoWindow* parent) {
+// A field with a picture: a string picture for "qStringEdit", a numeric one for every other
+// kind. The field shows its caption through the format; each field has its own buffer.
+QarvoWindow* TestWindow::buildFormattedEdit(ObjectInstance* child, QarvoWindow* parent,
+                                            QarvoSizer* sizer, uint32_t bits, int id,
+                                            const char* text) {
+    const unsigned flags = child->getProperty("Guides") == "Y" ? unsigned(FLD_SHOWGUIDES) : 0u;
+    const std::string picture = textOf(child, "FormatPicture");
+    if (child->getProperty("FormatType") == "qStringEdit") {
+        fieldFormats_.emplace_back(new QarvoPictureFormat(flags, picture.c_str()));
+    } else {
+        fieldFormats_.emplace_back(new QarvoNumberFormat(flags, picture.c_str(), 0));
+    }
+    fieldTexts_.emplace_back(new QarvoString(text));
+    return new QarvoFormattedEdit(parent, sizer, bits, id, fieldTexts_.back().get(),
+                                  fieldFormats_.back().get(), flags);
+}
+
+QarvoWindow* TestWindow::buildLiveControls(ObjectContainer* controls, QarvoWindow* parent,
+                                           QarvoFont* font, ClickTargets& clicks) {
     if (!controls || !parent) {
         return nullptr;
     }
@@ -98,10 +118,7 @@ QarvoWindow* TestWindow::buildLiveControls(ObjectContainer* controls, QarvoWindo
                 control =
                     new qEditBox(parent, sizer, bits | ES_WANTRETURN | ES_MULTILINE, text, id);
             } else {
-                fieldTexts_.emplace_back(new QarvoString(text));
-                control = new QarvoFormattedEdit(parent, sizer, bits, id, fieldTexts_.back().get(),
-                                                 nullptr, 0);
-                control->setText(text);
+                control = buildFormattedEdit(child, parent, sizer, bits, id, text);
             }
             if (QarvoEdit* edit = dynamic_cast<QarvoEdit*>(control)) {
                 const int length = child->getIntProperty("Length");
@@ -196,7 +213,10 @@ QarvoWindow* TestWindow::buildLiveControls(ObjectContainer* controls, QarvoWindo
         if (!control) {
             continue;
         }
-        commands_[id] = CommandTarget{child, "clicked"};
+        clicks[id] = child;
+        if (font && control->hwnd()) {
+            SendMessageA(control->hwnd(), WM_SETFONT, WPARAM(font->handle()), TRUE);
+        }
         if (!focus && has(styleText, "WS_TABSTOP")) {
             focus = control;
         }

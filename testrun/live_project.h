@@ -11,6 +11,8 @@
 #include "objects/style_table.h"
 #include "testrun/menu_tree.h"
 
+class TestFrame;
+
 struct LiveProject {
     ObjectInstance* project = nullptr;  // the loaded project's root; lives until the program ends
     StyleTable styles;
@@ -24,4 +26,6 @@ struct LiveProject {
     bool* pendingGone = nullptr;
     // Object files loaded for responses that open a window of another file.
     std::vector<std::unique_ptr<ObjectInstance>> externalTrees;
+    // The program's plain frame when one was opened; deleted at the end of the run.
+    TestFrame* testFrame = nullptr;
 };

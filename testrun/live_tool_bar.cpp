@@ -1,6 +1,7 @@
 #include "testrun/live_tool_bar.h"
 
 #include "qarvo/draw/qarvo_bitmap.h"
+#include "objects/object_instance.h"
 #include "testrun/test_window.h"
 
 LiveToolBar::LiveToolBar(QarvoWindow* parent, QarvoSizer* sizer, QarvoBitmap* strip,
@@ -16,5 +17,15 @@ LiveToolBar::~LiveToolBar() {
 }
 
 int LiveToolBar::onCommand(QarvoEvent& event) {
-    return test_ ? test_->onCommand(event) : 0;
+    if (!test_) {
+        return 0;
+    }
+    // A click of one of the bar's controls runs its object's event; buttons and every other
+    // notification go to the window.
+    const auto click = clicks_.find(LOWORD(event.wParam));
+    if (click != clicks_.end() && HIWORD(event.wParam) == 0) {
+        test_->runResponse(click->second->findProperty("clicked"));
+        return 1;
+    }
+    return test_->onCommand(event);
 }

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "foundation/yxcompare.h"
+
 namespace {
 
 long dimensionOf(std::string_view text) {
@@ -25,4 +27,17 @@ TableSize tableSizeOf(std::string_view rowsText, std::string_view colsText) {
         size = {kDefaultTableDimension, kDefaultTableDimension};
     }
     return size;
+}
+
+int tableMoveDirectionOf(std::string_view text) {
+    static const struct {
+        const char* name;
+        int direction;
+    } kDirections[] = {{"Left", 0}, {"Right", 1}, {"Up", 2}, {"None", 4}};
+    for (const auto& entry : kDirections) {
+        if (yxNamesEqual(text, entry.name)) {
+            return entry.direction;
+        }
+    }
+    return kKeepMoveDirection;
 }

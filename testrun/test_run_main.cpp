@@ -16,6 +16,7 @@
 #include "testrun/live_project.h"
 #include "testrun/live_vocabulary.h"
 #include "testrun/project_loading.h"
+#include "testrun/test_frame.h"
 #include "testrun/test_window.h"
 #include "ui/messages/message_box.h"
 
@@ -80,6 +81,7 @@ void runProject(const TestCommandLine& line, const std::string& projectPath) {
         qarvoApp->run();
     }
     setApplicationMainWindow(nullptr);
+    delete run.testFrame;
 }
 
 }  // namespace

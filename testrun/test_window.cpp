@@ -28,12 +28,17 @@
 #include "testrun/live_project.h"
 #include "testrun/object_text.h"
 #include "testrun/live_image_loop.h"
+#include "testrun/live_table.h"
 #include "testrun/live_tool_bar.h"
+#include "testrun/static_icon_pane.h"
 #include "testrun/live_windows.h"
 #include "testrun/menu_tree.h"
 #include "testrun/testrun_message_ids.h"
 #include "testrun/text_escapes.h"
+#include "qarvo/draw/qarvo_icon.h"
+#include "qarvo/format/qarvo_format.h"
 #include "ui/messages/message_box.h"
+#include "ui/system/window_routines.h"
 
 namespace {
 
@@ -48,6 +53,26 @@ bool isYes(ObjectInstance* object, const char* name) {
 
 bool isNo(ObjectInstance* object, const char* name) {
     return object->getProperty(name) == "N";
+}
+
+bool fileExists(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The colour of a "Color" text; false when the text is empty.
+bool colourOf(ObjectInstance* object, QarvoColour& colour) {
+    const std::string text = textOf(object, "Color");
+    if (text.empty()) {
+        return false;
+    }
+    const RgbColour rgb = parseColor(text.c_str());
+    colour = QarvoColour(RGB(rgb.red, rgb.green, rgb.blue));
+    return true;
+}
+
+HFONT handleOf(QarvoFont* font) {
+    return font ? static_cast<HFONT>(font->handle()) : nullptr;
 }
 
 QarvoPoint toPixels(int x, int y, QarvoSize base) {
@@ -67,7 +92,10 @@ TestWindow::TestWindow(LiveProject& run, TestWindow* parent, ObjectInstance* obj
     _chdir(run_.workingDirectory.c_str());
     isDialog_ = object_->getProperty("isA") == "Dialog";
     isChild_ = decision.isChild;
-    baseUnits_ = QarvoDialogUnits::baseUnits(parent_ ? parent_->window() : nullptr);
+    font_.reset(fontFromProperties(object_));
+    // A window opened from another one is measured in its own font at once; the main window
+    // first in the system's units, then again once it exists.
+    baseUnits_ = QarvoDialogUnits::baseUnitsOf(parent_ ? handleOf(font_.get()) : nullptr);
 
     QarvoRect rect = designedRect(object_);
     if (decision.shiftByParent && parent_ && parent_->window()) {
@@ -79,9 +107,10 @@ TestWindow::TestWindow(LiveProject& run, TestWindow* parent, ObjectInstance* obj
     const uint32_t style = liveWindowStyle(styleBits, isDialog_, isYes(object_, "Resizable"),
                                            isNo(object_, "Resizable"));
     createWindow(rect, style);
+    setWindowIcon();
     if (!parent_ && !isChild_) {
         // The main window is measured again with the units of its own font.
-        baseUnits_ = QarvoDialogUnits::baseUnits(window_);
+        baseUnits_ = QarvoDialogUnits::baseUnitsOf(handleOf(font_.get()));
         const QarvoRect measured = designedRect(object_);
         MoveWindow(window_->hwnd(), measured.left(), measured.top(), measured.width(),
                    measured.height(), TRUE);
@@ -104,10 +133,16 @@ TestWindow::TestWindow(LiveProject& run, TestWindow* parent, ObjectInstance* obj
     window_->sizer()->rearrange();
     if (clientPane_) {
         buildPanes();
-        QarvoWindow* focus = buildLiveControls(object_->container("Controls"), clientPane_);
+        ClickTargets clicks;
+        QarvoWindow* focus =
+            buildLiveControls(object_->container("Controls"), clientPane_, font_.get(), clicks);
+        for (const auto& click : clicks) {
+            commands_[click.first] = CommandTarget{click.second, "clicked"};
+        }
         if (focus && focus->hwnd()) {
             SetFocus(focus->hwnd());
         }
+        buildStaticIcons();
         clientPane_->sizer()->rearrange();
         if (clientPane_ != window_) {
             clientPane_->show(SW_SHOWNORMAL);
@@ -119,6 +154,8 @@ TestWindow::TestWindow(LiveProject& run, TestWindow* parent, ObjectInstance* obj
 
 TestWindow::~TestWindow() {
     radioGroups_.clear();
+    // The window is destroyed by now; the icon it showed may go.
+    icon_.reset();
     if (gone_) {
         *gone_ = true;
     }
@@ -263,6 +300,8 @@ void TestWindow::buildClientPane() {
             clientPane_ = new LivePane(window_, this,
                                        new QarvoRelativeSizer(qarvoPlaceFill, 0, window_->sizer()),
                                        bits | WS_CHILD | WS_VISIBLE);
+            QarvoColour own;
+            clientPane_->setBackColour(colourOf(pane, own) ? own : defaultBackground());
             break;
         }
     }
@@ -278,9 +317,43 @@ void TestWindow::buildClientPane() {
                                        new QarvoRelativeSizer(qarvoPlaceFill, 0, window_->sizer()),
                                        WS_CHILD | WS_VISIBLE);
         }
+        QarvoColour own;
+        clientPane_->setBackColour(colourOf(object_, own) ? own : defaultBackground());
     }
-    clientPane_->setBackColour(QarvoColour(isDialog_ ? kDialogGrey : GetSysColor(COLOR_WINDOW)));
     window_->sizer()->rearrange();
+}
+
+QarvoColour TestWindow::defaultBackground() const {
+    return QarvoColour(isDialog_ ? kDialogGrey : GetSysColor(COLOR_WINDOW));
+}
+
+void TestWindow::setWindowIcon() {
+    const std::string file = textOf(object_, "IconFile");
+    if (file.empty() || !fileExists(file)) {
+        return;
+    }
+    icon_.reset(new QarvoIcon(file.c_str()));
+    if (icon_->handle()) {
+        window_->setIcon(icon_.get());
+    }
+}
+
+void TestWindow::buildStaticIcons() {
+    ObjectContainer* controls = object_->container("Controls");
+    for (unsigned i = 0; i < controls->count(); ++i) {
+        ObjectInstance* child = controls->at(i);
+        const std::string file = textOf(child, "IconFile");
+        if (!yxNamesEqual(textOf(child, "isA"), "StaticIcon") || file.empty() ||
+            !fileExists(file)) {
+            continue;
+        }
+        const QarvoPoint at =
+            toPixels(child->getIntProperty("X", 1), child->getIntProperty("Y", 1), baseUnits_);
+        new StaticIconPane(clientPane_,
+                           new QarvoSizer(at.x, at.y, child->getIntProperty("W", 0),
+                                          child->getIntProperty("H", 0)),
+                           new QarvoIcon(file.c_str()), clientPane_->backColour());
+    }
 }
 
 void TestWindow::showByDisplayMode() {
@@ -396,6 +469,17 @@ void TestWindow::buildPanes() {
             picture->loadPicture(textOf(pane, "BitmapFile").c_str(),
                                  isYes(pane, "StretchToFit") ? 1 : 0, 1);
             picture->show(SW_SHOWNORMAL);
+        } else if (is("Table")) {
+            // A border when the object asks for one; without "HasBorder", when its Style names one.
+            const bool border = pane->findProperty("HasBorder")
+                                    ? isYes(pane, "HasBorder")
+                                    : textOf(pane, "Style").find("BORDER") != std::string::npos;
+            QarvoSizer* placement = isYes(pane, "SizeWithParent")
+                                        ? static_cast<QarvoSizer*>(new QarvoRelativeSizer(
+                                              qarvoPlaceFill, 0, clientPane_->sizer()))
+                                        : new QarvoSizer(rect);
+            new LiveTable(clientPane_, placement, WS_CHILD | WS_VISIBLE | (border ? WS_BORDER : 0),
+                          pane, this);
         } else if (is("ImageLoop") && !isNo(pane, "Visible")) {
             LiveImageLoop* loop =
                 new LiveImageLoop(clientPane_, new QarvoSizer(rect.left(), rect.top(), w0, h0),
@@ -410,6 +494,10 @@ void TestWindow::buildPanes() {
                     bits |= WS_BORDER;
             }
             LivePane* live = new LivePane(clientPane_, this, new QarvoSizer(rect), bits | WS_CHILD);
+            QarvoColour own;
+            if (colourOf(pane, own)) {
+                live->setBackColour(own);
+            }
             live->show(isNo(pane, "Visible") ? SW_HIDE : SW_SHOWNORMAL);
         }
     }
@@ -543,7 +631,28 @@ void TestWindow::buildToolBar(ObjectInstance* bar) {
     for (const RadioGroupRange& range : radioGroupsOf(radios)) {
         live->adoptRadioGroup(new RadioGroup(AdoptedByBar{}, live, range.firstId, range.lastId));
     }
+    // The bar's own controls click the objects of its "Controls"; their ids may equal those of
+    // the window's controls, so the bar keeps them apart.
+    ClickTargets clicks;
+    buildLiveControls(bar->container("Controls"), live, nullptr, clicks);
+    live->setClickTargets(std::move(clicks));
+    buildToolBarPictures(bar, live);
+    toolBar_ = live;
     live->show(SW_SHOWNORMAL);
+}
+
+void TestWindow::buildToolBarPictures(ObjectInstance* bar, QarvoWindow* live) {
+    ObjectContainer* pictures = bar->container("Bitmaps");
+    for (unsigned i = 0; i < pictures->count(); ++i) {
+        ObjectInstance* item = pictures->at(i);
+        const QarvoPoint at =
+            toPixels(item->getIntProperty("X", 1), item->getIntProperty("Y", 1), baseUnits_);
+        PictureControl* picture = new PictureControl(
+            live,
+            new QarvoSizer(at.x, at.y, item->getIntProperty("W", 0), item->getIntProperty("H", 0)));
+        picture->loadPicture(textOf(item, "BitmapFile").c_str(),
+                             isYes(item, "StretchToFit") ? 1 : 0, 1);
+    }
 }
 
 int TestWindow::onMenuSelect(QarvoEvent& event) {

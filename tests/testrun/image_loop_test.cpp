@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/yxstring.h"
 #include "testrun/image_loop_names.h"
 #include "testrun/table_size.h"
 
@@ -77,6 +78,28 @@ TEST(TableSize, DimensionsAreClampedAndAMissingOneKeepsTheDefault) {
         EXPECT_EQ(size.cols, c.expectedCols) << c.rows << " x " << c.cols;
         EXPECT_EQ(size.rows, c.expectedRows) << c.rows << " x " << c.cols;
     }
+}
+
+TEST(TableMoveDirection, FourNamesInAnyCaseSetADirectionAndEveryOtherTextKeepsTheTables) {
+    struct Case {
+        const char* text;
+        int direction;
+    } cases[] = {
+        {"Left", 0},
+        {"right", 1},
+        {"UP", 2},
+        {"None", 4},
+        {"Down", kKeepMoveDirection},
+        {"", kKeepMoveDirection},
+        {"Lef", kKeepMoveDirection},
+        {"Left ", kKeepMoveDirection},
+    };
+    // The program compares names ignoring case.
+    const int previous = setStringCompareMode(0);
+    for (const Case& c : cases) {
+        EXPECT_EQ(tableMoveDirectionOf(c.text), c.direction) << c.text;
+    }
+    setStringCompareMode(previous);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "objects/object_definition.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
+#include "tests/testrun/test_definitions.h"
 #include "tools/starter_project.h"
 #include "ui/messages/message_box_recorder.h"
 
@@ -130,18 +131,42 @@ private:
     bool started_ = false;
 };
 
+// The dialog base units of a font as the dialog manager measures them: the average width of the
+// alphabet and the character height.
+SIZE fontBaseUnits(const char* face, int pixelHeight) {
+    LOGFONTA log = {};
+    log.lfHeight = pixelHeight;
+    log.lfWeight = FW_NORMAL;
+    lstrcpynA(log.lfFaceName, face, LF_FACESIZE);
+    HFONT font = CreateFontIndirectA(&log);
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    TEXTMETRICA tm = {};
+    SIZE letters = {};
+    GetTextMetricsA(screen, &tm);
+    GetTextExtentPoint32A(screen, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52,
+                          &letters);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    return SIZE{(letters.cx / 26 + 1) / 2, tm.tmHeight};
+}
+
+// Posts the command to the window and answers whether the window is gone within five seconds.
+bool closesOn(HWND window, WPARAM command) {
+    PostMessageA(window, WM_COMMAND, command, 0);
+    for (int i = 0; i < 100 && IsWindow(window); ++i)
+        Sleep(50);
+    return !IsWindow(window);
+}
+
 bool fileExists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 class Qtryout : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        setStringCompareMode(0);
-        const char* home = std::getenv("VELSANT_TEST_HOME");
-        ASSERT_NE(home, nullptr);
-        ASSERT_EQ(1, loadObjectDefinitions((std::string(home) + "/objdefs.obd").c_str()));
-    }
+    static void SetUpTestSuite() { loadTestDefinitions(); }
     void TearDown() override {
         for (const std::string& file : written_)
             std::remove(file.c_str());
@@ -200,23 +225,21 @@ TEST_F(Qtryout, ShowsTheStarterWindowWithEveryControlAndOpensTheDialogOfAButton)
     EXPECT_GE(controls.size(), size_t(kStarterControlCount - 1));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(GetDlgCtrlID(button), 3000 + int(kStarterControlCount));
-    // The button sits at its designed bounds in dialog units of the system font.
-    const LONG units = GetDialogBaseUnits();
+    // The button sits at its designed bounds in dialog units of the window's font: with no
+    // font named, MS Sans Serif of size 12.
+    const SIZE units = fontBaseUnits("MS Sans Serif", -12);
     RECT r;
     GetWindowRect(button, &r);
     MapWindowPoints(nullptr, GetParent(button), reinterpret_cast<POINT*>(&r), 2);
-    EXPECT_EQ(r.left, MulDiv(8, LOWORD(units), 4));
-    EXPECT_EQ(r.top, MulDiv(150, HIWORD(units), 8));
-    EXPECT_EQ(r.right - r.left, MulDiv(58, LOWORD(units), 4) - MulDiv(8, LOWORD(units), 4));
+    EXPECT_EQ(r.left, MulDiv(8, units.cx, 4));
+    EXPECT_EQ(r.top, MulDiv(150, units.cy, 8));
+    EXPECT_EQ(r.right - r.left, MulDiv(58, units.cx, 4) - MulDiv(8, units.cx, 4));
 
     PostMessageA(button, BM_CLICK, 0, 0);
     HWND dialog = run.waitForWindow("About Starter");
     ASSERT_NE(dialog, nullptr);
     // The dialog's OK button (id 1) closes it; the main window stays.
-    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-    for (int i = 0; i < 100 && IsWindow(dialog); ++i)
-        Sleep(50);
-    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_TRUE(closesOn(dialog, IDOK));
     EXPECT_TRUE(IsWindow(frame));
     PostMessageA(frame, WM_CLOSE, 0, 0);
     EXPECT_TRUE(run.waitForExit());
@@ -260,24 +283,16 @@ TEST_F(Qtryout, MenuItemsAndTheirToolButtonsRunTheSelectionByTheItemsIndexFromTh
     PostMessageA(GetParent(aboutTool), WM_COMMAND, 2007, 0);
     HWND about = run.waitForWindow("About Starter");
     ASSERT_NE(about, nullptr);
-    PostMessageA(about, WM_COMMAND, IDCANCEL, 0);
-    for (int i = 0; i < 100 && IsWindow(about); ++i)
-        Sleep(50);
-    EXPECT_FALSE(IsWindow(about));
+    EXPECT_TRUE(closesOn(about, IDCANCEL));
     PostMessageA(frame, WM_COMMAND, 2007, 0);
     about = run.waitForWindow("About Starter");
     ASSERT_NE(about, nullptr);
-    PostMessageA(about, WM_COMMAND, IDCANCEL, 0);
-    for (int i = 0; i < 100 && IsWindow(about); ++i)
-        Sleep(50);
+    closesOn(about, IDCANCEL);
     // Open (item 1) shows the file-open dialog; cancelling it leaves the window as it was.
     PostMessageA(frame, WM_COMMAND, 2001, 0);
     HWND open = run.waitForWindow("Open File");
     ASSERT_NE(open, nullptr);
-    PostMessageA(open, WM_COMMAND, IDCANCEL, 0);
-    for (int i = 0; i < 100 && IsWindow(open); ++i)
-        Sleep(50);
-    EXPECT_FALSE(IsWindow(open));
+    EXPECT_TRUE(closesOn(open, IDCANCEL));
     PostMessageA(frame, WM_COMMAND, 2004, 0);
     EXPECT_TRUE(run.waitForExit());
 }
@@ -446,6 +461,124 @@ TEST_F(Qtryout, AnAppExitResponseEndsTheProgram) {
     QtryoutProcess run(file);
     ASSERT_TRUE(run.started());
     EXPECT_TRUE(run.waitForExit());
+}
+
+TEST_F(Qtryout, TablesWithHostileRowsRunClampedAndSurvivePaintingScrollingAndKeys) {
+    std::unique_ptr<ObjectInstance> project(makeStarterProject());
+    ObjectInstance* main = window(project.get(), "MainWin");
+    struct Case {
+        const char* rows;
+        const char* cols;
+    } cases[] = {{"-5", nullptr}, {"3000000", "3"}, {"-5", "-5"}};
+    int y = 110;
+    for (const Case& c : cases) {
+        ObjectInstance* table =
+            main->container("Panes")->addNew("Table", ("Grid" + std::to_string(y)).c_str());
+        table->setProperty("Rows", c.rows);
+        if (c.cols)
+            table->setProperty("Cols", c.cols);
+        table->setIntProperty("X", 10, 1);
+        table->setIntProperty("Y", y, 1);
+        table->setIntProperty("W", 90, 1);
+        table->setIntProperty("H", 28, 1);
+        y += 30;
+    }
+    const std::string file = write(*project, "table_outside.apd");
+    QtryoutProcess run(file);
+    ASSERT_TRUE(run.started());
+    HWND frame = run.waitForWindow("Velsant Starter");
+    ASSERT_NE(frame, nullptr);
+    // The tables are panes at their designed places (a table drops a scroll bar it does not
+    // need, so the style does not tell them).
+    const SIZE units = fontBaseUnits("MS Sans Serif", -12);
+    std::vector<HWND> tables;
+    for (HWND child : descendants(frame)) {
+        RECT r;
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
+        for (int row = 0; row < 3; ++row) {
+            if (className(child) == "QarvoPane" && r.left == MulDiv(10, units.cx, 4) &&
+                r.top == MulDiv(110 + 30 * row, units.cy, 8) && r.right == MulDiv(100, units.cx, 4))
+                tables.push_back(child);
+        }
+    }
+    ASSERT_EQ(tables.size(), 3u);
+    for (HWND table : tables) {
+        RedrawWindow(table, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        for (WPARAM scroll : {SB_BOTTOM, SB_PAGEDOWN, SB_TOP})
+            PostMessageA(table, WM_VSCROLL, scroll, 0);
+        PostMessageA(table, WM_HSCROLL, SB_BOTTOM, 0);
+        for (WPARAM key : {VK_END, VK_NEXT, VK_DOWN, VK_RIGHT, VK_HOME})
+            PostMessageA(table, WM_KEYDOWN, key, 0);
+        PostMessageA(table, WM_CHAR, '7', 1);
+        PostMessageA(table, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 30));
+        PostMessageA(table, WM_LBUTTONUP, 0, MAKELPARAM(60, 30));
+        EXPECT_TRUE(SendMessageTimeoutA(table, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr) !=
+                    0);
+    }
+    EXPECT_TRUE(IsWindow(frame));
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(run.waitForExit());
+}
+
+TEST_F(Qtryout, AControlOfTheToolBarClicksItsOwnObject) {
+    std::unique_ptr<ObjectInstance> project(makeStarterProject());
+    ObjectInstance* main = window(project.get(), "MainWin");
+    ObjectInstance* bar = main->container("ToolBars")->findByName("MainTools");
+    ObjectInstance* about = project->container("Dialogs")->findByName("AboutDlg");
+    ObjectInstance* button = bar->container("Controls")->addNew("Button", "BarAbout");
+    button->setProperty("Text", "Bar About");
+    button->setIntProperty("X", 90, 1);
+    button->setIntProperty("Y", 1, 1);
+    button->setIntProperty("W", 40, 1);
+    button->setIntProperty("H", 12, 1);
+    button->setProperty("clicked", "Dialog", 0);
+    button->setProperty("clicked", project->addLink(about->path().data()), 1);
+    const std::string file = write(*project, "bar_control_outside.apd");
+    QtryoutProcess run(file);
+    ASSERT_TRUE(run.started());
+    HWND frame = run.waitForWindow("Velsant Starter");
+    ASSERT_NE(frame, nullptr);
+    HWND openTool = nullptr;
+    HWND barButton = nullptr;
+    for (HWND child : descendants(frame)) {
+        if (GetDlgCtrlID(child) == 2001 && !openTool)
+            openTool = child;
+        if (windowText(child) == "Bar About")
+            barButton = child;
+    }
+    ASSERT_NE(barButton, nullptr);
+    ASSERT_NE(openTool, nullptr);
+    // The bar holds it, with the first control id of the bar's own container.
+    EXPECT_EQ(GetParent(barButton), GetParent(openTool));
+    EXPECT_EQ(GetDlgCtrlID(barButton), 3000);
+    PostMessageA(barButton, BM_CLICK, 0, 0);
+    HWND dialog = run.waitForWindow("About Starter");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(closesOn(dialog, IDOK));
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(run.waitForExit());
+}
+
+TEST(QtryoutResources, TheProgramCarriesTheTextsOfTheMessagesItShows) {
+    HMODULE program =
+        LoadLibraryExA(windowsPath(QTRYOUT_EXE).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(program, nullptr);
+    struct Case {
+        UINT id;
+        const char* text;
+    } cases[] = {
+        {108, "Unable to open file"},
+        {113, "You must specify a valid window in the Application's 'MainWindow' property."},
+        {124, "Unable to open file %s"},
+        {125, "File %s already exists. Replace existing file?"},
+    };
+    for (const Case& c : cases) {
+        char text[256] = {};
+        EXPECT_GT(LoadStringA(program, c.id, text, sizeof text), 0) << c.id;
+        EXPECT_STREQ(text, c.text) << c.id;
+    }
+    FreeLibrary(program);
 }
 
 }  // namespace

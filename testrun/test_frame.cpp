@@ -1,0 +1,12 @@
+#include "testrun/test_frame.h"
+
+namespace {
+
+constexpr DWORD kTestFrameStyle = 0xCF0000;  // WS_OVERLAPPEDWINDOW
+constexpr const char* kTestFrameCaption = "Weltrin Test App";
+
+}  // namespace
+
+TestFrame::TestFrame() : QarvoFrame(nullptr, nullptr, kTestFrameStyle, kTestFrameCaption) {
+    show(SW_SHOWNORMAL);
+}
