@@ -106,11 +106,18 @@ inline bool itemEnabled(HWND dialog, int id) {
     return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE;
 }
 
-// Whether the window is centred on the screen, to the pixel.
-inline bool centredOnScreen(HWND window) {
+// Whether the window's centre is the rectangle's, to the pixel.
+inline bool centredIn(HWND window, const RECT& area) {
     RECT rect;
     GetWindowRect(window, &rect);
-    const int dx = (rect.left + rect.right) - GetSystemMetrics(SM_CXSCREEN);
-    const int dy = (rect.top + rect.bottom) - GetSystemMetrics(SM_CYSCREEN);
+    const int dx = (rect.left + rect.right) - (area.left + area.right);
+    const int dy = (rect.top + rect.bottom) - (area.top + area.bottom);
     return dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2;
+}
+inline bool centredOnScreen(HWND window) {
+    return centredIn(window, {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+}
+inline bool centredOver(HWND window, HWND owner) {
+    RECT area;
+    return owner && GetWindowRect(owner, &area) && centredIn(window, area);
 }

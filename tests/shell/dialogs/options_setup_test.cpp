@@ -325,6 +325,18 @@ TEST_F(OptionsSetupTest, AnOptionsFileThatCannotBeWrittenIsReportedAndTheOptions
     EXPECT_FALSE(std::ifstream(unwritable).good());
 }
 
+TEST_F(OptionsSetupTest, WithoutAPathGivenOkWritesTheOptionsFileInTheOptionsDirectory) {
+    setOptionsSetupFilePath("");
+    SetEnvironmentVariableA("VUZEDUROZEVU", home_.c_str());
+    DialogSteps steps;
+    steps.on(kCaption, [](HWND dialog) { clickButton(dialog, IDOK); });
+    const int answer = runOptionsSetupDialog(owner_->hwnd());
+    SetEnvironmentVariableA("VUZEDUROZEVU", nullptr);
+    EXPECT_EQ(answer, 1);
+    EXPECT_TRUE(recorder_.ids().empty());
+    EXPECT_TRUE(optionsFileExists());
+}
+
 TEST_F(OptionsSetupTest, HelpAsksForTopic510AndKeepsTheDialogOpen) {
     DialogSteps steps;
     steps.on(kCaption, [](HWND dialog) { clickButton(dialog, IDC_DIALOG_HELP); })

@@ -126,6 +126,7 @@ TEST_F(ToolsSetupTest, AddSortsTheNewToolInAndChangeReplacesAnEntryInItsPlace) {
     Strings changeOpened;
     Strings afterChange;
     int selectedAfterChange = -1;
+    bool centredOnOwner = false;
     steps.on(kToolsCaption, [](HWND dialog) { clickButton(dialog, IDC_TOOLS_ADD); })
         .on(kToolCaption,
             [&](HWND tool) {
@@ -142,6 +143,7 @@ TEST_F(ToolsSetupTest, AddSortsTheNewToolInAndChangeReplacesAnEntryInItsPlace) {
         .on(kToolCaption,
             [&](HWND tool) {
                 saveWindowShot(tool, "tool_setup");
+                centredOnOwner = centredOver(tool, GetWindow(tool, GW_OWNER));
                 changeOpened = {itemText(tool, IDC_TOOL_MENU_TEXT),
                                 itemText(tool, IDC_TOOL_COMMAND)};
                 SetDlgItemTextA(tool, IDC_TOOL_MENU_TEXT, "Beta");
@@ -160,6 +162,7 @@ TEST_F(ToolsSetupTest, AddSortsTheNewToolInAndChangeReplacesAnEntryInItsPlace) {
     // The changed entry keeps the place of the one it replaced, out of sorted order.
     EXPECT_EQ(afterChange, (Strings{"Alpha - a.exe", "Mid - m.exe", "Beta - z.exe"}));
     EXPECT_EQ(selectedAfterChange, 2);
+    EXPECT_TRUE(centredOnOwner);
     EXPECT_EQ(optionValues(*options_, "Tools"), afterChange);
 }
 

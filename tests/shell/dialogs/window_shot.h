@@ -10,12 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/message_pump.h"
+
 inline void saveWindowShot(HWND window, const char* name) {
     const char* directory = std::getenv("VELSANT_SHOT_DIR");
     if (!directory || !*directory)
         return;
+    // The frame and caption are drawn once the display has caught up.
     RedrawWindow(window, nullptr, nullptr,
                  RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    MessagePump::pumpFor(300);
     RECT rect;
     GetWindowRect(window, &rect);
     const int width = rect.right - rect.left;
