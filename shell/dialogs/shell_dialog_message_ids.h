@@ -1,23 +1,18 @@
-// String-table ids of the messages the shell's dialogs show. The script
-// resources/strings/shell_dialogs.rc holds the texts of the ids marked "here"; the directory
-// messages of Options Setup stand in the shell's own script, which start-up shares.
+// String-table ids of the messages the shell's dialogs show. Their string-table script
+// (resources/strings/shell_dialogs.rc) and the C++ both include this header.
 #ifndef VELSANT_SHELL_DIALOGS_SHELL_DIALOG_MESSAGE_IDS_H
 #define VELSANT_SHELL_DIALOGS_SHELL_DIALOG_MESSAGE_IDS_H
 
-// "Object library directory does not exist"
+// Options Setup: the object library and backup directories.
 #define msgDialogLibraryDirMissing 104
-// "Backup files directory does not exist"
 #define msgDialogBackupDirMissing 105
-// "You do not have write access to the Object Library directory: %s."
 #define msgDialogLibraryDirReadOnly 269
-// "You do not have write access to the backup directory: %s."
 #define msgDialogBackupDirReadOnly 270
-
-// here: an empty field of Tool Setup.
-#define msgFieldRequiresInput 253
-// here: a tool's menu text holding the separator of menu text and command.
-#define msgToolMenuTextHoldsSeparator 278
-// here: Options Setup could not write the options file.
+// Options Setup could not write the options file.
 #define msgOptionsFileNotWritten 284
+
+// Tool Setup: an empty field, and a menu text holding the separator of menu text and command.
+#define msgFieldRequiresInput 253
+#define msgToolMenuTextHoldsSeparator 278
 
 #endif

@@ -283,6 +283,7 @@ TEST_F(OptionsSetupTest, DirectoriesThatAreMissingOrReadOnlyAreRefusedInOrderBef
         ASSERT_TRUE(setReadOnly(homePath("backups"), c.backupReadOnly)) << c.name;
         const std::string library = *c.libraryDirectory ? homePath(c.libraryDirectory) : "";
         std::vector<unsigned> ids;
+        std::string text;
         bool focusOnField = false;
         DialogSteps steps;
         steps
@@ -296,6 +297,7 @@ TEST_F(OptionsSetupTest, DirectoriesThatAreMissingOrReadOnlyAreRefusedInOrderBef
                 })
             .on(kCaption, [&](HWND dialog) {
                 ids = recorder_.ids();
+                text = recorder_.messages().empty() ? "" : recorder_.messages()[0].text;
                 focusOnField = GetFocus() == GetDlgItem(dialog, c.focused);
                 clickButton(dialog, IDCANCEL);
             });
@@ -303,6 +305,13 @@ TEST_F(OptionsSetupTest, DirectoriesThatAreMissingOrReadOnlyAreRefusedInOrderBef
         ASSERT_TRUE(steps.finished()) << c.name;
         EXPECT_EQ(ids, (std::vector<unsigned>{c.message})) << c.name;
         EXPECT_TRUE(focusOnField) << c.name;
+        // A read-only directory is named as typed.
+        const std::string named = c.libraryReadOnly ? library
+                                  : c.backupReadOnly ? homePath(c.backupDirectory)
+                                                     : "";
+        if (!named.empty()) {
+            EXPECT_NE(text.find(named + "."), std::string::npos) << c.name << ": " << text;
+        }
         EXPECT_EQ(option("Programmer"), "") << c.name;
         EXPECT_EQ(option("CommonDir"), commonDir) << c.name;
         EXPECT_FALSE(optionsFileExists()) << c.name;
