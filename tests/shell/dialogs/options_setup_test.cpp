@@ -195,6 +195,7 @@ TEST_F(OptionsSetupTest, ChoosingAnEditorPutsItsTemplateInTheCommandLineReplacin
 }
 
 TEST_F(OptionsSetupTest, OkStoresEveryFieldTheFlagsAndTheEditorRowAndWritesTheOptionsFile) {
+    projectModified = 0;
     DialogSteps steps;
     steps.on(kCaption, [](HWND dialog) {
         SetDlgItemTextA(dialog, IDC_OPTIONS_PROGRAMMER, "Ann Example");
@@ -221,6 +222,8 @@ TEST_F(OptionsSetupTest, OkStoresEveryFieldTheFlagsAndTheEditorRowAndWritesTheOp
     for (const auto& [key, value] : expected)
         EXPECT_EQ(option(key), value) << key;
     EXPECT_EQ(option("CommonDir"), homePath("objlib"));
+    // Options are no part of the project.
+    EXPECT_EQ(projectModified, 0);
     // The file holds the options as they are now, written under the wait cursor.
     EXPECT_EQ(recorder_.cursorCalls(), (std::vector<bool>{true, false}));
     ObjectInstance* written = nullptr;
