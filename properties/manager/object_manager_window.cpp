@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "foundation/yxconvert.h"
+#include "generator/language/terms.h"
+#include "generator/run/run_context.h"
 #include "objects/object_instance.h"
 #include "properties/manager/ellipsis_launchers.h"
 #include "properties/manager/object_manager_entry.h"
@@ -20,7 +22,6 @@
 #include "testrun/live_vocabulary.h"
 #include "ui/messages/string_table.h"
 #include "ui/system/window_routines.h"
-#include "generator/language/terms.h"
 
 namespace {
 
@@ -141,6 +142,11 @@ void ObjectManagerWindow::editEventResponse(PropertyValueAccessor& row) {
     if (response.code == responseSourceCode && shown_ != nullptr) {
         std::string member;
         if (row.definition() != nullptr && !row.definition()->defaultValues().empty()) {
+            // The default is a driver-language expression: it is read in a run of its own.
+            std::unique_ptr<RunContext> evaluation;
+            if (activeRun() == nullptr) {
+                evaluation = std::make_unique<RunContext>();
+            }
             member = evaluateDefinitionDefault(*shown_, toStdString(row.definition()->name()));
         }
         ObjectManagerHost& host = objectManagerHost();
