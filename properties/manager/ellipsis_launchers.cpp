@@ -82,8 +82,8 @@ int chooseFile(PropertyCellEditor& editor) {
 int chooseFont(PropertyCellEditor& editor) {
     PropertyValue& property = *editor.accessor()->property();
     const FontStart start = fontStartOf(property);
-    QarvoFont initial(start.face.c_str(), fontHeightForPoints(std::atoi(start.size.c_str()), nullptr),
-                      FW_NORMAL);
+    QarvoFont initial(start.face.c_str(),
+                      fontHeightForPoints(std::atoi(start.size.c_str()), nullptr), FW_NORMAL);
     QarvoFontChoice choice;
     {
         WorkWindowsDisabled disabled;
@@ -103,7 +103,8 @@ int chooseColour(PropertyCellEditor& editor) {
     QarvoColourChoice choice;
     {
         WorkWindowsDisabled disabled;
-        choice = QarvoCommonDialog::chooseColour(ownerOf(editor), toQarvo(colourOfText(row->value(0))));
+        choice =
+            QarvoCommonDialog::chooseColour(ownerOf(editor), toQarvo(colourOfText(row->value(0))));
     }
     if (!choice.ok) {
         return 0;

@@ -87,9 +87,9 @@ std::string ObjectManagerWindow::sourceExtension() {
 
 void ObjectManagerWindow::place(bool useLayout) {
     const ScreenMetrics& metrics = screenMetrics();
-    const WindowRect rect =
-        objectManagerPlacement(option("ObjMgrPos", 0), useLayout, std::atoi(option("WinLayout", 0).c_str()),
-                               metrics.screenWidth, metrics.usableScreenHeight);
+    const WindowRect rect = objectManagerPlacement(option("ObjMgrPos", 0), useLayout,
+                                                   std::atoi(option("WinLayout", 0).c_str()),
+                                                   metrics.screenWidth, metrics.usableScreenHeight);
     MoveWindow(hwnd(), rect.x, rect.y, rect.width, rect.height, TRUE);
 }
 
@@ -100,7 +100,8 @@ void ObjectManagerWindow::applyFont() {
     }
     const int points = std::atoi(option("ObjMgrFont", 1).c_str());
     const int weight = std::atoi(option("ObjMgrFont", 2).c_str());
-    sheet_->grid()->setFont(new QarvoFont(face.c_str(), fontHeightForPoints(points, nullptr), weight));
+    sheet_->grid()->setFont(
+        new QarvoFont(face.c_str(), fontHeightForPoints(points, nullptr), weight));
 }
 
 void ObjectManagerWindow::showObject(ObjectInstance* object) {
@@ -206,7 +207,8 @@ int ObjectManagerWindow::runHelpCommand() {
 int ObjectManagerWindow::runFontCommand() {
     QarvoFontChoice choice = QarvoCommonDialog::chooseFont(this, QarvoColour(0, 0, 0), nullptr);
     if (choice.ok && choice.font != nullptr && systemOptions != nullptr) {
-        systemOptions->setProperty("ObjMgrFont", toYxCString(std::string(choice.font->faceName())), 0);
+        systemOptions->setProperty("ObjMgrFont", toYxCString(std::string(choice.font->faceName())),
+                                   0);
         systemOptions->setIntProperty("ObjMgrFont", choice.font->pointSize() / 10, 1);
         systemOptions->setIntProperty("ObjMgrFont", choice.font->weight(), 2);
     }

@@ -235,9 +235,9 @@ void PropertyGrid::placeEditor(QarvoWindow* control) {
     }
     EllipsisButton* button = sheet_.ellipsisButton();
     const int buttonWidth = button != nullptr ? windowWidth(button->hwnd()) : 0;
-    GridBox box = editorPlace(split_, selectedRow_, rowHeight_, scrollOffset(),
-                              sheet_.valueColumnWidth(), windowHeight(control->hwnd()),
-                              sheet_.ellipsisShown(), buttonWidth);
+    GridBox box =
+        editorPlace(split_, selectedRow_, rowHeight_, scrollOffset(), sheet_.valueColumnWidth(),
+                    windowHeight(control->hwnd()), sheet_.ellipsisShown(), buttonWidth);
     MoveWindow(control->hwnd(), box.x, box.y, box.width, box.height, TRUE);
 }
 
@@ -484,7 +484,8 @@ int PropertyGrid::onMouseMove(QarvoEvent& event) {
     if (dragging_) {
         dragTo(x);
     }
-    SetCursor(LoadCursorA(nullptr, dragging_ || onSplitterBand(x, split_) ? IDC_SIZEWE : IDC_ARROW));
+    SetCursor(
+        LoadCursorA(nullptr, dragging_ || onSplitterBand(x, split_) ? IDC_SIZEWE : IDC_ARROW));
     return 1;
 }
 
@@ -512,7 +513,8 @@ void PropertyGrid::drawDragLine(int x) {
 
 void PropertyGrid::beginDrag(int x) {
     dragging_ = true;
-    for (QarvoWindow* control : {sheet_.activeControl(), static_cast<QarvoWindow*>(sheet_.ellipsisButton())}) {
+    for (QarvoWindow* control :
+         {sheet_.activeControl(), static_cast<QarvoWindow*>(sheet_.ellipsisButton())}) {
         if (control != nullptr) {
             EnableWindow(control->hwnd(), FALSE);
         }
@@ -547,7 +549,8 @@ void PropertyGrid::endDrag() {
     if (sheet_.activeControl() != nullptr) {
         placeEditor(sheet_.activeControl());
     }
-    for (QarvoWindow* control : {sheet_.activeControl(), static_cast<QarvoWindow*>(sheet_.ellipsisButton())}) {
+    for (QarvoWindow* control :
+         {sheet_.activeControl(), static_cast<QarvoWindow*>(sheet_.ellipsisButton())}) {
         if (control != nullptr) {
             EnableWindow(control->hwnd(), TRUE);
         }

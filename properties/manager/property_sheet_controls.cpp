@@ -131,6 +131,6 @@ void hookComboEditKeys(QarvoComboBox& combo) {
     if (edit == nullptr || savedEditProcedures().count(edit) != 0) {
         return;
     }
-    savedEditProcedures()[edit] = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-        edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(propertyComboEditProc)));
+    savedEditProcedures()[edit] = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(propertyComboEditProc)));
 }

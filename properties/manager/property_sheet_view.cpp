@@ -42,12 +42,13 @@ std::string windowText(QarvoWindow* window) {
 
 PropertySheetView::PropertySheetView(QarvoWindow* owner, PropertyEditHost& host)
     : owner_(owner), adapter_(host) {
-    statusLine_ = new StandardStatusLine(owner, new QarvoRelativeSizer(qarvoPlaceBottom, 0, owner->sizer()),
-                                         0, WS_CHILD, nullptr);
+    statusLine_ = new StandardStatusLine(
+        owner, new QarvoRelativeSizer(qarvoPlaceBottom, 0, owner->sizer()), 0, WS_CHILD, nullptr);
     statusPane_ = new TextPane(statusLine_, qarvoPlaceFill, "", kStatusPaneId, kStatusPaneFlags);
     statusLine_->show(SW_SHOW);
 
-    tabs_ = new PropertySheetTabs(*this, owner, new QarvoRelativeSizer(qarvoPlaceFill, 0, owner->sizer()));
+    tabs_ = new PropertySheetTabs(*this, owner,
+                                  new QarvoRelativeSizer(qarvoPlaceFill, 0, owner->sizer()));
     tabs_->setMargins(5, 10, 5, 5);
     const std::string properties = stringById(strPropertiesPage);
     const std::string events = stringById(strEventsPage);

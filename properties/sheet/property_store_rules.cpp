@@ -216,10 +216,10 @@ StoreResult PropertyValueAccessor::storeEvent(const std::string& text, bool& not
     PropertySheet* sheet = host_.sheet();
     int code = host_.eventActionCode(text);
     // The row's button shows only where a dialog answers it.
-    const int button =
-        host_.ellipsisLauncher(PropertyDefinition::kEventKind) != nullptr && host_.hasEventSetUp(code)
-            ? 1
-            : 0;
+    const int button = host_.ellipsisLauncher(PropertyDefinition::kEventKind) != nullptr &&
+                               host_.hasEventSetUp(code)
+                           ? 1
+                           : 0;
     if (!eventCodeHasTarget(code)) {
         if (sheet != nullptr)
             sheet->showEllipsis(0);

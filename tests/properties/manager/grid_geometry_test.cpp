@@ -12,8 +12,10 @@ TEST(GridGeometryTest, HeightsSnapToWholeRowsPlusTheBottomLine) {
         {22, 23, 1, 0},   {0, 23, 1, 0},   {100, 0, 1, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(fittedGridHeight(c.height, c.rowHeight), c.fitted) << c.height << "/" << c.rowHeight;
-        EXPECT_EQ(visibleGridRows(c.height, c.rowHeight), c.visible) << c.height << "/" << c.rowHeight;
+        EXPECT_EQ(fittedGridHeight(c.height, c.rowHeight), c.fitted)
+            << c.height << "/" << c.rowHeight;
+        EXPECT_EQ(visibleGridRows(c.height, c.rowHeight), c.visible)
+            << c.height << "/" << c.rowHeight;
     }
     EXPECT_EQ(gridRowHeight(13), 23);
     EXPECT_EQ(gridRowHeight(-4), 10) << "a font that measures nothing still gives a row";
@@ -47,8 +49,8 @@ TEST(GridGeometryTest, PointsHitRowsOnlyAboveTheLastRowsBottom) {
     const struct {
         int y, scroll, row;
     } cases[] = {
-        {0, 0, 0}, {22, 0, 0}, {23, 0, 1}, {68, 0, 2}, {69, 0, kNoGridRow},
-        {0, 46, 2}, {-1, 0, kNoGridRow},
+        {0, 0, 0},           {22, 0, 0}, {23, 0, 1},          {68, 0, 2},
+        {69, 0, kNoGridRow}, {0, 46, 2}, {-1, 0, kNoGridRow},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rowAtPoint(c.y, c.scroll, 23, 3), c.row) << c.y << " scrolled " << c.scroll;

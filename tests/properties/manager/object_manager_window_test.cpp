@@ -28,6 +28,7 @@
 #include "qarvo/layout/qarvo_sizer.h"
 #include "shell/state/program_state.h"
 #include "tests/controlpack/pack_fixture.h"
+#include "tests/objects/text_form.h"
 #include "tools/starter_project.h"
 #include "ui/common/screen_metrics.h"
 #include "ui/messages/message_box_recorder.h"
@@ -128,7 +129,8 @@ protected:
         return project_->findContainer("Windows", kExistingContainer)->at(0);
     }
     ObjectInstance* control(const char* type) {
-        for (ObjectInstance* object : *mainWindow()->findContainer("Controls", kExistingContainer)) {
+        for (ObjectInstance* object :
+             *mainWindow()->findContainer("Controls", kExistingContainer)) {
             if (toStdString(object->getProperty("isA")) == type)
                 return object;
         }
@@ -194,9 +196,9 @@ TEST_F(ObjectManagerTest, EachPageShowsItsRowsAndTheCaptionNamesTheType) {
     show(mainWindow());
     EXPECT_EQ(text(window_->hwnd()), "Object Manager [Window]");
     const std::vector<std::string> properties{
-        "Name",         "X",          "Y",           "W",         "H",        "Caption",
-        "Color",        "FontName",   "FontSize",    "FontStyle", "MenuName", "ToolBarName",
-        "StatusLineName", "IconFile", "DisplayMode", "ModuleName", "Style",   "Resizable",
+        "Name",           "X",        "Y",           "W",          "H",        "Caption",
+        "Color",          "FontName", "FontSize",    "FontStyle",  "MenuName", "ToolBarName",
+        "StatusLineName", "IconFile", "DisplayMode", "ModuleName", "Style",    "Resizable",
         "DefaultSize"};
     EXPECT_EQ(rowNames(), properties) << "never-shown rows and events stay off this page";
     sheet().selectPage(1);
@@ -337,8 +339,8 @@ TEST_F(ObjectManagerTest, UpAndDownStopAtTheFirstAndLastRows) {
         WPARAM key;
         int to;
     } cases[] = {
-        {kNoGridRow, VK_DOWN, kNoGridRow}, {0, VK_UP, 0},       {0, VK_DOWN, 1},
-        {last, VK_DOWN, last},             {last, VK_UP, last - 1},
+        {kNoGridRow, VK_DOWN, kNoGridRow}, {0, VK_UP, 0}, {0, VK_DOWN, 1}, {last, VK_DOWN, last},
+        {last, VK_UP, last - 1},
     };
     for (const auto& c : cases) {
         grid().selectRow(c.from);
@@ -458,8 +460,8 @@ TEST_F(ObjectManagerTest, RowsShowTheButtonOnlyWhereSomethingAnswersIt) {
         int mode;
         bool button;
     } cases[] = {
-        {"Style", EditorModeNone, true}, {"IconFile", EditorModeLine, true},
-        {"Color", EditorModeList, true}, {"Caption", EditorModeLine, false},
+        {"Style", EditorModeNone, true},        {"IconFile", EditorModeLine, true},
+        {"Color", EditorModeList, true},        {"Caption", EditorModeLine, false},
         {"DisplayMode", EditorModeList, false},
     };
     show(window);
@@ -561,7 +563,53 @@ TEST_F(ObjectManagerTest, ASourceCodeEventOpensItsMemberThroughTheHost) {
     select("Constructor");
     clickEllipsis();
     EXPECT_EQ(host.calls, (std::vector<std::string>{"disable", "source MainWin_Constructor",
-                                                     "enable", "stored Constructor"}));
+                                                    "enable", "stored Constructor"}));
     EXPECT_TRUE(IsWindowEnabled(window_->hwnd()));
     sheet().selectPage(0);
+}
+
+TEST_F(ObjectManagerTest, TheFontDialogStartsFromTheStoredFontAndLeavesThreeValues) {
+    // The starter project's types have no font row: a type of its own has one.
+    TextForm form;
+    form.number(1).string("Styled");
+    for (int i = 0; i < 7; ++i)
+        form.string("");
+    form.number(0).strings({}).number(0).number(1);
+    form.string("Font")
+        .string("Font of the text")
+        .strings({})
+        .strings({})
+        .number(1)
+        .number(1)
+        .number(0)
+        .number(8);
+    ASSERT_EQ(readObjectDefinitions(form.text()), 1);
+    const struct {
+        std::vector<std::string> stored;
+        const char* startFace;
+    } cases[] = {
+        {{"Arial", "10", "RGB(1,2,3)"}, "Arial"},
+        {{"Arial"}, ""},
+    };
+    for (const auto& c : cases) {
+        ObjectInstance styled("Styled");
+        styled.setProperty("isA", "Styled");
+        for (unsigned i = 0; i < c.stored.size(); ++i)
+            styled.setProperty("Font", toYxCString(c.stored[i]), i);
+        show(&styled);
+        select("Font");
+        QarvoDialogScript script;
+        script.chooseFont("Courier New", 125, 700, QarvoColour(4, 5, 6));
+        clickEllipsis();
+        ASSERT_EQ(script.shown().size(), 1u);
+        EXPECT_STREQ(script.shown()[0].text.c_str(), c.startFace);
+        const PropertyValue* font = styled.findProperty("Font");
+        ASSERT_EQ(font->valueCount(), 3u) << c.startFace;
+        EXPECT_EQ(value(&styled, "Font", 0), "Courier New");
+        EXPECT_EQ(value(&styled, "Font", 1), "12");
+        EXPECT_EQ(value(&styled, "Font", 2), "RGB(4,5,6)");
+        EXPECT_EQ(sheet().rowText(rowOf("Font")), "Courier New, 12");
+        EXPECT_EQ(host.calls, (std::vector<std::string>{"disable", "enable", "stored Font"}));
+        show(nullptr);
+    }
 }

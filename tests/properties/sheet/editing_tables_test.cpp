@@ -210,8 +210,10 @@ TEST(ObjectManagerPlacement, StoredRectOrQuarterLayout) {
 
 TEST_F(PropertySheetTest, EventResponsesComeFromTheDefinitionsList) {
     define({{"Thing",
-             {{"onClick", 100, {"Plain entry", "Window - Show a windowY", "Dialog - Show a dialog",
-                                "Sound - Play a tuneY"}}}}});
+             {{"onClick",
+               100,
+               {"Plain entry", "Window - Show a windowY", "Dialog - Show a dialog",
+                "Sound - Play a tuneY"}}}}});
     ObjectInstance thing;
     thing.setProperty("isA", "Thing");
     show(&thing);
