@@ -11,6 +11,9 @@
 #define strPropertiesPage 2213
 #define strEventsPage 2214
 #define strSelectFileTitle 2215
+#define strSelectWindowTitle 2216
+#define strSelectDialogTitle 2217
+#define strSelectMenuTitle 2218
 
 #define menuPropertyGridPopup 2230
 

@@ -7,6 +7,7 @@
 #include "generator/run/run_context.h"
 #include "objects/object_instance.h"
 #include "properties/manager/ellipsis_launchers.h"
+#include "properties/manager/event_target_choice.h"
 #include "properties/manager/object_manager_entry.h"
 #include "properties/manager/object_manager_ids.h"
 #include "properties/manager/property_grid.h"
@@ -135,11 +136,13 @@ EllipsisLauncher ObjectManagerWindow::ellipsisLauncher(int kind) {
 }
 
 bool ObjectManagerWindow::hasEventSetUp(int code) {
-    return code == responseSourceCode;
+    return code == responseSourceCode || code == responseWindow || code == responseDialog ||
+           code == responsePopupMenu;
 }
 
 void ObjectManagerWindow::editEventResponse(PropertyValueAccessor& row) {
     const EventResponse response = eventResponseOf(&row);
+    ObjectManagerHost& host = objectManagerHost();
     if (response.code == responseSourceCode && shown_ != nullptr) {
         std::string member;
         if (row.definition() != nullptr && !row.definition()->defaultValues().empty()) {
@@ -150,10 +153,17 @@ void ObjectManagerWindow::editEventResponse(PropertyValueAccessor& row) {
             }
             member = evaluateDefinitionDefault(*shown_, toStdString(row.definition()->name()));
         }
-        ObjectManagerHost& host = objectManagerHost();
         host.enableWorkWindows(false);
         host.editSource(shown_, member.c_str());
         host.enableWorkWindows(true);
+    } else if (hasEventSetUp(response.code)) {
+        // The row points into the shown object while the choice runs.
+        host.enableWorkWindows(false);
+        chooseNamedEventTarget(this, response.code, row, shown_, currentProject);
+        host.enableWorkWindows(true);
+        if (!isDestroyed()) {
+            SetFocus(hwnd());
+        }
     }
     EnableWindow(hwnd(), TRUE);
 }

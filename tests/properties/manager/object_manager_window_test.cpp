@@ -15,6 +15,7 @@
 #include "objects/object_definition.h"
 #include "objects/object_instance.h"
 #include "properties/actions/property_actions.h"
+#include "properties/manager/event_target_choice.h"
 #include "properties/manager/object_manager_entry.h"
 #include "properties/manager/object_manager_window.h"
 #include "properties/manager/property_grid.h"
@@ -67,6 +68,24 @@ public:
 std::vector<int> recordedHelp;
 void recordHelp(int context) {
     recordedHelp.push_back(context);
+}
+
+// The chooser of event targets: records what it was shown and answers with `answer` (empty:
+// cancelled).
+struct TargetChoice {
+    std::string title;
+    std::vector<std::string> names;
+    std::string initial;
+};
+std::vector<TargetChoice> targetChoices;
+std::string targetAnswer;
+bool recordTargetChoice(QarvoWindow*, const std::string& title,
+                        const std::vector<std::string>& names, std::string& chosen) {
+    targetChoices.push_back({title, names, chosen});
+    if (targetAnswer.empty())
+        return false;
+    chosen = targetAnswer;
+    return true;
 }
 
 std::string text(HWND hwnd) {
@@ -475,7 +494,7 @@ TEST_F(ObjectManagerTest, RowsShowTheButtonOnlyWhereSomethingAnswersIt) {
     const struct {
         const char* response;
         bool button;
-    } events[] = {{"SourceCode", true}, {"UserCode", false}, {"AppExit", false}};
+    } events[] = {{"SourceCode", true}, {"Window", true}, {"UserCode", false}, {"AppExit", false}};
     for (const auto& e : events) {
         window->setProperty("Constructor", e.response);
         show(nullptr);
@@ -612,4 +631,84 @@ TEST_F(ObjectManagerTest, TheFontDialogStartsFromTheStoredFontAndLeavesThreeValu
         EXPECT_EQ(host.calls, (std::vector<std::string>{"disable", "enable", "stored Font"}));
         show(nullptr);
     }
+}
+
+TEST_F(ObjectManagerTest, WindowDialogAndMenuResponsesChooseTheirTargetByName) {
+    setEventTargetChooser(recordTargetChoice);
+    ObjectInstance* window = mainWindow();
+    const struct {
+        const char* response;
+        const char* title;
+        const char* target;
+    } cases[] = {
+        {"Window", "Select Window", "MainWin"},
+        {"Dialog", "Select Dialog", "AboutDlg"},
+    };
+    for (const auto& c : cases) {
+        window->setProperty("Constructor", c.response);
+        window->setProperty("Constructor", "", 1);
+        show(window);
+        sheet().selectPage(1);
+        drain();
+        select("Constructor");
+        targetChoices.clear();
+        targetAnswer = c.target;
+        clickEllipsis();
+        ASSERT_EQ(targetChoices.size(), 1u) << c.response;
+        EXPECT_EQ(targetChoices[0].title, c.title);
+        EXPECT_EQ(targetChoices[0].names, std::vector<std::string>{c.target});
+        EXPECT_EQ(targetChoices[0].initial, "");
+        ObjectInstance* chosen = project_->findByPath(value(window, "Constructor", 1).c_str(), 0);
+        ASSERT_NE(chosen, nullptr) << c.response;
+        EXPECT_EQ(value(chosen, "Name"), c.target);
+
+        // Again: the current target comes first; a cancel keeps it.
+        targetChoices.clear();
+        targetAnswer.clear();
+        const std::string link = value(window, "Constructor", 1);
+        clickEllipsis();
+        ASSERT_EQ(targetChoices.size(), 1u);
+        EXPECT_EQ(targetChoices[0].initial, c.target);
+        EXPECT_EQ(value(window, "Constructor", 1), link);
+        sheet().selectPage(0);
+        show(nullptr);
+    }
+    setEventTargetChooser(nullptr);
+}
+
+TEST_F(ObjectManagerTest, ChoosingAResponseWithNoTargetKeepsTheOldOne) {
+    setEventTargetChooser(recordTargetChoice);
+    ObjectInstance* window = mainWindow();
+    const std::string code = value(window, "Constructor", 1);
+    show(window);
+    sheet().selectPage(1);
+    drain();
+    select("Constructor");
+    QarvoComboBox* list = sheet().list();
+    const struct {
+        const char* answer;
+        const char* response;
+    } cases[] = {{"", "UserCode"}, {"AboutDlg", "Dialog"}};
+    for (const auto& c : cases) {
+        targetChoices.clear();
+        targetAnswer = c.answer;
+        host.calls.clear();
+        SendMessageA(list->hwnd(), CB_SETCURSEL,
+                     static_cast<WPARAM>(list->findStringExact("Dialog")), 0);
+        SendMessageA(grid().hwnd(), WM_COMMAND, MAKEWPARAM(105, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(list->hwnd()));
+        drain();
+        EXPECT_EQ(targetChoices.size(), 1u) << c.answer;
+        EXPECT_EQ(value(window, "Constructor"), c.response);
+        if (*c.answer == '\0') {
+            EXPECT_EQ(value(window, "Constructor", 1), code) << "the user code stays";
+            EXPECT_EQ(host.calls, (std::vector<std::string>{"disable", "enable"}))
+                << "nothing is marked changed";
+        } else {
+            EXPECT_EQ(host.calls,
+                      (std::vector<std::string>{"disable", "enable", "stored Constructor"}));
+        }
+    }
+    sheet().selectPage(0);
+    setEventTargetChooser(nullptr);
 }
