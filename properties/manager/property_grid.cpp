@@ -14,28 +14,11 @@
 #include "qarvo/layout/qarvo_scroller.h"
 #include "qarvo/menus/qarvo_popup_menu.h"
 #include "ui/messages/string_table.h"
+#include "ui/widgets/tab_drawing.h"
 
 namespace {
 
 constexpr int kGridPointSize = 80;  // tenths of a point
-
-// A pen of one colour selected into the device context for the life of the object.
-class ScopedPen {
-public:
-    ScopedPen(HDC dc, int style, COLORREF colour)
-        : dc_(dc), pen_(CreatePen(style, 1, colour)), old_(SelectObject(dc, pen_)) {}
-    ~ScopedPen() {
-        SelectObject(dc_, old_);
-        DeleteObject(pen_);
-    }
-    ScopedPen(const ScopedPen&) = delete;
-    ScopedPen& operator=(const ScopedPen&) = delete;
-
-private:
-    HDC dc_;
-    HPEN pen_;
-    HGDIOBJ old_;
-};
 
 void line(HDC dc, int x1, int y1, int x2, int y2) {
     MoveToEx(dc, x1, y1, nullptr);
@@ -308,13 +291,13 @@ void PropertyGrid::paintRow(HDC dc, int row, const QarvoRect& client) {
     RECT cell = {left, y, right, y + rowHeight_};
     FillRect(dc, &cell, GetSysColorBrush(COLOR_BTNFACE));
     {
-        ScopedPen pen(dc, PS_SOLID, selected ? darkEdge_ : lightEdge_);
+        ScopedPen pen(dc, selected ? darkEdge_ : lightEdge_);
         MoveToEx(dc, left, y + rowHeight_ - 1, nullptr);
         LineTo(dc, left, y);
         LineTo(dc, right - 1, y);
     }
     {
-        ScopedPen pen(dc, PS_SOLID, selected ? lightEdge_ : darkEdge_);
+        ScopedPen pen(dc, selected ? lightEdge_ : darkEdge_);
         MoveToEx(dc, right - 1, y, nullptr);
         LineTo(dc, right - 1, y + rowHeight_ - 1);
         LineTo(dc, left, y + rowHeight_ - 1);
@@ -333,10 +316,10 @@ void PropertyGrid::paintRow(HDC dc, int row, const QarvoRect& client) {
 void PropertyGrid::drawSplitter(HDC dc, const QarvoRect& client) {
     const int end = splitterEnd(sheet_.rowCount(), rowHeight_, scrollOffset(), client.bottom());
     {
-        ScopedPen pen(dc, PS_SOLID, darkEdge_);
+        ScopedPen pen(dc, darkEdge_);
         line(dc, split_, client.top() + 1, split_, end);
     }
-    ScopedPen pen(dc, PS_SOLID, lightEdge_);
+    ScopedPen pen(dc, lightEdge_);
     line(dc, split_ + 1, client.top() + 1, split_ + 1, end);
 }
 
@@ -502,10 +485,11 @@ void PropertyGrid::drawDragLine(int x) {
     HDC dc = display()->dc();
     if (dc != nullptr) {
         const int oldMode = SetROP2(dc, R2_NOTXORPEN);
-        {
-            ScopedPen pen(dc, PS_DOT, RGB(0, 0, 0));
-            line(dc, x, clientRect().top() + 1, x, sheet_.rowCount() * rowHeight_);
-        }
+        HPEN dotted = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+        HGDIOBJ previous = SelectObject(dc, dotted);
+        line(dc, x, clientRect().top() + 1, x, sheet_.rowCount() * rowHeight_);
+        SelectObject(dc, previous);
+        DeleteObject(dotted);
         SetROP2(dc, oldMode);
     }
     display()->unlock();

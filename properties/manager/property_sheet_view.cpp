@@ -357,11 +357,8 @@ void PropertySheetView::commitControlText() {
         commitText(windowText(editLine_));
     } else if (activeControl_ == combo_ && combo_ != nullptr) {
         commitText(windowText(combo_));
-    } else if (activeControl_ == list_ && list_ != nullptr) {
-        const int index = list_->selectedIndex();
-        if (index >= 0) {
-            commitText(list_->itemText(index).c_str());
-        }
+    } else if (list_ != nullptr) {
+        commitChosenItem(list_);
     }
 }
 
@@ -387,23 +384,22 @@ int PropertySheetView::revertEditor() {
     return 1;
 }
 
-int PropertySheetView::onListSelect(QarvoEvent&) {
-    if (activeControl_ == list_) {
-        const int index = list_->selectedIndex();
+void PropertySheetView::commitChosenItem(QarvoComboBox* box) {
+    if (activeControl_ == box) {
+        const int index = box->selectedIndex();
         if (index >= 0) {
-            commitText(list_->itemText(index).c_str());
+            commitText(box->itemText(index).c_str());
         }
     }
+}
+
+int PropertySheetView::onListSelect(QarvoEvent&) {
+    commitChosenItem(list_);
     return 1;
 }
 
 int PropertySheetView::onComboSelect(QarvoEvent&) {
-    if (activeControl_ == combo_) {
-        const int index = combo_->selectedIndex();
-        if (index >= 0) {
-            commitText(combo_->itemText(index).c_str());
-        }
-    }
+    commitChosenItem(combo_);
     return 1;
 }
 

@@ -105,6 +105,8 @@ private:
     void loadSource(PropertyRowList* source);
     void collectPageRows();
     int indexOf(const SheetValue& row) const;
+    // The chosen item of the list or combo when it is the open control.
+    void commitChosenItem(QarvoComboBox* box);
     // Puts the row's display text into the open control.
     void loadControlText(SheetValue& row);
 
