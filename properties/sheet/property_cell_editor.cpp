@@ -28,7 +28,8 @@ void PropertyCellEditor::begin(PropertySheet& sheet, SheetValue& row) {
         }
         ellipsis = editing.ellipsis;
         if (kind == PropertyDefinition::kEventKind && value->property() != nullptr) {
-            ellipsis = eventCodeShowsEllipsis(host_.eventActionCode(value->value(0)));
+            const int code = host_.eventActionCode(value->value(0));
+            ellipsis = eventCodeShowsEllipsis(code) && host_.hasEventSetUp(code);
         }
         // A button shows only where some dialog answers it.
         if (ellipsis && host_.ellipsisLauncher(kind) == nullptr) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "properties/event_responses.h"
 #include "ui/messages/message_box.h"
 
 class ObjectInstance;
@@ -49,8 +50,10 @@ public:
     virtual PropertyFileSystem& files() { return diskFileSystem(); }
     virtual EllipsisLauncher ellipsisLauncher(int /*kind*/) { return nullptr; }
 
-    // Event responses: the code of a response keyword (empty 0, any other keyword 14 until the
-    // response kinds are bound), and the set-up of the target of an event row's response.
-    virtual int eventActionCode(const std::string& keyword) { return keyword.empty() ? 0 : 14; }
+    // Event responses: the code of a response keyword (the response kinds' table), whether the
+    // set-up of a response of that code exists (its row shows the "..." button only then), and
+    // the set-up of the target of an event row's response.
+    virtual int eventActionCode(const std::string& keyword) { return ::eventActionCode(keyword); }
+    virtual bool hasEventSetUp(int /*code*/) { return true; }
     virtual void editEventResponse(PropertyValueAccessor& /*row*/) {}
 };

@@ -214,9 +214,12 @@ void PropertyValueAccessor::storeAccelerator(const std::string& text) {
 
 StoreResult PropertyValueAccessor::storeEvent(const std::string& text, bool& notify) {
     PropertySheet* sheet = host_.sheet();
-    // The row's button shows only where a dialog answers it.
-    const int button = host_.ellipsisLauncher(PropertyDefinition::kEventKind) != nullptr ? 1 : 0;
     int code = host_.eventActionCode(text);
+    // The row's button shows only where a dialog answers it.
+    const int button = host_.ellipsisLauncher(PropertyDefinition::kEventKind) != nullptr &&
+                               host_.hasEventSetUp(code)
+                           ? 1
+                           : 0;
     if (!eventCodeHasTarget(code)) {
         if (sheet != nullptr)
             sheet->showEllipsis(0);
@@ -245,7 +248,10 @@ StoreResult PropertyValueAccessor::storeEvent(const std::string& text, bool& not
         property_->appendValue(YxCString());
     }
     if (sheet != nullptr) {
-        sheet->showEllipsis(eventCodeShowsEllipsis(host_.eventActionCode(value(0))) ? button : 0);
+        const int oldCode = host_.eventActionCode(value(0));
+        const bool oldButton = eventCodeShowsEllipsis(oldCode) && host_.hasEventSetUp(oldCode) &&
+                               host_.ellipsisLauncher(PropertyDefinition::kEventKind) != nullptr;
+        sheet->showEllipsis(oldButton ? 1 : 0);
         sheet->refreshRow(*this);
     }
     notify = false;

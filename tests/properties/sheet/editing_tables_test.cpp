@@ -1,5 +1,6 @@
 // The editing tables by kind: the control and button of a row, pictures, file filters, colour
 // and font values, long values, source file names and the window's placement.
+#include "properties/sheet/event_response_of.h"
 #include "properties/sheet/object_manager_placement.h"
 #include "properties/sheet/value_kinds.h"
 #include "sheet_fixture.h"
@@ -205,4 +206,34 @@ TEST(ObjectManagerPlacement, StoredRectOrQuarterLayout) {
         EXPECT_EQ(objectManagerPlacement(c.stored, c.useLayout, c.layout, 800, 600), c.rect)
             << c.stored << " layout " << c.layout;
     }
+}
+
+TEST_F(PropertySheetTest, EventResponsesComeFromTheDefinitionsList) {
+    define({{"Thing",
+             {{"onClick",
+               100,
+               {"Plain entry", "Window - Show a windowY", "Dialog - Show a dialog",
+                "Sound - Play a tuneY"}}}}});
+    ObjectInstance thing;
+    thing.setProperty("isA", "Thing");
+    show(&thing);
+    const struct {
+        const char* stored;
+        EventResponse response;
+    } cases[] = {
+        {"", {"", 0, false}},
+        {"UserCode", {"UserCode", 3, true}},
+        {"usercode", {"UserCode", 3, true}},
+        {"Window", {"Window", 11, true}},
+        {"dialog", {"Dialog", 12, false}},
+        {"Sound", {"Sound", 14, true}},
+        {"Plain entry", {"", 0, false}},
+        {"Missing", {"", 0, false}},
+    };
+    for (const auto& c : cases) {
+        row("onClick").setValue(0, c.stored);
+        EventResponse got = eventResponseOf(&row("onClick"));
+        EXPECT_EQ(got, c.response) << c.stored << " gave " << got.keyword << " " << got.code;
+    }
+    EXPECT_EQ(eventResponseOf(nullptr), EventResponse());
 }
