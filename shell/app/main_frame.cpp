@@ -230,7 +230,7 @@ void MainFrame::greyMissingWindows() {
         {CMD_OBJECT_LIBRARY, w.runObjectLibrarySetup != nullptr},
         {CMD_WINDOW_PROJECT_MANAGER, w.openProjectManager != nullptr},
         {CMD_WINDOW_OBJECT_MANAGER, w.openObjectManager != nullptr},
-        {CMD_WINDOW_DESIGNERS, w.openFormDesigner != nullptr},
+        {CMD_WINDOW_DESIGNERS, false},
         {CMD_WINDOW_PALETTE, false},
         {CMD_WINDOW_LAYOUT, w.runWindowLayoutDialog != nullptr},
         {CMD_INSTALL_CONTROL, false},

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kNew = 589, kOpen = 590, kExit = 593, kTest = 600, kGenerate = 601, kMake = 604,
+constexpr int kNew = 589, kOpen = 590, kSave = 591, kExit = 593, kArrange = 634, kTest = 600, kGenerate = 601, kMake = 604,
               kRun = 605;
 
 std::string windowsPath(const std::string& path) {
@@ -293,6 +293,13 @@ TEST_F(VelsantOutside, AFirstRunWritesTheOptionsThatTheNextRunReadsAndACutFileSt
             ASSERT_NE(button, nullptr) << b.id;
             EXPECT_EQ(IsWindowEnabled(button) != 0, b.enabled) << b.id;
         }
+        // No stored position: the default strip of layout 1 along the top of the screen.
+        const int width = GetSystemMetrics(SM_CXSCREEN);
+        RECT r;
+        GetWindowRect(main, &r);
+        EXPECT_EQ(r.left, width / 4);
+        EXPECT_EQ(r.top, 0);
+        EXPECT_EQ(r.right - r.left, width - width / 4);
         SetWindowPos(main, nullptr, 30, 40, 600, 90, SWP_NOZORDER);
         run.command(main, kExit);
         EXPECT_TRUE(run.waitForExit());
@@ -342,6 +349,27 @@ TEST_F(VelsantOutside, OpenNamesTheProjectInTheCaptionAndAChangedProjectAsksBefo
     for (int i = 0; i < 100 && textOf(main) == "Velsant"; ++i)
         Sleep(50);
     EXPECT_EQ(textOf(main), "Velsant - " + project);
+
+    // Save keeps the previous file as its backup.
+    const std::string before = fileBytes(project);
+    run.command(main, kSave);
+    const std::string backup = home.work + "\\starter.bak";
+    ASSERT_TRUE(waitForFile(backup));
+    Sleep(300);
+    EXPECT_EQ(fileBytes(backup), before);
+    EXPECT_FALSE(fileBytes(project).empty());
+
+    // Arrange windows moves the main window back to the layout's strip.
+    SetWindowPos(main, nullptr, 5, 300, 400, 90, SWP_NOZORDER);
+    run.command(main, kArrange);
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    RECT r = {0, -1, 0, 0};
+    for (int i = 0; i < 100 && r.top != 0; ++i) {
+        Sleep(50);
+        GetWindowRect(main, &r);
+    }
+    EXPECT_EQ(r.left, width / 4);
+    EXPECT_EQ(r.top, 0);
 
     // Open through the dialog: cancelling it keeps the project.
     run.command(main, kOpen);
