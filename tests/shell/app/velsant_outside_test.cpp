@@ -19,6 +19,7 @@
 #include "objects/object_instance.h"
 #include "shell/core/options_defaults.h"
 #include "shell/core/system_options_file.h"
+#include "tests/support/outside_windows.h"
 #include "tools/starter_project.h"
 #include "ui/messages/message_box_recorder.h"
 
@@ -27,58 +28,12 @@ namespace {
 constexpr int kNew = 589, kOpen = 590, kSave = 591, kExit = 593, kArrange = 634, kTest = 600, kGenerate = 601, kMake = 604,
               kRun = 605;
 
-std::string windowsPath(const std::string& path) {
-    std::string converted = path[0] == '/' ? "Z:" + path : path;
-    for (char& c : converted) {
-        if (c == '/')
-            c = '\\';
-    }
-    return converted;
-}
-
-std::string textOf(HWND hwnd) {
-    char text[512] = {};
-    GetWindowTextA(hwnd, text, sizeof text);
-    return text;
-}
-
-std::string classOf(HWND hwnd) {
-    char name[128] = {};
-    GetClassNameA(hwnd, name, sizeof name);
-    return name;
-}
-
-BOOL CALLBACK addWindow(HWND hwnd, LPARAM list) {
-    reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
-    return TRUE;
-}
-
-std::vector<HWND> visibleTopWindows(DWORD process) {
-    std::vector<HWND> all, mine;
-    EnumWindows(addWindow, reinterpret_cast<LPARAM>(&all));
-    for (HWND hwnd : all) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(hwnd, &owner);
-        if ((process == 0 || owner == process) && IsWindowVisible(hwnd))
-            mine.push_back(hwnd);
-    }
-    return mine;
-}
-
-std::vector<HWND> childrenOf(HWND parent) {
-    std::vector<HWND> found;
-    EnumChildWindows(parent, addWindow, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-std::string staticTexts(HWND box) {
-    std::string text;
-    for (HWND child : childrenOf(box)) {
-        if (classOf(child) == "Static")
-            text += textOf(child);
-    }
-    return text;
-}
+using outside::className;
+using outside::descendants;
+using outside::messageBoxText;
+using outside::topWindowsOf;
+using outside::windowText;
+using outside::windowsPath;
 
 std::string fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -137,42 +92,23 @@ private:
 };
 
 // One run of the designer in the fresh home, started in its project directory.
-class Designer {
+class Designer : public outside::ChildProcess {
 public:
-    Designer(const FreshHome& home, const std::string& arguments = std::string()) {
-        SetEnvironmentVariableA("VADAZUROZA", home.home.c_str());
-        SetEnvironmentVariableA("VUZEDUROZEVU", home.options.c_str());
-        std::string line = "\"" + windowsPath(VELSANT_EXE) + "\" " + arguments;
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        started_ = CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr,
-                                  home.work.c_str(), &startup, &info_) != 0;
-    }
-    ~Designer() {
-        if (!started_)
-            return;
-        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
-            TerminateProcess(info_.hProcess, 1);
-            WaitForSingleObject(info_.hProcess, 5000);
-        }
-        CloseHandle(info_.hThread);
-        CloseHandle(info_.hProcess);
-    }
-    bool started() const { return started_; }
-    bool running() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
+    Designer(const FreshHome& home, const std::string& arguments = std::string())
+        : ChildProcess(commandLine(home, arguments), home.work.c_str()) {}
 
     // A visible top-level window of the process whose class is the given one (any when empty)
     // and whose caption begins with the text.
     HWND waitFor(const std::string& caption, const std::string& windowClass = std::string(),
                  DWORD milliseconds = 15000, DWORD process = ~0u) {
-        const DWORD owner = process == ~0u ? info_.dwProcessId : process;
+        const DWORD owner = process == ~0u ? processId() : process;
         for (DWORD waited = 0; waited < milliseconds; waited += 50) {
-            for (HWND hwnd : visibleTopWindows(owner)) {
-                if (textOf(hwnd).compare(0, caption.size(), caption) == 0 &&
-                    (windowClass.empty() || classOf(hwnd) == windowClass))
+            for (HWND hwnd : topWindowsOf(owner)) {
+                if (windowText(hwnd).compare(0, caption.size(), caption) == 0 &&
+                    (windowClass.empty() || className(hwnd) == windowClass))
                     return hwnd;
             }
-            if (!running() && owner == info_.dwProcessId)
+            if (!running() && owner == processId())
                 return nullptr;
             Sleep(50);
         }
@@ -182,26 +118,31 @@ public:
     // The main window: the frame captioned "Velsant", not a message box.
     HWND mainWindow() {
         for (DWORD waited = 0; waited < 15000; waited += 50) {
-            for (HWND hwnd : visibleTopWindows(info_.dwProcessId)) {
-                if (textOf(hwnd).compare(0, 7, "Velsant") == 0 && classOf(hwnd) != "#32770")
+            for (HWND hwnd : windows()) {
+                if (windowText(hwnd).compare(0, 7, "Velsant") == 0 && className(hwnd) != "#32770")
                     return hwnd;
             }
             Sleep(50);
         }
         return nullptr;
     }
-    bool waitForExit(DWORD milliseconds = 15000) {
-        if (WaitForSingleObject(info_.hProcess, milliseconds) != WAIT_OBJECT_0)
-            return false;
-        DWORD code = 1;
-        GetExitCodeProcess(info_.hProcess, &code);
-        return code == 0;
+    // The main window once the project given on the command line is open (its caption names
+    // it), or null.
+    HWND mainWindowWithProject() {
+        HWND main = mainWindow();
+        for (int i = 0; main && i < 200 && windowText(main) == "Velsant"; ++i)
+            Sleep(50);
+        return main && windowText(main) != "Velsant" ? main : nullptr;
     }
     void command(HWND main, int id) { PostMessageA(main, WM_COMMAND, id, 0); }
 
 private:
-    PROCESS_INFORMATION info_ = {};
-    bool started_ = false;
+    // The environment names the fresh home and options directories; the child inherits it.
+    static std::string commandLine(const FreshHome& home, const std::string& arguments) {
+        SetEnvironmentVariableA("VADAZUROZA", home.home.c_str());
+        SetEnvironmentVariableA("VUZEDUROZEVU", home.options.c_str());
+        return "\"" + windowsPath(VELSANT_EXE) + "\" " + arguments;
+    }
 };
 
 bool waitForFile(const std::string& path, DWORD milliseconds = 20000) {
@@ -260,10 +201,10 @@ TEST_F(VelsantOutside, MissingHomeFilesStopTheStartWithTheirMessageAndWriteNoOpt
         ASSERT_TRUE(run.started());
         HWND box = run.waitForBox("Velsant");
         ASSERT_NE(box, nullptr) << c.removed;
-        EXPECT_EQ(staticTexts(box).compare(0, std::strlen(c.text), c.text), 0)
-            << staticTexts(box);
-        for (HWND hwnd : visibleTopWindows(0))
-            EXPECT_FALSE(classOf(hwnd) != "#32770" && textOf(hwnd) == "Velsant") << c.removed;
+        EXPECT_EQ(messageBoxText(box).compare(0, std::strlen(c.text), c.text), 0)
+            << messageBoxText(box);
+        for (HWND hwnd : topWindowsOf(0))
+            EXPECT_FALSE(className(hwnd) != "#32770" && windowText(hwnd) == "Velsant") << c.removed;
         closeBox(box, IDOK);
         EXPECT_TRUE(run.waitForExit()) << c.removed;
         EXPECT_FALSE(exists(home.optionsFile())) << c.removed;
@@ -286,7 +227,7 @@ TEST_F(VelsantOutside, AFirstRunWritesTheOptionsThatTheNextRunReadsAndACutFileSt
                        {616, false}};
         for (const Button& b : buttons) {
             HWND button = nullptr;
-            for (HWND child : childrenOf(main)) {
+            for (HWND child : descendants(main)) {
                 if (GetDlgCtrlID(child) == b.id)
                     button = child;
             }
@@ -333,7 +274,7 @@ TEST_F(VelsantOutside, AFirstRunWritesTheOptionsThatTheNextRunReadsAndACutFileSt
     Designer run(home);
     HWND box = run.waitForBox("Velsant");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(staticTexts(box), "Attempt to read incompatible object file");
+    EXPECT_EQ(messageBoxText(box), "Attempt to read incompatible object file");
     closeBox(box, IDOK);
     EXPECT_TRUE(run.waitForExit());
     EXPECT_EQ(fileBytes(home.optionsFile()), cut);
@@ -344,11 +285,9 @@ TEST_F(VelsantOutside, OpenNamesTheProjectInTheCaptionAndAChangedProjectAsksBefo
     writeOptions(home, {});
     const std::string project = writeStarter(home);
     Designer run(home, "\"" + project + "\"");
-    HWND main = run.mainWindow();
+    HWND main = run.mainWindowWithProject();
     ASSERT_NE(main, nullptr);
-    for (int i = 0; i < 100 && textOf(main) == "Velsant"; ++i)
-        Sleep(50);
-    EXPECT_EQ(textOf(main), "Velsant - " + project);
+    EXPECT_EQ(windowText(main), "Velsant - " + project);
 
     // Save keeps the previous file as its backup.
     const std::string before = fileBytes(project);
@@ -376,17 +315,17 @@ TEST_F(VelsantOutside, OpenNamesTheProjectInTheCaptionAndAChangedProjectAsksBefo
     HWND open = run.waitForBox("Open Object File");
     ASSERT_NE(open, nullptr);
     closeBox(open, IDCANCEL);
-    EXPECT_EQ(textOf(main), "Velsant - " + project);
+    EXPECT_EQ(windowText(main), "Velsant - " + project);
 
     // New makes an untitled changed project; Exit asks, Cancel keeps the program.
     run.command(main, kNew);
-    for (int i = 0; i < 100 && textOf(main) != "Velsant"; ++i)
+    for (int i = 0; i < 100 && windowText(main) != "Velsant"; ++i)
         Sleep(50);
-    EXPECT_EQ(textOf(main), "Velsant");
+    EXPECT_EQ(windowText(main), "Velsant");
     run.command(main, kExit);
     HWND ask = run.waitForBox("Project has changed");
     ASSERT_NE(ask, nullptr);
-    EXPECT_EQ(staticTexts(ask), "Do you want to save current project?");
+    EXPECT_EQ(messageBoxText(ask), "Do you want to save current project?");
     closeBox(ask, IDCANCEL);
     Sleep(300);
     EXPECT_TRUE(run.running());
@@ -404,10 +343,8 @@ TEST_F(VelsantOutside, MakeAndRunStartTheirLinesInTheWorkingDirectoryAndTestStar
     writeOptions(home, {{"MakeCmd", recorder + " make %s"}, {"RunAppCmd", recorder + " run %s"}});
     const std::string project = writeStarter(home);
     Designer run(home, "\"" + project + "\"");
-    HWND main = run.mainWindow();
+    HWND main = run.mainWindowWithProject();
     ASSERT_NE(main, nullptr);
-    for (int i = 0; i < 100 && textOf(main) == "Velsant"; ++i)
-        Sleep(50);
     const std::string recorded = home.work + "\\recorded.txt";
     run.command(main, kMake);
     ASSERT_TRUE(waitForFile(recorded));
@@ -439,10 +376,8 @@ TEST_F(VelsantOutside, GenerateWritesJavaThatTheCompilerAccepts) {
     writeOptions(home, {});
     const std::string project = writeStarter(home);
     Designer run(home, "\"" + project + "\"");
-    HWND main = run.mainWindow();
+    HWND main = run.mainWindowWithProject();
     ASSERT_NE(main, nullptr);
-    for (int i = 0; i < 100 && textOf(main) == "Velsant"; ++i)
-        Sleep(50);
     run.command(main, kGenerate);
     HWND options = run.waitForBox("Generation Options");
     ASSERT_NE(options, nullptr);
