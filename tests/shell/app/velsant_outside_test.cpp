@@ -25,7 +25,8 @@
 
 namespace {
 
-constexpr int kNew = 589, kOpen = 590, kSave = 591, kExit = 593, kArrange = 634, kTest = 600, kGenerate = 601, kMake = 604,
+constexpr int kNew = 589, kOpen = 590, kSave = 591, kExit = 593, kArrange = 634,
+              kFirstTool = 700, kTest = 600, kGenerate = 601, kMake = 604,
               kRun = 605;
 
 using outside::className;
@@ -310,12 +311,28 @@ TEST_F(VelsantOutside, OpenNamesTheProjectInTheCaptionAndAChangedProjectAsksBefo
     EXPECT_EQ(r.left, width / 4);
     EXPECT_EQ(r.top, 0);
 
-    // Open through the dialog: cancelling it keeps the project.
+    // Open through the dialog: cancelling it keeps the project; a file named in it opens.
     run.command(main, kOpen);
     HWND open = run.waitForBox("Open Object File");
     ASSERT_NE(open, nullptr);
     closeBox(open, IDCANCEL);
     EXPECT_EQ(windowText(main), "Velsant - " + project);
+    const std::string other = home.work + "\\other.apd";
+    CopyFileA(project.c_str(), other.c_str(), FALSE);
+    run.command(main, kOpen);
+    open = run.waitForBox("Open Object File");
+    ASSERT_NE(open, nullptr);
+    HWND nameField = nullptr;
+    for (HWND child : descendants(open)) {
+        if (className(child) == "Edit" && !nameField)
+            nameField = child;
+    }
+    ASSERT_NE(nameField, nullptr);
+    SendMessageA(nameField, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(other.c_str()));
+    closeBox(open, IDOK);
+    for (int i = 0; i < 100 && windowText(main) != "Velsant - " + other; ++i)
+        Sleep(50);
+    EXPECT_EQ(windowText(main), "Velsant - " + other);
 
     // New makes an untitled changed project; Exit asks, Cancel keeps the program.
     run.command(main, kNew);
@@ -341,6 +358,14 @@ TEST_F(VelsantOutside, MakeAndRunStartTheirLinesInTheWorkingDirectoryAndTestStar
     FreshHome home("make_run");
     const std::string recorder = "\"" + windowsPath(RECORDER_EXE) + "\"";
     writeOptions(home, {{"MakeCmd", recorder + " make %s"}, {"RunAppCmd", recorder + " run %s"}});
+    {
+        // A user tool, second in the list behind one that names no command.
+        ObjectInstance* stored = nullptr;
+        ASSERT_EQ(loadSystemOptionsFile(home.optionsFile(), stored), OptionsLoad::Loaded);
+        std::unique_ptr<ObjectInstance> options(stored);
+        setOptionValues(*options, "Tools", {"no command here", "Record - " + recorder + " tool %s"});
+        ASSERT_TRUE(saveSystemOptionsFile(home.optionsFile(), *options));
+    }
     const std::string project = writeStarter(home);
     Designer run(home, "\"" + project + "\"");
     HWND main = run.mainWindowWithProject();
@@ -357,8 +382,17 @@ TEST_F(VelsantOutside, MakeAndRunStartTheirLinesInTheWorkingDirectoryAndTestStar
             break;
         Sleep(100);
     }
+    Sleep(300);
+    run.command(main, kFirstTool + 1);
+    for (int i = 0; i < 100; ++i) {
+        lines = fileBytes(recorded);
+        if (lines.find(" tool ") != std::string::npos)
+            break;
+        Sleep(100);
+    }
     EXPECT_NE(lines.find(" make Starter -g"), std::string::npos) << lines;
     EXPECT_NE(lines.find(" run Starter"), std::string::npos) << lines;
+    EXPECT_NE(lines.find(" tool Starter"), std::string::npos) << lines;
 
     // Test starts the test-run program on the project; its main window appears.
     run.command(main, kTest);
