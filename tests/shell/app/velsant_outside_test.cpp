@@ -347,11 +347,55 @@ TEST_F(VelsantOutside, OpenNamesTheProjectInTheCaptionAndAChangedProjectAsksBefo
     Sleep(300);
     EXPECT_TRUE(run.running());
     EXPECT_TRUE(IsWindow(main));
+    // Yes for a project without a file asks for one; cancelling that stops the Exit too.
+    run.command(main, kExit);
+    ask = run.waitForBox("Project has changed");
+    ASSERT_NE(ask, nullptr);
+    closeBox(ask, IDYES);
+    HWND saveAs = run.waitForBox("Save File As");
+    ASSERT_NE(saveAs, nullptr);
+    closeBox(saveAs, IDCANCEL);
+    Sleep(300);
+    EXPECT_TRUE(run.running());
     run.command(main, kExit);
     ask = run.waitForBox("Project has changed");
     ASSERT_NE(ask, nullptr);
     closeBox(ask, IDNO);
     EXPECT_TRUE(run.waitForExit());
+}
+
+TEST_F(VelsantOutside, MakeRefusesAMissingCommandAndANameThatIsNoIdentifier) {
+    const std::string recorder = "\"" + windowsPath(RECORDER_EXE) + "\"";
+    struct Case {
+        const char* makeCommand;
+        const char* projectName;
+        const char* message;
+    } cases[] = {
+        {"", "Starter", "You must specify a make command line in Options Setup"},
+        {" make %s", "x&del *.*",
+         "The application name x&del *.* cannot be used on a command line. Use letters, digits, "
+         "_ and $ only."},
+    };
+    for (const Case& c : cases) {
+        FreshHome home("make_refused");
+        writeOptions(home, {{"MakeCmd", *c.makeCommand ? recorder + c.makeCommand : ""}});
+        std::unique_ptr<ObjectInstance> starter(makeStarterProject());
+        starter->setProperty("Name", c.projectName);
+        const std::string project = home.work + "\\refused.apd";
+        ASSERT_EQ(1, saveObjectFile(project.c_str(), *starter));
+        Designer run(home, "\"" + project + "\"");
+        HWND main = run.mainWindowWithProject();
+        ASSERT_NE(main, nullptr) << c.projectName;
+        run.command(main, kMake);
+        HWND box = run.waitForBox("Velsant");
+        ASSERT_NE(box, nullptr) << c.projectName;
+        EXPECT_EQ(messageBoxText(box), c.message);
+        closeBox(box, IDOK);
+        Sleep(300);
+        EXPECT_FALSE(exists(home.work + "\\recorded.txt")) << c.projectName;
+        run.command(main, kExit);
+        EXPECT_TRUE(run.waitForExit()) << c.projectName;
+    }
 }
 
 TEST_F(VelsantOutside, MakeAndRunStartTheirLinesInTheWorkingDirectoryAndTestStartsTheTestRun) {
