@@ -362,6 +362,11 @@ TEST_F(VelsantOutside, OpenNamesTheProjectInTheCaptionAndAChangedProjectAsksBefo
     ASSERT_NE(ask, nullptr);
     closeBox(ask, IDNO);
     EXPECT_TRUE(run.waitForExit());
+    // Both opened files are remembered for the next run, the newest last.
+    ObjectInstance* stored = nullptr;
+    ASSERT_EQ(loadSystemOptionsFile(home.optionsFile(), stored), OptionsLoad::Loaded);
+    std::unique_ptr<ObjectInstance> options(stored);
+    EXPECT_EQ(optionValues(*options, "MRUFiles"), (std::vector<std::string>{project, other}));
 }
 
 TEST_F(VelsantOutside, MakeRefusesAMissingCommandAndANameThatIsNoIdentifier) {
