@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int kNew = 589, kOpen = 590, kSave = 591, kExit = 593, kArrange = 634,
-              kFirstTool = 700, kTest = 600, kGenerate = 601, kMake = 604,
+              kFirstTool = 700, kHelpContents = 613, kTest = 600, kGenerate = 601, kMake = 604,
               kRun = 605;
 
 using outside::className;
@@ -242,6 +242,9 @@ TEST_F(VelsantOutside, AFirstRunWritesTheOptionsThatTheNextRunReadsAndACutFileSt
         EXPECT_EQ(r.left, width / 4);
         EXPECT_EQ(r.top, 0);
         EXPECT_EQ(r.right - r.left, width - width / 4);
+        // Help contents opens the help viewer from the home directory; it goes with the program.
+        run.command(main, kHelpContents);
+        EXPECT_NE(run.waitFor("Velsant Help"), nullptr);
         SetWindowPos(main, nullptr, 30, 40, 600, 90, SWP_NOZORDER);
         run.command(main, kExit);
         EXPECT_TRUE(run.waitForExit());
