@@ -8,10 +8,16 @@ win32="$root/build/release"
 cmake -S "$root" -B "$win32" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
 cmake --build "$win32" -j "$(nproc)"
-designer="$win32/shell/velsant.exe"
+home="$win32/home"
+designer="$home/velsant.exe"
 if [ ! -f "$designer" ]; then
     echo "The designer program is not built yet; nothing to start."
     exit 0
 fi
-export WINEPREFIX="$win32/wineprefix" WINEDEBUG=-all VADAZUROZA="$win32/home"
+# The options file lives in a directory of its own that stays between runs.
+options="$win32/options"
+mkdir -p "$options"
+export WINEPREFIX="$win32/wineprefix" WINEDEBUG=-all
+export VADAZUROZA="Z:${home//\//\\}" VUZEDUROZEVU="Z:${options//\//\\}"
+cd "$home"
 exec wine "$designer" "$@"

@@ -69,7 +69,7 @@ bool parseWindowRect(std::string_view text, WindowRect& rect) {
     return true;
 }
 
-WindowRect defaultMainWindowRect(const ScreenMetrics& screen, int windowLayout) {
+WindowRect defaultMainWindowRect(const LayoutScreen& screen, int windowLayout) {
     const int quarter = screen.width / 4;
     WindowRect rect;
     rect.x = layoutKeepsLeftColumn(windowLayout) ? quarter : 0;
@@ -80,7 +80,7 @@ WindowRect defaultMainWindowRect(const ScreenMetrics& screen, int windowLayout) 
 }
 
 WindowPlacement mainWindowPlacement(std::string_view storedPosition, bool useDefault,
-                                    const ScreenMetrics& screen, int windowLayout) {
+                                    const LayoutScreen& screen, int windowLayout) {
     WindowPlacement placement;
     if (!useDefault && yxNamesEqual(storedPosition, "MAX")) {
         placement.show = WindowShow::Maximized;
@@ -113,7 +113,7 @@ WindowPlacement mainWindowPlacement(std::string_view storedPosition, bool useDef
     return placement;
 }
 
-WindowPoint arrangedSourceEditorPosition(const ScreenMetrics& screen, int windowLayout,
+WindowPoint arrangedSourceEditorPosition(const LayoutScreen& screen, int windowLayout,
                                          int editorWidth, int editorHeight) {
     WindowPoint point;
     point.x = layoutKeepsLeftColumn(windowLayout) ? screen.width - editorWidth : 0;
@@ -122,7 +122,7 @@ WindowPoint arrangedSourceEditorPosition(const ScreenMetrics& screen, int window
 }
 
 WindowPoint CascadePositions::next(const WindowRect& mainWindow, int width, int height,
-                                   bool restart, bool framesOpen, const ScreenMetrics& screen) {
+                                   bool restart, bool framesOpen, const LayoutScreen& screen) {
     const int bottom = mainWindow.y + mainWindow.height;
     if (restart) {
         last_ = {-1, -1};

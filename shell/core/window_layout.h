@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-struct ScreenMetrics {
+struct LayoutScreen {
     int width = 0;
     int usableHeight = 0;  // without the task bar
     int captionHeight = 0;
@@ -45,15 +45,15 @@ std::string formatWindowPosition(WindowShow show, const WindowRect& rect);
 bool parseWindowRect(std::string_view text, WindowRect& rect);
 
 // The main window's strip at the top of the screen for the layout.
-WindowRect defaultMainWindowRect(const ScreenMetrics& screen, int windowLayout);
+WindowRect defaultMainWindowRect(const LayoutScreen& screen, int windowLayout);
 // The main window's placement from "WindowPos": the default strip when asked or when the text
 // is empty or not a position; a stored rectangle is pulled back onto the screen.
 WindowPlacement mainWindowPlacement(std::string_view storedPosition, bool useDefault,
-                                    const ScreenMetrics& screen, int windowLayout);
+                                    const LayoutScreen& screen, int windowLayout);
 
 // The source editor's place when the windows are arranged: at the bottom of the usable screen,
 // on the right for layouts 0 and 1, on the left otherwise.
-WindowPoint arrangedSourceEditorPosition(const ScreenMetrics& screen, int windowLayout,
+WindowPoint arrangedSourceEditorPosition(const LayoutScreen& screen, int windowLayout,
                                          int editorWidth, int editorHeight);
 
 // The positions of designer frames opening one after another, below the main window and one
@@ -61,7 +61,7 @@ WindowPoint arrangedSourceEditorPosition(const ScreenMetrics& screen, int window
 class CascadePositions {
 public:
     WindowPoint next(const WindowRect& mainWindow, int width, int height, bool restart,
-                     bool framesOpen, const ScreenMetrics& screen);
+                     bool framesOpen, const LayoutScreen& screen);
 
 private:
     WindowPoint last_{-1, -1};

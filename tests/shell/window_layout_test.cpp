@@ -8,8 +8,8 @@
 namespace {
 
 // An 800 x 600 screen with a 40-pixel task bar; strip height 2 * 4 + 20 + 19 + 27 = 74.
-ScreenMetrics screen800() {
-    ScreenMetrics screen;
+LayoutScreen screen800() {
+    LayoutScreen screen;
     screen.width = 800;
     screen.usableHeight = 560;
     screen.captionHeight = 19;

@@ -16,119 +16,37 @@
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
 #include "tests/testrun/test_definitions.h"
+#include "tests/support/outside_windows.h"
 #include "tools/starter_project.h"
 #include "ui/messages/message_box_recorder.h"
 
 namespace {
 
-std::string windowsPath(const std::string& unixPath) {
-    std::string path = "Z:" + unixPath;
-    for (char& c : path) {
-        if (c == '/')
-            c = '\\';
-    }
-    return path;
-}
+using outside::className;
+using outside::descendants;
+using outside::messageBoxText;
+using outside::topWindowsOf;
+using outside::windowText;
+using outside::windowsPath;
 
-std::string className(HWND hwnd) {
-    char name[128] = {};
-    GetClassNameA(hwnd, name, sizeof name);
-    return name;
-}
-
-std::string windowText(HWND hwnd) {
-    char text[512] = {};
-    GetWindowTextA(hwnd, text, sizeof text);
-    return text;
-}
-
-struct WindowSearch {
-    DWORD process;
-    std::vector<HWND> found;
-};
-
-BOOL CALLBACK collectTopWindow(HWND hwnd, LPARAM data) {
-    WindowSearch* search = reinterpret_cast<WindowSearch*>(data);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(hwnd, &owner);
-    if (owner == search->process && IsWindowVisible(hwnd))
-        search->found.push_back(hwnd);
-    return TRUE;
-}
-
-BOOL CALLBACK collectChild(HWND hwnd, LPARAM data) {
-    reinterpret_cast<std::vector<HWND>*>(data)->push_back(hwnd);
-    return TRUE;
-}
-
-std::vector<HWND> topWindowsOf(DWORD process) {
-    WindowSearch search{process, {}};
-    EnumWindows(collectTopWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-std::vector<HWND> descendants(HWND parent) {
-    std::vector<HWND> found;
-    EnumChildWindows(parent, collectChild, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-// The texts of a message box's static controls, joined.
-std::string messageBoxText(HWND box) {
-    std::string text;
-    for (HWND child : descendants(box)) {
-        if (className(child) == "Static")
-            text += windowText(child);
-    }
-    return text;
-}
-
-class QtryoutProcess {
+class QtryoutProcess : public outside::ChildProcess {
 public:
-    explicit QtryoutProcess(const std::string& arguments) {
-        std::string line = "\"" + windowsPath(QTRYOUT_EXE) + "\" " + arguments;
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        started_ = CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                  &startup, &info_) != 0;
-    }
-    ~QtryoutProcess() {
-        if (!started_)
-            return;
-        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
-            TerminateProcess(info_.hProcess, 1);
-            WaitForSingleObject(info_.hProcess, 5000);
-        }
-        CloseHandle(info_.hThread);
-        CloseHandle(info_.hProcess);
-    }
-    bool started() const { return started_; }
+    explicit QtryoutProcess(const std::string& arguments)
+        : ChildProcess("\"" + windowsPath(QTRYOUT_EXE) + "\" " + arguments, nullptr) {}
     // The first visible top-level window of the process whose caption is the text (any caption
     // when empty) within the time, or null.
     HWND waitForWindow(const std::string& caption, DWORD milliseconds = 15000) {
         for (DWORD waited = 0; waited < milliseconds; waited += 50) {
-            for (HWND hwnd : topWindowsOf(info_.dwProcessId)) {
+            for (HWND hwnd : windows()) {
                 if (caption.empty() || windowText(hwnd) == caption)
                     return hwnd;
             }
-            if (WaitForSingleObject(info_.hProcess, 50) != WAIT_TIMEOUT)
+            if (!running())
                 return nullptr;
+            Sleep(50);
         }
         return nullptr;
     }
-    // The process ended within the time with exit code 0 (a crash ends it with another code).
-    bool waitForExit(DWORD milliseconds = 15000) {
-        if (WaitForSingleObject(info_.hProcess, milliseconds) != WAIT_OBJECT_0)
-            return false;
-        DWORD code = 1;
-        GetExitCodeProcess(info_.hProcess, &code);
-        return code == 0;
-    }
-    std::vector<HWND> windows() const { return topWindowsOf(info_.dwProcessId); }
-
-private:
-    PROCESS_INFORMATION info_ = {};
-    bool started_ = false;
 };
 
 // The dialog base units of a font as the dialog manager measures them: the average width of the

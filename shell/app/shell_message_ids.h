@@ -1,0 +1,16 @@
+// String-table ids of the designer program's messages and command descriptions. Their
+// string-table script (resources/strings/shell.rc) and the C++ both include this header.
+#ifndef VELSANT_SHELL_APP_SHELL_MESSAGE_IDS_H
+#define VELSANT_SHELL_APP_SHELL_MESSAGE_IDS_H
+
+#define msgSaveChangedProject 107
+#define msgNoStreamableObjects 117
+#define msgNoMakeCommand 134
+#define msgBackupNotCreated 271
+// Ids of this program beside those it shares, from 290 on.
+#define msgMemberFunctionNotFound 290
+#define msgNameNotUsable 291
+#define msgProjectNotSaved 292
+#define msgOptionsNotSaved 293
+
+#endif

@@ -1,0 +1,59 @@
+// Resource and command ids of the designer program's main window: its menus, its accelerators,
+// its tool bar and icon, and the commands they send. shell_menus.rc and the C++ include it.
+#ifndef VELSANT_SHELL_APP_SHELL_RESOURCE_IDS_H
+#define VELSANT_SHELL_APP_SHELL_RESOURCE_IDS_H
+
+#define IDM_MAIN_MENU 587
+#define IDM_FILE_MENU 498
+#define IDA_MAIN_ACCELERATORS 501
+#define IDB_MAIN_TOOL_BAR 561
+#define IDI_PROGRAM 558
+
+#define CMD_PALETTE_FIRST 300
+#define CMD_PALETTE_ARROW 300
+#define CMD_PALETTE_LAST 499
+#define CMD_TOOL_PLACEHOLDER 573
+#define CMD_RECENT_FIRST 578
+#define CMD_RECENT_LAST 581
+#define CMD_MDI_CASCADE 584
+#define CMD_MDI_ARRANGE_LAST 586
+#define CMD_NEW 589
+#define CMD_OPEN 590
+#define CMD_SAVE 591
+#define CMD_SAVE_AS 592
+#define CMD_EXIT 593
+#define CMD_CUT 595
+#define CMD_COPY 596
+#define CMD_PASTE 597
+#define CMD_DELETE 598
+#define CMD_TEST 600
+#define CMD_GENERATE 601
+#define CMD_GENERATE_AND_MAKE 602
+#define CMD_EDIT_SOURCE 603
+#define CMD_MAKE 604
+#define CMD_RUN 605
+#define CMD_OBJECT_DEFINITIONS 607
+#define CMD_SOURCE_DRIVERS 608
+#define CMD_INSTALL_CONTROL 609
+#define CMD_TOOLS_SETUP 610
+#define CMD_OPTIONS_SETUP 611
+#define CMD_HELP_CONTENTS 613
+#define CMD_HELP_SEARCH 614
+#define CMD_ABOUT 615
+#define CMD_PROJECT_MANAGER 616
+#define CMD_UNDO 617
+#define CMD_OBJECT_LIBRARY 618
+#define CMD_FIND 622
+#define CMD_FIND_NEXT 623
+#define CMD_REPLACE 624
+#define CMD_WINDOW_PROJECT_MANAGER 629
+#define CMD_WINDOW_OBJECT_MANAGER 630
+#define CMD_WINDOW_SOURCE_EDITOR 631
+#define CMD_WINDOW_DESIGNERS 632
+#define CMD_WINDOW_PALETTE 633
+#define CMD_WINDOW_ARRANGE 634
+#define CMD_WINDOW_LAYOUT 635
+#define CMD_TOOLS_FIRST 700
+#define CMD_TOOLS_LAST 800
+
+#endif

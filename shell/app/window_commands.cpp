@@ -1,0 +1,125 @@
+// Where the main window goes, what the end of a run remembers of the window positions, "Arrange
+// windows" and the Window menu.
+#include <windows.h>
+
+#include "objects/object_instance.h"
+#include "qarvo/core/qarvo_debug.h"
+#include "shell/app/main_frame.h"
+#include "shell/app/shell_resource_ids.h"
+#include "shell/app/work_windows.h"
+#include "shell/core/window_layout.h"
+#include "shell/state/program_state.h"
+#include "ui/editor/source_editor_window.h"
+#include "ui/system/window_routines.h"
+
+namespace {
+
+LayoutScreen layoutScreen() {
+    const ScreenMetrics& m = screenMetrics();
+    LayoutScreen screen;
+    screen.width = m.screenWidth;
+    screen.usableHeight = m.usableScreenHeight;
+    screen.captionHeight = m.captionHeight;
+    screen.frameBorderHeight = m.frameHeight;
+    screen.menuBarHeight = m.menuHeight;
+    return screen;
+}
+
+int windowLayout() {
+    return systemOptions ? systemOptions->getIntProperty("WinLayout") : 0;
+}
+
+}  // namespace
+
+void MainFrame::saveLayout() {
+    if (!systemOptions)
+        return;
+    systemOptions->setProperty("WorkingDir", workingDirectory.c_str());
+    systemOptions->setIntProperty("XRes", screenMetrics().screenWidth);
+    WindowShow show = WindowShow::Normal;
+    WindowRect rect;
+    if (hwnd() && IsIconic(hwnd())) {
+        show = WindowShow::Minimized;
+    } else if (hwnd() && IsZoomed(hwnd())) {
+        show = WindowShow::Maximized;
+    } else if (hwnd()) {
+        RECT r;
+        GetWindowRect(hwnd(), &r);
+        rect = {r.left, r.top, r.right - r.left, r.bottom - r.top};
+    }
+    systemOptions->setProperty("WindowPos", formatWindowPosition(show, rect).c_str());
+}
+
+void MainFrame::restoreLayout(bool useDefault) {
+    const LayoutScreen screen = layoutScreen();
+    const std::string stored =
+        systemOptions ? systemOptions->getProperty("WindowPos").data() : std::string();
+    const WindowPlacement placement =
+        mainWindowPlacement(stored, useDefault, screen, windowLayout());
+    if (useDefault || stored.empty()) {
+        const WindowRect strip = defaultMainWindowRect(screen, windowLayout());
+        qarvoDebug("h=%d, ycaption=%d yframe=%d, ymenu=%d", strip.height, screen.captionHeight,
+                   screen.frameBorderHeight, screen.menuBarHeight);
+    }
+    switch (placement.show) {
+    case WindowShow::Maximized:
+        show(SW_SHOWMAXIMIZED);
+        return;
+    case WindowShow::Minimized:
+        show(SW_SHOWMINIMIZED);
+        return;
+    case WindowShow::Normal:
+        break;
+    }
+    const WindowRect& r = placement.rect;
+    MoveWindow(hwnd(), r.x, r.y, r.width, r.height, TRUE);
+    show(SW_SHOWNORMAL);
+}
+
+void MainFrame::applyWindowLayout() {
+    if (systemOptions) {
+        for (const char* key : {"WindowPos", "PalettePos", "ProjMgrPos"})
+            systemOptions->setProperty(key, "");
+        systemOptions->setProperty("ObjMgrPos", "", 0);
+    }
+    cacheScreenMetrics();
+    restoreLayout(true);
+    if (sourceEditorWindow && sourceEditorWindow->hwnd()) {
+        RECT r;
+        GetWindowRect(sourceEditorWindow->hwnd(), &r);
+        const WindowPoint at = arrangedSourceEditorPosition(layoutScreen(), windowLayout(),
+                                                            r.right - r.left, r.bottom - r.top);
+        MoveWindow(sourceEditorWindow->hwnd(), at.x, at.y, r.right - r.left, r.bottom - r.top,
+                   TRUE);
+    }
+}
+
+int MainFrame::onWindowMenu(QarvoEvent& event) {
+    WorkWindows& w = workWindows();
+    switch (LOWORD(event.wParam)) {
+    case CMD_WINDOW_PROJECT_MANAGER:
+        return onActivateProjectManager(event);
+    case CMD_WINDOW_OBJECT_MANAGER:
+        if (w.openObjectManager)
+            w.openObjectManager();
+        break;
+    case CMD_WINDOW_SOURCE_EDITOR:
+        if (sourceEditorWindow) {
+            sourceEditorWindow->show(SW_SHOWNORMAL);
+            SetFocus(sourceEditorWindow->editControl().hwnd());
+        } else {
+            sourceEditorWindow = new SourceEditorWindow(this, "", nullptr, nullptr);
+        }
+        break;
+    case CMD_WINDOW_ARRANGE:
+        applyWindowLayout();
+        break;
+    case CMD_WINDOW_LAYOUT:
+        if (w.runWindowLayoutDialog && w.runWindowLayoutDialog(hwnd()) == 1)
+            applyWindowLayout();
+        break;
+    default:
+        break;
+    }
+    return 1;
+}

@@ -1,0 +1,6 @@
+#include "shell/app/work_windows.h"
+
+WorkWindows& workWindows() {
+    static WorkWindows windows;
+    return windows;
+}
