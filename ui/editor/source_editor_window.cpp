@@ -82,6 +82,15 @@ void SourceEditorWindow::loadFile(const char* path) {
     HCURSOR previous = SetCursor(LoadCursor(nullptr, IDC_WAIT));
     const int loaded = control_->loadFile(path);
     SetCursor(previous);
+    if (control_->isRichEdit()) {
+        // One pixel larger and back, with repaint: the rich edit control lays its text out anew.
+        RECT frame;
+        if (GetWindowRect(hwnd(), &frame)) {
+            const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+            SetWindowPos(hwnd(), nullptr, 0, 0, width + 1, height + 1, SWP_NOMOVE | SWP_NOZORDER);
+            SetWindowPos(hwnd(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+        }
+    }
     if (!loaded) {
         messageBoxById(hwnd(), msgCannotOpenFile, kMessageCaption, MessageStyleExclamation, path);
         return;
