@@ -154,12 +154,23 @@ protected:
     }
     void TearDown() override {
         for (const std::string& caption : opened_) {
-            while (HWND hwnd = FindWindowA(nullptr, caption.c_str()))
+            while (HWND hwnd = ownWindow(caption.c_str()))
                 DestroyWindow(hwnd);
         }
         drain();
         for (const std::string& file : files_)
             std::remove(file.c_str());
+    }
+    // A top-level window of this process with the caption (other programs share the display).
+    static HWND ownWindow(const char* caption) {
+        HWND hwnd = nullptr;
+        while ((hwnd = FindWindowExA(nullptr, hwnd, nullptr, caption)) != nullptr) {
+            DWORD process = 0;
+            GetWindowThreadProcessId(hwnd, &process);
+            if (process == GetCurrentProcessId())
+                return hwnd;
+        }
+        return nullptr;
     }
     TestWindow* openMain() {
         opened_.push_back(textOf(main_, "Caption"));
@@ -307,7 +318,7 @@ TEST_F(LiveWindowTest,
     EXPECT_EQ(placedRect(grid->hwnd()), QarvoRect(0, 0, pane.right, pane.bottom));
     SendMessageA(grid->hwnd(), WM_COMMAND, 3000, 0);
     drain();
-    EXPECT_NE(FindWindowA(nullptr, caption.c_str()), nullptr);
+    EXPECT_NE(ownWindow(caption.c_str()), nullptr);
 }
 
 TEST_F(LiveWindowTest, TheToolBarsControlsClickTheirOwnObjectsAndItsPicturesStandInIt) {
@@ -360,12 +371,12 @@ TEST_F(LiveWindowTest, TheToolBarsControlsClickTheirOwnObjectsAndItsPicturesStan
         // A notification other than a click fires nothing.
         SendMessageA(c.parent, WM_COMMAND, MAKEWPARAM(3000, BN_SETFOCUS), LPARAM(c.control));
         drain();
-        EXPECT_EQ(FindWindowA(nullptr, c.opens.c_str()), nullptr) << c.opens;
+        EXPECT_EQ(ownWindow(c.opens.c_str()), nullptr) << c.opens;
         SendMessageA(c.parent, WM_COMMAND, MAKEWPARAM(3000, BN_CLICKED), LPARAM(c.control));
         drain();
-        HWND opened = FindWindowA(nullptr, c.opens.c_str());
+        HWND opened = ownWindow(c.opens.c_str());
         EXPECT_NE(opened, nullptr) << c.opens;
-        EXPECT_EQ(FindWindowA(nullptr, c.stays.c_str()), nullptr) << c.opens;
+        EXPECT_EQ(ownWindow(c.stays.c_str()), nullptr) << c.opens;
         if (opened)
             DestroyWindow(opened);
         drain();
