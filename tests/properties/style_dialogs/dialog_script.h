@@ -24,9 +24,9 @@ public:
     bool finished() const { return next_ == steps_.size(); }
 
     // Steps.
-    static Step click(int id);         // a button's click, as the user makes it
-    static Step command(int id);       // WM_COMMAND of a push button
-    static Step post(int id);          // the same, posted (OK, Cancel: ends the loop)
+    static Step click(int id);    // a button's click, as the user makes it
+    static Step command(int id);  // WM_COMMAND of a push button
+    static Step post(int id);     // the same, posted (OK, Cancel: ends the loop)
     static Step setItemText(int id, const char* text);
     // Selects the entry of a drop-down list and tells the dialog of the change.
     static Step selectEntry(int id, const char* text);

@@ -34,8 +34,8 @@ int openFrame(ObjectInstance* object) {
         BringWindowToTop(found->second);
         return 1;
     }
-    frames->open[object] = CreateWindowA("STATIC", "Form Designer", WS_CHILD | WS_VISIBLE, 0, 0,
-                                         50, 50, frames->parent, nullptr, nullptr, nullptr);
+    frames->open[object] = CreateWindowA("STATIC", "Form Designer", WS_CHILD | WS_VISIBLE, 0, 0, 50,
+                                         50, frames->parent, nullptr, nullptr, nullptr);
     return 1;
 }
 

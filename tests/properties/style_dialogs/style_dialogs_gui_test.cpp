@@ -17,8 +17,8 @@ namespace {
 using Step = DialogScript::Step;
 
 // What the dialogs may change on an object.
-const char* const kWatched[] = {"Style",   "LongStyle", "Caption",   "Type",  "FormatType",
-                                "FormatPicture", "Complete", "StripLits", "Guides"};
+const char* const kWatched[] = {"Style",         "LongStyle", "Caption",   "Type",  "FormatType",
+                                "FormatPicture", "Complete",  "StripLits", "Guides"};
 
 std::map<std::string, std::string> watchedValues(ObjectInstance& object) {
     std::map<std::string, std::string> values;
@@ -112,7 +112,11 @@ const std::vector<DialogCase>& dialogCases() {
          "Radio Button Style",
          {S::click(IDC_STYLE_POSITION_1)},
          "WS_CHILD|BS_AUTORADIOBUTTON|BS_LEFTTEXT"},
-        {520, "GroupBox", "WS_VISIBLE|WS_CHILD", "Group Box Style", {},
+        {520,
+         "GroupBox",
+         "WS_VISIBLE|WS_CHILD",
+         "Group Box Style",
+         {},
          "WS_CHILD|BS_GROUPBOX|WS_VISIBLE"},
         {521, "StaticFrame", "", "Frame Style", {}, "WS_CHILD|SS_BLACKFRAME"},
         {521,
@@ -123,15 +127,29 @@ const std::vector<DialogCase>& dialogCases() {
          "WS_CHILD|SS_WHITERECT"},
         {522, "StaticIcon", "", "Icon Style", {}, "WS_CHILD|SS_ICON"},
         {554, "Pane", "", "Pane Style", {S::click(IDC_STYLE_HSCROLL)}, "WS_CHILD|WS_HSCROLL"},
-        {562, "qCheckBox3d", "WS_CHILD|WS_DISABLED|QCHK3D_CHECK|QTXT3D_INSET",
-         "Qarvo 3D CheckBox Style", {defaults}, "WS_CHILD|BS_AUTOCHECKBOX|WS_VISIBLE|WS_TABSTOP"},
-        {563, "qRadioButton3d", "WS_CHILD|WS_DISABLED|QRDO3D_RAISED|QTXT3D_INSET",
-         "Qarvo 3D RadioButton Style", {defaults},
+        {562,
+         "qCheckBox3d",
+         "WS_CHILD|WS_DISABLED|QCHK3D_CHECK|QTXT3D_INSET",
+         "Qarvo 3D CheckBox Style",
+         {defaults},
+         "WS_CHILD|BS_AUTOCHECKBOX|WS_VISIBLE|WS_TABSTOP"},
+        {563,
+         "qRadioButton3d",
+         "WS_CHILD|WS_DISABLED|QRDO3D_RAISED|QTXT3D_INSET",
+         "Qarvo 3D RadioButton Style",
+         {defaults},
          "WS_CHILD|BS_AUTORADIOBUTTON|WS_VISIBLE|WS_TABSTOP"},
-        {564, "qStaticText3d", "WS_CHILD|WS_BORDER|SS_RIGHT|QTXT3D_RAISEDHEAVY",
-         "Qarvo 3D Static Text Style", {defaults}, "WS_CHILD|WS_VISIBLE|WS_GROUP|SS_LEFT"},
-        {565, "qGroupBox3d", "WS_CHILD|QTXT3D_RIGHT|QGRP3D_INSET|QTXT3D_INSET",
-         "Qarvo 3D GroupBox Style", {defaults},
+        {564,
+         "qStaticText3d",
+         "WS_CHILD|WS_BORDER|SS_RIGHT|QTXT3D_RAISEDHEAVY",
+         "Qarvo 3D Static Text Style",
+         {defaults},
+         "WS_CHILD|WS_VISIBLE|WS_GROUP|SS_LEFT"},
+        {565,
+         "qGroupBox3d",
+         "WS_CHILD|QTXT3D_RIGHT|QGRP3D_INSET|QTXT3D_INSET",
+         "Qarvo 3D GroupBox Style",
+         {defaults},
          "WS_CHILD|WS_VISIBLE|WS_GROUP|QTXT3D_LEFT|QGRP3D_RAISED|QGRP3D_GRAY"},
         {566,
          "qPanel3d",
@@ -145,8 +163,11 @@ const std::vector<DialogCase>& dialogCases() {
          "Qarvo 3D Panel Style",
          {S::setItemText(IDC_PANEL_BEVEL, "9"), S::setItemText(IDC_PANEL_BORDER, "-2")},
          "WS_CHILD|SS_CENTER|QPNL3D_INRAISED|QPNL3D_OUTRAISED|0x38|0x0"},
-        {567, "qBitmapButton", "WS_CHILD|QBB_FULL|QBB_TWOSTATE|QBB_OFFDEPON|QBB_RIGHT",
-         "Qarvo Bitmap Button Style", {defaults},
+        {567,
+         "qBitmapButton",
+         "WS_CHILD|QBB_FULL|QBB_TWOSTATE|QBB_OFFDEPON|QBB_RIGHT",
+         "Qarvo Bitmap Button Style",
+         {defaults},
          "WS_CHILD|WS_VISIBLE|WS_TABSTOP|QBB_ONESTATE|QBB_OFFONLY|QBB_BOTTOM"},
         {567,
          "qBitmapButton",
@@ -236,9 +257,9 @@ TEST_F(StyleDialogs, TheWindowDialogHidesTheScrollBarsOfADialogAndEmptiesAnUnche
     ObjectInstance dialog("Dialog");
     dialog.setProperty("Style", "WS_POPUP|WS_CAPTION|WS_VSCROLL");
     dialog.setProperty("Caption", "About");
-    EXPECT_EQ(runScripted(IDD_WINDOW_STYLE, dialog,
-                          {look, DialogScript::click(IDC_WINDOW_CAPTION), ok}),
-              1);
+    EXPECT_EQ(
+        runScripted(IDD_WINDOW_STYLE, dialog, {look, DialogScript::click(IDC_WINDOW_CAPTION), ok}),
+        1);
     EXPECT_FALSE(seen.vertical);
     EXPECT_FALSE(seen.horizontal);
     EXPECT_EQ(value(dialog, "Style"), "WS_POPUP");
@@ -261,10 +282,10 @@ TEST_F(StyleDialogs, TheEditDialogRefusesAPictureItsFormattedTypeCannotTake) {
     edit.setProperty("FormatPicture", "abc");
     const auto before = watchedValues(edit);
     bool openAfterOk = false;
-    EXPECT_EQ(runScripted(IDD_EDIT_STYLE, edit,
-                          {ok, [&openAfterOk](HWND dialog) { openAfterOk = IsWindow(dialog); },
-                           cancel}),
-              0);
+    EXPECT_EQ(
+        runScripted(IDD_EDIT_STYLE, edit,
+                    {ok, [&openAfterOk](HWND dialog) { openAfterOk = IsWindow(dialog); }, cancel}),
+        0);
     EXPECT_TRUE(openAfterOk);
     EXPECT_EQ(recorder_.ids(), std::vector<unsigned>{132});
     EXPECT_EQ(watchedValues(edit), before);
@@ -272,18 +293,20 @@ TEST_F(StyleDialogs, TheEditDialogRefusesAPictureItsFormattedTypeCannotTake) {
 
 TEST_F(StyleDialogs, TheEditDialogStoresTheFormatWithTheStyle) {
     const struct {
-        const char* formatType;   // chosen in the Type list
-        const char* typedPicture;  // typed after the choice (null: none typed)
-        const char* picture;       // what OK stores
+        const char* formatType;     // chosen in the Type list
+        const char* typedPicture;   // typed after the choice (null: none typed)
+        bool pictureEnabled;        // the picture box and its options, after the choice
+        bool justificationEnabled;  // Center and Right, after the choice
+        const char* picture;        // what OK stores
         const char* style;
     } cases[] = {
         // A numeric picture the integer field takes.
-        {"qIntEdit", "-##,###", "-##,###", "WS_CHILD|WS_BORDER|ES_LEFT"},
+        {"qIntEdit", "-##,###", true, false, "-##,###", "WS_CHILD|WS_BORDER|ES_LEFT"},
         // The plain field empties the picture; the multi-line one adds its name.
-        {"qEditLine", nullptr, "", "WS_CHILD|WS_BORDER|ES_LEFT"},
-        {"qEditBox", nullptr, "", "WS_CHILD|WS_BORDER|ES_MULTILINE|ES_LEFT"},
+        {"qEditLine", nullptr, false, false, "", "WS_CHILD|WS_BORDER|ES_LEFT"},
+        {"qEditBox", nullptr, false, true, "", "WS_CHILD|WS_BORDER|ES_MULTILINE|ES_LEFT"},
         // A string picture keeps what was in the box.
-        {"qStringEdit", nullptr, "##,###", "WS_CHILD|WS_BORDER|ES_LEFT"},
+        {"qStringEdit", nullptr, true, false, "##,###", "WS_CHILD|WS_BORDER|ES_LEFT"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.formatType);
@@ -291,11 +314,23 @@ TEST_F(StyleDialogs, TheEditDialogStoresTheFormatWithTheStyle) {
         edit.setProperty("Style", "WS_CHILD|WS_BORDER");
         edit.setProperty("FormatType", "qLongEdit");
         edit.setProperty("FormatPicture", "##,###");
-        std::vector<Step> steps = {DialogScript::selectEntry(IDC_STYLE_TYPE, c.formatType)};
+        bool pictureEnabled = !c.pictureEnabled, centerEnabled = !c.justificationEnabled,
+             rightEnabled = !c.justificationEnabled, completeEnabled = !c.pictureEnabled;
+        std::vector<Step> steps = {
+            DialogScript::selectEntry(IDC_STYLE_TYPE, c.formatType), [&](HWND dialog) {
+                pictureEnabled = IsWindowEnabled(GetDlgItem(dialog, IDC_EDIT_PICTURE));
+                completeEnabled = IsWindowEnabled(GetDlgItem(dialog, IDC_EDIT_COMPLETE));
+                centerEnabled = IsWindowEnabled(GetDlgItem(dialog, IDC_STYLE_POSITION_2));
+                rightEnabled = IsWindowEnabled(GetDlgItem(dialog, IDC_STYLE_POSITION_3));
+            }};
         if (c.typedPicture)
             steps.push_back(DialogScript::setItemText(IDC_EDIT_PICTURE, c.typedPicture));
         steps.push_back(ok);
         EXPECT_EQ(runScripted(IDD_EDIT_STYLE, edit, steps), 1);
+        EXPECT_EQ(pictureEnabled, c.pictureEnabled);
+        EXPECT_EQ(completeEnabled, c.pictureEnabled);
+        EXPECT_EQ(centerEnabled, c.justificationEnabled);
+        EXPECT_EQ(rightEnabled, c.justificationEnabled);
         EXPECT_EQ(value(edit, "FormatType"), c.formatType);
         EXPECT_EQ(value(edit, "FormatPicture"), c.picture);
         EXPECT_EQ(value(edit, "Style"), c.style);
