@@ -8,6 +8,7 @@
 
 #include "generator/language/terms.h"
 #include "generator/run/generation_run.h"
+#include "generator/run/run_context.h"
 #include "objects/object_instance.h"
 #include "qarvo/dialogs/qarvo_common_dialog.h"
 #include "shell/app/main_frame.h"
@@ -35,8 +36,10 @@ void enterWorkingDirectory() {
         setCurrentDirectory(workingDirectory.c_str(), 0);
 }
 
-// The member function that stands for the object in its generated file.
+// The member function that stands for the object in its generated file. The driver language
+// evaluates only inside a run: a run of its own holds the evaluation's variables.
 std::string memberFunctionOf(ObjectInstance* object) {
+    RunContext evaluation;
     ObjectInstance* root = currentProject;
     const bool applet =
         root && isAppletType(root->getProperty("Type").data());

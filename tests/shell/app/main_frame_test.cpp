@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "tests/support/scratch_window_test.h"
 #include "tools/starter_project.h"
 #include "ui/common/modal_nesting.h"
+#include "ui/editor/source_editor_window.h"
 #include "ui/messages/message_box_recorder.h"
 
 namespace {
@@ -283,6 +285,44 @@ TEST_F(MainFrameTest, AChangeStampsItsModuleAndMarksTheProjectChanged) {
     EXPECT_EQ(projectModified, 1);
     EXPECT_FALSE(window->getProperty("TimeStamp").isEmpty());
     projectModified = 0;
+}
+
+TEST_F(MainFrameTest, EditSourceAsksToGenerateAndOpensTheQuotedFileInTheExternalEditor) {
+    const std::string recorder = "\"" + outside::windowsPath(RECORDER_EXE) + "\"";
+    writeOptions({{"EditorType", {"1"}}, {"TextEditor", {recorder + " +%l %f"}}});
+    start();
+    const std::string project = starterFile("edit.apd");
+    frame_->openProject(project.c_str());
+    ASSERT_NE(currentProject, nullptr);
+    messages_.answer(290, MessageButtonNo);
+    EXPECT_EQ(frame_->editSource(currentProject->container("Windows")->at(0), nullptr), 1);
+    EXPECT_EQ(messages_.ids(), (std::vector<unsigned>{290}));
+    // The editor starts in the working directory, at line 0 of the file that is not there yet.
+    const std::string recorded = workingDirectory + "\\recorded.txt";
+    std::string line;
+    for (int i = 0; i < 200 && line.empty(); ++i) {
+        Sleep(50);
+        std::ifstream in(recorded);
+        std::getline(in, line);
+    }
+    EXPECT_NE(line.find(" +0 \"Starter.java\""), std::string::npos) << line;
+
+    // Cancel opens nothing.
+    messages_.answer(290, MessageButtonCancel);
+    EXPECT_EQ(frame_->editSource(currentProject->container("Windows")->at(0), nullptr), 0);
+}
+
+TEST_F(MainFrameTest, TheSourceEditorOpensFromTheWindowMenuAndGoesAtShutDown) {
+    writeOptions({});
+    start();
+    send(631);
+    ASSERT_NE(sourceEditorWindow, nullptr);
+    EXPECT_TRUE(IsWindow(sourceEditorWindow->hwnd()));
+    const HWND editor = sourceEditorWindow->hwnd();
+    delete frame_;
+    frame_ = nullptr;
+    EXPECT_EQ(sourceEditorWindow, nullptr);
+    EXPECT_FALSE(IsWindow(editor));
 }
 
 }  // namespace
