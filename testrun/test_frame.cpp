@@ -3,7 +3,7 @@
 namespace {
 
 constexpr DWORD kTestFrameStyle = 0xCF0000;  // WS_OVERLAPPEDWINDOW
-constexpr const char* kTestFrameCaption = "Weltrin Test App";
+constexpr const char* kTestFrameCaption = "Velsant Test App";
 
 }  // namespace
 

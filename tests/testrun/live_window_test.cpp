@@ -589,7 +589,7 @@ TEST_F(LiveWindowTest, TheTestFrameIsAShownOverlappedWindowWithItsTitle) {
     ASSERT_NE(frame->hwnd(), nullptr);
     char title[64] = {};
     GetWindowTextA(frame->hwnd(), title, sizeof title);
-    EXPECT_STREQ(title, "Weltrin Test App");
+    EXPECT_STREQ(title, "Velsant Test App");
     EXPECT_EQ(DWORD(GetWindowLongA(frame->hwnd(), GWL_STYLE)) & WS_OVERLAPPEDWINDOW,
               DWORD(WS_OVERLAPPEDWINDOW));
     EXPECT_TRUE(IsWindowVisible(frame->hwnd()));
