@@ -75,6 +75,8 @@ MainFrame::MainFrame(const char* caption)
     initialiseHomeDirectory();
     setHelpFilePath(homeDirectory);
     systemOptionsPath_ = joinHomePath(getOptionsDirectory(), kSystemOptionsFileName);
+    if (workWindows().setOptionsSetupFilePath)
+        workWindows().setOptionsSetupFilePath(systemOptionsPath_);
 
     if (!loadObjectDefinitions() || !loadSystemOptions() ||
         !loadStyleDefinitions(homeDirectory.c_str())) {

@@ -36,6 +36,8 @@ struct WorkWindows {
     int (*runAboutBox)(HWND owner) = nullptr;
     int (*runToolsSetupDialog)(HWND owner) = nullptr;
     int (*runOptionsSetupDialog)(HWND owner) = nullptr;
+    // The options file that Options Setup's OK writes (start-up's options path).
+    void (*setOptionsSetupFilePath)(const std::string& path) = nullptr;
 
     // The Project Manager, the object library and the window layout dialog.
     void (*openProjectManager)(ObjectInstance* project) = nullptr;

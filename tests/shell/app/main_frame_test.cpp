@@ -163,11 +163,11 @@ TEST_F(MainFrameTest, StartUpBuildsTheFileToolsAndSetupMenusFromTheOptions) {
     // A tool without " - " gets no item; the one after it keeps the id of its place.
     EXPECT_EQ(itemsOf(popup(3)),
               (std::vector<Item>{{700, "Shell", false}, {702, "Notes", false}}));
-    // Object definitions are not offered; this build has no Tools or Options Setup dialog.
+    // Object definitions are not offered; this build has no object library dialog.
     EXPECT_EQ(itemsOf(popup(4)), (std::vector<Item>{{608, "&Source drivers...", false},
-                                                    {610, "&Tools...", true},
+                                                    {610, "&Tools...", false},
                                                     {618, "Object &Library...", true},
-                                                    {611, "Optio&ns...", true}}));
+                                                    {611, "Optio&ns...", false}}));
     EXPECT_EQ(windowText(frame_->hwnd()), "Velsant");
 }
 
