@@ -14,13 +14,16 @@ cmake --build "$bench" -j "$jobs" --target generator_benchmark objects_file_benc
       data_java_generation_benchmark foundation_benchmark velsant_home >"$bench.build.log" 2>&1 \
     || { grep -E -B2 -A8 'error|Error' "$bench.build.log" | head -n 100; exit 1; }
 
+# Every program runs even when another failed (or matched no benchmark of a filter).
+status=0
 run() {
     local program="$bench/$1"; shift
     echo "== $(basename "$program")"
-    (cd "$(dirname "$program")" && "$program" "$@")
+    (cd "$(dirname "$program")" && "$program" "$@") || status=1
 }
 
 run tests/generator/generator_benchmark "$@"
 run tests/data/data_java_generation_benchmark "$@"
 run tests/objects/objects_file_benchmark "$@"
 run tests/foundation/foundation_benchmark "$@"
+exit "$status"

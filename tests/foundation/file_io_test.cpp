@@ -267,9 +267,12 @@ TEST_F(FileIoTest, SameBytesLeaveTheTargetUntouched) {
         const std::string t = path("t");
         std::error_code ignored;
         fs::remove(t, ignored);
+        // The stamp as the file system keeps it (Windows keeps 100 ns steps).
+        fs::file_time_type stamped = old;
         if (c.present) {
             put(t, c.present);
             fs::last_write_time(t, old);
+            stamped = fs::last_write_time(t);
         }
         SafeFileWriter writer(t);
         ASSERT_TRUE(writer.openKeepingUnchanged()) << c.expected;
@@ -277,7 +280,7 @@ TEST_F(FileIoTest, SameBytesLeaveTheTargetUntouched) {
             EXPECT_TRUE(writer.write(piece)) << c.expected;
         EXPECT_TRUE(writer.commit()) << c.expected;
         EXPECT_EQ(contents(t), c.expected);
-        EXPECT_EQ(fs::last_write_time(t) != old, c.touched) << c.expected;
+        EXPECT_EQ(fs::last_write_time(t) != stamped, c.touched) << c.expected;
         EXPECT_EQ(names(), std::vector<std::string>{"t"}) << c.expected;
     }
 }
