@@ -88,8 +88,7 @@ void ClientContainerWindow::addComponent(QarvoPoint point) {
     selection().clear();
     PaletteKind kind;
     if (!paletteKindOf(currentPaletteCommand, kind)) {
-        HWND owner = designerHost().mainWindow();
-        MessageBoxA(owner, "Invalid Type", "", MB_ICONINFORMATION);
+        showMessageText(designerHost().mainWindow(), 0, "Invalid Type", "", MB_ICONINFORMATION);
         return;
     }
     // Bars, menus, pictures, tables and panes are placed by the designer tools.

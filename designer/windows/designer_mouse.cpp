@@ -429,13 +429,13 @@ void DesignerWindow::tabClick(DesignObject* object) {
     }
 }
 
-void DesignerWindow::popupMenu(QarvoPoint point) {
-    QarvoPopupMenu menu(this, point, QarvoResId(IDM_CANVAS_POPUP));
+void DesignerWindow::prepareCanvasMenu(QarvoMenu& menu) {
     if (frame_) {
         menu.disableItem(IDC_DESIGN_UNDO, frame_->undoSet().undoAvailable() ? 0 : 1);
         if (AlignmentToolBar* bar = frame_->alignmentBar()) {
             for (const AlignmentTip* tip = alignmentTips; tip->commandId; ++tip) {
-                if (!bar->isCommandEnabled(tip->commandId)) {
+                if (tip->commandId != IDC_TAB_ORDER && tip->commandId != IDC_DESIGN_TEST &&
+                    !bar->isCommandEnabled(tip->commandId)) {
                     menu.disableItem(tip->commandId, 1);
                 }
             }
@@ -449,6 +449,11 @@ void DesignerWindow::popupMenu(QarvoPoint point) {
     menu.disableItem(IDC_DESIGN_COPY, noSelection);
     menu.disableItem(IDC_DESIGN_CUT, noSelection);
     menu.disableItem(IDC_DESIGN_PASTE, designClipboard().empty() ? 1 : 0);
+}
+
+void DesignerWindow::popupMenu(QarvoPoint point) {
+    QarvoPopupMenu menu(this, point, QarvoResId(IDM_CANVAS_POPUP));
+    prepareCanvasMenu(menu);
     menu.track();
 }
 

@@ -17,6 +17,7 @@ class DesignerFrame;
 class DesignObject;
 class QarvoBrush;
 class QarvoCursor;
+class QarvoMenu;
 
 class DesignerWindow : public QarvoPane, public DesignItemOwner {
 public:
@@ -87,6 +88,8 @@ public:
     void drawBand();
     // The canvas pop-up menu at the point (client coordinates).
     void popupMenu(QarvoPoint point);
+    // Greys the items of the pop-up menu that do not apply now.
+    void prepareCanvasMenu(QarvoMenu& menu);
     // The pixel offset the canvas's scroll bars give (steps of the menu-bar height).
     QarvoPoint scrollOffset();
     // The grid in force, with the frame's dialog base units.

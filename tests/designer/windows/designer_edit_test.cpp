@@ -11,6 +11,7 @@
 #include "designer/windows/window_design_object.h"
 #include "objects/object_container.h"
 #include "objects/object_instance.h"
+#include "qarvo/menus/qarvo_popup_menu.h"
 #include "shell/state/program_state.h"
 #include "tests/designer/windows/designer_fixture.h"
 #include "tools/starter_project.h"
@@ -217,4 +218,70 @@ TEST_F(DesignerTest, DelayedCallsNeverReachAFrameThatIsGone) {
         EXPECT_FALSE(frame->needsRefresh);
         EXPECT_EQ(kStarterControlCount, clientOf(frame)->objectCount());
     }
+}
+
+TEST_F(DesignerTest, ThePopUpMenuGreysWhatDoesNotApply) {
+    DesignerFrame* frame = open("Windows", "MainWin");
+    ClientContainerWindow* client = clientOf(frame);
+    auto greyed = [](QarvoMenu& menu, int id) {
+        return (GetMenuState(menu.handle(), UINT(id), MF_BYCOMMAND) & MF_GRAYED) != 0;
+    };
+    frame->designedObject()->setProperty("MenuName", "");
+    {
+        QarvoPopupMenu menu(client, QarvoPoint(1, 1), QarvoResId(IDM_CANVAS_POPUP));
+        client->prepareCanvasMenu(menu);
+        for (int id : {IDC_DESIGN_UNDO, IDC_DESIGN_CUT, IDC_DESIGN_COPY, IDC_DESIGN_DELETE,
+                       IDC_DESIGN_PASTE, IDC_ALIGN_LEFT, IDC_HORZ_CENTER, IDC_DESIGN_MENU}) {
+            EXPECT_TRUE(greyed(menu, id)) << id;
+        }
+        for (int id : {IDC_TAB_ORDER, IDC_DESIGN_TEST, IDC_GRID_SETTING, 301, 329}) {
+            EXPECT_FALSE(greyed(menu, id)) << id;
+        }
+    }
+    clickOn(client->hwnd(), client->objectAt(0));
+    clickOn(client->hwnd(), client->objectAt(1), MK_LBUTTON | MK_SHIFT);
+    key(client->hwnd(), VK_DOWN);
+    command(frame, IDC_DESIGN_COPY);
+    frame->designedObject()->setProperty("MenuName", "MainMenu");
+    {
+        QarvoPopupMenu menu(client, QarvoPoint(1, 1), QarvoResId(IDM_CANVAS_POPUP));
+        client->prepareCanvasMenu(menu);
+        for (int id : {IDC_DESIGN_UNDO, IDC_DESIGN_CUT, IDC_DESIGN_COPY, IDC_DESIGN_DELETE,
+                       IDC_DESIGN_PASTE, IDC_ALIGN_LEFT, IDC_HORZ_CENTER, IDC_DESIGN_MENU}) {
+            EXPECT_FALSE(greyed(menu, id)) << id;
+        }
+        EXPECT_TRUE(greyed(menu, IDC_ROW_SPACE));
+    }
+    // A command of the Add component submenu arms that palette tool.
+    command(frame, 306);
+    EXPECT_EQ(1, designerMode);
+    EXPECT_EQ(306, currentPaletteCommand);
+    designerMode = 0;
+}
+
+TEST_F(DesignerTest, StoredPropertiesReachTheDesignObjectsThatShowThem) {
+    DesignerFrame* frame = open("Windows", "MainWin");
+    ClientContainerWindow* client = clientOf(frame);
+    auto* button = static_cast<ControlDesignObject*>(designOf(frame, starterControlName(2)));
+    ObjectInstance* object = button->object;
+    object->setProperty("Text", "Renamed");
+    designerPropertyStored(object, "Text");
+    char text[64] = {};
+    GetWindowTextA(button->liveControl()->hwnd(), text, sizeof text);
+    EXPECT_EQ(std::string("Renamed"), text);
+
+    object->setIntProperty("X", object->getIntProperty("X", 1) + 10, 1);
+    const QarvoRect before = button->bounds;
+    designerPropertyStored(object, "X");
+    EXPECT_GT(button->bounds.left(), before.left());
+    EXPECT_EQ(button->bounds.left(), rectIn(button->liveControl()->hwnd(), client->hwnd()).left);
+
+    // Any other property rebuilds the live window; the undo set forgets the old objects.
+    key(client->hwnd(), VK_RIGHT);
+    ASSERT_TRUE(frame->undoSet().undoAvailable());
+    object->setProperty("Style", "WS_CHILD WS_VISIBLE BS_DEFPUSHBUTTON");
+    designerPropertyStored(object, "Style");
+    EXPECT_FALSE(frame->undoSet().undoAvailable());
+    EXPECT_NE(nullptr, button->liveControl());
+    EXPECT_TRUE(IsWindow(button->liveControl()->hwnd()));
 }

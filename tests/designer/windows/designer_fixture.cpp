@@ -55,6 +55,7 @@ void DesignerTest::SetUp() {
 }
 
 void DesignerTest::TearDown() {
+    currentProject = nullptr;
     destroyDesignerFrames();
     drain();
     designClipboard().clear();

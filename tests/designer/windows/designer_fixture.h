@@ -13,6 +13,7 @@
 
 #include "designer/windows/designer_entry.h"
 #include "tests/support/message_pump.h"
+#include "ui/messages/message_box_recorder.h"
 
 class ObjectInstance;
 class DesignerFrame;
@@ -70,4 +71,5 @@ protected:
     static inline QarvoApp* app_ = nullptr;
     std::unique_ptr<ObjectInstance> project_;
     RecordingHost host_;
+    MessageBoxRecorder messages_;
 };

@@ -234,3 +234,69 @@ TEST_F(DesignerTest, TabOrderModeNumbersByClicksAndTheLastClickReordersTheContro
         EXPECT_EQ(clickedOrder[i], controls->at(unsigned(i)));
     }
 }
+
+TEST_F(DesignerTest, APressOnTheWindowsHandleFromTheClientAreaSizesTheNearerEdge) {
+    // A low dialog without controls: the pointer's place in the client area is far from the
+    // dialog's top edge on the canvas.
+    ObjectInstance* dialog = project_->container("Dialogs")->addNew("Dialog", "LowDlg");
+    dialog->setIntProperty("W", 100, 1);
+    dialog->setIntProperty("H", 20, 1);
+    DesignerFrame* frame = openObject(dialog);
+    ClientContainerWindow* client = clientOf(frame);
+    DesignerWindow* canvas = frame->canvas();
+    ASSERT_EQ(frame->windowDesign(), canvas->selection().first());
+    client->selection().clear();
+    const QarvoRect window = frame->windowDesign()->bounds;
+    // The bottom-middle handle, in the client container's coordinates.
+    POINT handle{(window.left() + window.right()) / 2, window.bottom() - 1};
+    MapWindowPoints(canvas->hwnd(), client->hwnd(), &handle, 1);
+    moveTo(client->hwnd(), handle.x, handle.y, 0);
+    ASSERT_EQ(kCursorSizeNs, canvas->cursorId());
+    press(client->hwnd(), handle.x, handle.y);
+    EXPECT_EQ(kDragBottom, canvas->dragState());
+    release(canvas->hwnd(), handle.x, handle.y);
+}
+
+TEST_F(DesignerTest, TheClientAreaOfAnMdiMainWindowRefusesNewControls) {
+    struct Case {
+        const char* type;
+        const char* window;
+        bool refused;
+    } cases[] = {
+        {"MDI", "MainWin", true},
+        {"SDI", "MainWin", false},
+    };
+    for (const Case& c : cases) {
+        project_->setProperty("Type", c.type);
+        currentProject = project_.get();
+        DesignerFrame* frame = open("Windows", c.window);
+        ClientContainerWindow* client = clientOf(frame);
+        EXPECT_EQ(c.refused, client->mdiClient()) << c.type;
+        const size_t before = client->objectCount();
+        messages_.clear();
+        currentPaletteCommand = 305;
+        designerMode = 1;
+        press(client->hwnd(), 3, 3);
+        release(client->hwnd(), 3, 3);
+        EXPECT_EQ(c.refused ? before : before + 1, client->objectCount()) << c.type;
+        if (c.refused) {
+            ASSERT_EQ(1u, messages_.ids().size());
+            EXPECT_EQ(unsigned(IDS_MDI_CLIENT_REFUSES), messages_.ids()[0]);
+            EXPECT_EQ(std::string("Velsant"), messages_.messages()[0].caption);
+        } else {
+            EXPECT_TRUE(messages_.ids().empty());
+        }
+        destroyDesignerFrames();
+    }
+    // A palette command outside the table places nothing and says so.
+    DesignerFrame* frame = open("Dialogs", "AboutDlg");
+    ClientContainerWindow* client = clientOf(frame);
+    const size_t before = client->objectCount();
+    messages_.clear();
+    currentPaletteCommand = 340;
+    designerMode = 1;
+    press(client->hwnd(), 3, 3);
+    EXPECT_EQ(before, client->objectCount());
+    ASSERT_EQ(1u, messages_.messages().size());
+    EXPECT_EQ(std::string("Invalid Type"), messages_.messages()[0].text);
+}
