@@ -15,6 +15,7 @@
 #include "objects/object_instance.h"
 #include "qarvo/core/qarvo_timer.h"
 #include "qarvo/draw/qarvo_bitmap.h"
+#include "qarvo/layout/qarvo_scroll_bar.h"
 #include "qarvo/layout/qarvo_sizer.h"
 #include "shell/state/program_state.h"
 #include "ui/common/screen_metrics.h"
@@ -54,14 +55,18 @@ DesignerFrame::DesignerFrame(QarvoWindow* parent, const char* caption, ObjectIns
                                  new QarvoRelativeSizer(qarvoPlaceFill, 0, sizer()),
                                  WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL);
     canvas_->acceptsComponents = false;
-    if (canvas_->hwnd()) {
-        SetScrollRange(canvas_->hwnd(), SB_VERT, 0, 0, TRUE);
-        SetScrollRange(canvas_->hwnd(), SB_HORZ, 0, 0, TRUE);
+    // The canvas scrolls by menu-bar heights, three of them a page.
+    for (int orientation : {1, 0}) {
+        QarvoScrollBar* bar = new QarvoScrollBar(canvas_, orientation);
+        bar->setRange(0, 0);
+        bar->setLineStep(1);
+        bar->setPageStep(3);
     }
     setAutoDelete(true);
 
     windowObject_ = new WindowDesignObject(this, canvas_, object, QarvoRect());
     placeWindow();
+    canvas_->updateScrollRanges();
     designerFrames().push_back(this);
 
     canvas_->selectObject(windowObject_);

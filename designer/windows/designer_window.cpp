@@ -12,6 +12,8 @@
 #include "qarvo/draw/qarvo_brush.h"
 #include "qarvo/draw/qarvo_cursor.h"
 #include "qarvo/draw/qarvo_display.h"
+#include "qarvo/layout/qarvo_scroll_bar.h"
+#include "ui/common/screen_metrics.h"
 #include "shell/state/program_state.h"
 
 int DesignerWindow::handlesVisible = 1;
@@ -130,6 +132,65 @@ int DesignerWindow::onPaint(QarvoEvent&) {
         drawSelection(0);
     }
     return 1;
+}
+
+int DesignerWindow::onScroll(QarvoEvent& event) {
+    QarvoScrollBar* bar = event.message == WM_VSCROLL ? vertScrollBar() : horzScrollBar();
+    if (!bar || parentContainer_ || !hwnd()) {
+        return QarvoPane::onScroll(event);
+    }
+    // The canvas scrolls in steps of the menu-bar height; the bar has taken its new position.
+    const int delta = (bar->previous() - bar->position()) * screenMetrics().menuHeight;
+    bar->setPrevious(bar->position());
+    if (delta != 0) {
+        if (bar->isVertical()) {
+            ScrollWindow(hwnd(), 0, delta, nullptr, nullptr);
+        } else {
+            ScrollWindow(hwnd(), delta, 0, nullptr, nullptr);
+        }
+        UpdateWindow(hwnd());
+    }
+    updateScrollRanges();
+    return 1;
+}
+
+int DesignerWindow::onSize(QarvoEvent& event) {
+    const int answer = QarvoPane::onSize(event);
+    if (!parentContainer_) {
+        updateScrollRanges();
+    }
+    return answer;
+}
+
+void DesignerWindow::updateScrollRanges() {
+    if (!hwnd() || parentContainer_) {
+        return;
+    }
+    HWND child = GetWindow(hwnd(), GW_CHILD);
+    if (!child) {
+        return;
+    }
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&r), 2);
+    RECT client;
+    GetClientRect(hwnd(), &client);
+    struct Side {
+        QarvoScrollBar* bar;
+        long childEnd;
+        long clientEnd;
+    } sides[] = {{vertScrollBar(), r.bottom, client.bottom}, {horzScrollBar(), r.right, client.right}};
+    for (const Side& side : sides) {
+        if (!side.bar) {
+            continue;
+        }
+        if (side.bar->max() == 0 && side.childEnd > side.clientEnd) {
+            side.bar->setRange(0, 100);
+        } else if (side.bar->max() != 0 && side.bar->position() == 0 &&
+                   side.childEnd < side.clientEnd) {
+            side.bar->setRange(0, 0);
+        }
+    }
 }
 
 void DesignerWindow::scrollContents(int dx, int dy, const QarvoRect& clip) {

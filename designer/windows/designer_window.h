@@ -32,6 +32,8 @@ public:
     int onButtonDown(QarvoEvent& event) override;
     int onEraseBackground(QarvoEvent& event) override;
     int onPaint(QarvoEvent& event) override;
+    int onScroll(QarvoEvent& event) override;
+    int onSize(QarvoEvent& event) override;
     void scrollContents(int dx, int dy, const QarvoRect& clip) override;
 
     // ---- container operations; the client container makes objects ----
@@ -92,6 +94,9 @@ public:
     void prepareCanvasMenu(QarvoMenu& menu);
     // The pixel offset the canvas's scroll bars give (steps of the menu-bar height).
     QarvoPoint scrollOffset();
+    // The frame's canvas: a bar appears (range 0 to 100) when the designed window reaches past
+    // that side of the canvas, and goes again when it fits and the bar is at its start.
+    void updateScrollRanges();
     // The grid in force, with the frame's dialog base units.
     GridSettings grid() const;
     static void mapWindowPoint(QarvoWindow* from, QarvoWindow* to, QarvoPoint& point);

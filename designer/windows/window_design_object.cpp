@@ -155,6 +155,7 @@ void WindowDesignObject::storeBounds() {
     MoveWindow(frameWindow_->hwnd(), b.left() - scroll.x, b.top() - scroll.y, b.width(),
                b.height(), TRUE);
     InvalidateRect(canvas->hwnd(), nullptr, TRUE);
+    canvas->updateScrollRanges();
     HWND sized = isDialog() && client_ ? client_->hwnd() : frameWindow_->hwnd();
     const QarvoRect size = windowRectIn(sized, canvas->hwnd());
     object->setIntProperty("H", size.height(), 0);

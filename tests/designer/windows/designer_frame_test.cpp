@@ -14,6 +14,7 @@
 #include "designer/windows/window_design_object.h"
 #include "objects/object_container.h"
 #include "objects/object_instance.h"
+#include "qarvo/layout/qarvo_scroll_bar.h"
 #include "tests/designer/windows/designer_fixture.h"
 #include "tools/starter_project.h"
 #include "ui/system/window_routines.h"
@@ -173,4 +174,35 @@ TEST_F(DesignerTest, SelectionMarksAreDrawnOverTheLiveControls) {
     EXPECT_EQ(RGB(0, 0, 0), pixelAt(client->hwnd(), (b.left() + b.right()) / 2, b.top() + 1));
     // The middle of the button shows the button, not a mark.
     EXPECT_NE(handle, pixelAt(client->hwnd(), (b.left() + b.right()) / 2 + 7, b.top() + 6));
+}
+
+TEST_F(DesignerTest, ATallWindowScrollsTheCanvasByMenuBarHeightsAndKeepsItsPlaceOnRebuild) {
+    ObjectInstance* window = starterObject("Windows", "MainWin");
+    window->setIntProperty("H", 900, 1);
+    DesignerFrame* frame = openObject(window);
+    ASSERT_NE(frame, nullptr);
+    DesignerWindow* canvas = frame->canvas();
+    ASSERT_NE(canvas->vertScrollBar(), nullptr);
+    EXPECT_EQ(100, canvas->vertScrollBar()->max());
+    EXPECT_EQ(0, canvas->horzScrollBar()->max());
+    HWND shown = frame->windowDesign()->frameWindow()->hwnd();
+    const RECT before = rectIn(shown, canvas->hwnd());
+    SendMessageA(canvas->hwnd(), WM_VSCROLL, SB_LINEDOWN, 0);
+    SendMessageA(canvas->hwnd(), WM_VSCROLL, SB_LINEDOWN, 0);
+    drain();
+    const int step = screenMetrics().menuHeight;
+    EXPECT_EQ(2, canvas->vertScrollBar()->position());
+    EXPECT_EQ(2 * step, canvas->scrollOffset().y);
+    EXPECT_EQ(before.top - 2 * step, rectIn(shown, canvas->hwnd()).top);
+    // Built again from its object, the window lies where it showed.
+    frame->windowDesign()->refresh();
+    drain();
+    shown = frame->windowDesign()->frameWindow()->hwnd();
+    EXPECT_EQ(before.top - 2 * step, rectIn(shown, canvas->hwnd()).top);
+    // A press on a control finds it in scrolled coordinates.
+    ClientContainerWindow* client = clientOf(frame);
+    DesignObject* edit = client->objectAt(0);
+    press(client->hwnd(), edit->bounds.left() + 2, edit->bounds.top() + 2);
+    release(client->hwnd(), edit->bounds.left() + 2, edit->bounds.top() + 2);
+    EXPECT_EQ(edit, client->selection().first());
 }
