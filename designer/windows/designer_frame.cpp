@@ -12,6 +12,8 @@
 #include "designer/windows/designer_registry.h"
 #include "designer/windows/designer_window.h"
 #include "designer/windows/window_design_object.h"
+#include "help/viewer/help_viewer.h"
+#include "objects/object_definition.h"
 #include "objects/object_instance.h"
 #include "qarvo/core/qarvo_timer.h"
 #include "qarvo/draw/qarvo_bitmap.h"
@@ -316,11 +318,27 @@ int DesignerFrame::onCommand(QarvoEvent& event) {
     }
     switch (id) {
     case IDC_DESIGN_TEST:
-    case IDC_GRID_SETTING:
+        if (canvas_ && canvas_->objectCount() > 0) {
+            ObjectInstance* designed = canvas_->objectAt(0)->object;
+            const ObjectDefinition* type =
+                findObjectDefinition(designed->getProperty("isA").data());
+            if (type && type->testAction()) {
+                type->testAction()(this, designed, 0);
+            }
+        }
+        return 1;
     case IDC_DESIGN_MENU:
+        if (windowObject_) {
+            windowObject_->editMenu();
+        }
+        return 1;
+    case IDC_DESIGN_HELP:
+        showHelpTopic(580);
+        return 1;
+    case IDC_GRID_SETTING:
     case IDC_QUICK_TOOL_BUTTONS:
     case IDC_EDIT_SOURCE:
-    case IDC_DESIGN_HELP:
+        // The grid and quick tool button dialogs and the source editor come with the tools.
         return 1;
     case IDC_TAB_ORDER:
         if (designerMode == 4) {

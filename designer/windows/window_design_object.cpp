@@ -3,6 +3,7 @@
 #include "designer/canvas/position_bounds.h"
 #include "designer/windows/canvas_live_controls.h"
 #include "designer/windows/client_container_window.h"
+#include "designer/windows/designer_entry.h"
 #include "designer/windows/designer_frame.h"
 #include "objects/object_container.h"
 #include "objects/object_instance.h"
@@ -186,5 +187,22 @@ void WindowDesignObject::refresh() {
     applyProperties();
     if (container()->hwnd()) {
         InvalidateRect(container()->hwnd(), nullptr, TRUE);
+    }
+}
+
+void WindowDesignObject::editMenu() {
+    if (!menus_) {
+        return;
+    }
+    const YxCString menuName = object->getProperty("MenuName");
+    ObjectInstance* menu = menuName.isEmpty() ? nullptr : menus_->findByName(menuName.data());
+    if (!menu) {
+        const YxCString name = object->getProperty("Name");
+        menu = menus_->addNew("Menu", name.data());
+        object->setProperty("MenuName", name);
+    }
+    if (designerHost().runStyleAction(frame_->hwnd(), menu)) {
+        // The design-time menu bar that shows it comes with the designer tools.
+        frame_->markChanged();
     }
 }

@@ -27,6 +27,9 @@ public:
     // Builds the whole design-time window again from the object.
     void applyProperties();
     void computeBounds();
+    // The menu of the window in the menu designer; a window without one first gets a Menu named
+    // after it.
+    void editMenu();
 
     CanvasWindowFrame* frameWindow() const { return frameWindow_; }
     ClientContainerWindow* client() const { return client_; }

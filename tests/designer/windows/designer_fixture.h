@@ -33,12 +33,18 @@ public:
         commands.push_back({commandId, enabled});
     }
     void resetPaletteTool() override { ++paletteResets; }
+    int runStyleAction(HWND, ObjectInstance* object) override {
+        styled.push_back(object);
+        return styleAnswer;
+    }
     // The last state given to the command, -1 when none was given.
     int commandState(int commandId) const;
 
     std::vector<ObjectInstance*> shown;
     std::vector<ObjectInstance*> changed;
     std::vector<std::pair<int, bool>> commands;
+    std::vector<ObjectInstance*> styled;
+    int styleAnswer = 1;
     int gridRepaints = 0;
     int paletteResets = 0;
 };

@@ -2,8 +2,10 @@
 // controls live at their bounds, the frame's size and read-out, and projects with damaged
 // positions and unknown types.
 #include <string>
+#include <vector>
 
 #include "designer/canvas/control_kind_table.h"
+#include "designer/canvas/handle_geometry.h"
 #include "designer/windows/alignment_tool_bar.h"
 #include "designer/windows/canvas_live_controls.h"
 #include "designer/windows/client_container_window.h"
@@ -13,7 +15,9 @@
 #include "designer/windows/designer_registry.h"
 #include "designer/windows/window_design_object.h"
 #include "objects/object_container.h"
+#include "objects/object_definition.h"
 #include "objects/object_instance.h"
+#include "shell/state/program_state.h"
 #include "qarvo/layout/qarvo_scroll_bar.h"
 #include "tests/designer/windows/designer_fixture.h"
 #include "tools/starter_project.h"
@@ -205,4 +209,87 @@ TEST_F(DesignerTest, ATallWindowScrollsTheCanvasByMenuBarHeightsAndKeepsItsPlace
     press(client->hwnd(), edit->bounds.left() + 2, edit->bounds.top() + 2);
     release(client->hwnd(), edit->bounds.left() + 2, edit->bounds.top() + 2);
     EXPECT_EQ(edit, client->selection().first());
+}
+
+namespace {
+
+std::vector<ObjectInstance*> testedObjects;
+int recordTest(void*, ObjectInstance* object, int) {
+    testedObjects.push_back(object);
+    return 1;
+}
+
+}  // namespace
+
+TEST_F(DesignerTest, TheFrameHandlesItsCommandsAndLeavesTheOthers) {
+    ObjectInstance* window = starterObject("Windows", "MainWin");
+    window->setProperty("MenuName", "");
+    DesignerFrame* frame = openObject(window);
+    struct Case {
+        int id;
+        int answer;
+    } cases[] = {{566, 0}, {567, 0}, {569, 0}, {571, 0}, {572, 0}, {573, 0}, {1, 0},
+                 {IDC_GRID_SETTING, 1}, {IDC_EDIT_SOURCE, 1}, {IDC_SELECTION_TOOL, 1}};
+    for (const Case& c : cases) {
+        QarvoEvent event{0, WPARAM(c.id), WM_COMMAND, frame->hwnd()};
+        EXPECT_EQ(c.answer, frame->onCommand(event)) << c.id;
+    }
+    // Any command but Tab order ends tab-order mode first; Tab order toggles it.
+    SendMessageA(frame->hwnd(), WM_COMMAND, IDC_TAB_ORDER, 0);
+    EXPECT_EQ(4, designerMode);
+    SendMessageA(frame->hwnd(), WM_COMMAND, IDC_DESIGN_COPY, 0);
+    EXPECT_EQ(0, designerMode);
+    SendMessageA(frame->hwnd(), WM_COMMAND, IDC_TAB_ORDER, 0);
+    SendMessageA(frame->hwnd(), WM_COMMAND, IDC_TAB_ORDER, 0);
+    EXPECT_EQ(0, designerMode);
+
+    // Design menu: a window without a menu gets one named after it, then the style action.
+    SendMessageA(frame->hwnd(), WM_COMMAND, IDC_DESIGN_MENU, 0);
+    ASSERT_EQ(1u, host_.styled.size());
+    EXPECT_EQ(std::string("MainWin"), window->getProperty("MenuName").data());
+    EXPECT_EQ(std::string("MainWin"), host_.styled[0]->getProperty("Name").data());
+    EXPECT_EQ(std::string("Menu"), host_.styled[0]->getProperty("isA").data());
+    SendMessageA(frame->hwnd(), WM_COMMAND, IDC_DESIGN_MENU, 0);
+    ASSERT_EQ(2u, host_.styled.size());
+    EXPECT_EQ(host_.styled[0], host_.styled[1]);
+
+    // Test runs the designed type's test action on the designed object.
+    const ObjectActionEntry actions[] = {{"_WindowTest", recordTest}};
+    bindObjectActions(actions, 1);
+    testedObjects.clear();
+    SendMessageA(frame->hwnd(), WM_COMMAND, IDC_DESIGN_TEST, 0);
+    bindObjectActions(nullptr, 0);
+    ASSERT_EQ(1u, testedObjects.size());
+    EXPECT_EQ(window, testedObjects[0]);
+}
+
+TEST_F(DesignerTest, SizingTheWindowByItsHandleStoresItsSizeAndKeepsTheSystemMinimum) {
+    DesignerFrame* frame = open("Windows", "MainWin");
+    DesignerWindow* canvas = frame->canvas();
+    ObjectInstance* window = frame->designedObject();
+    const QarvoRect b = frame->windowDesign()->bounds;
+    struct Case {
+        POINT to;
+        bool minimum;
+    } cases[] = {{{b.right() - 40, b.bottom() - 30}, false}, {{b.left() + 2, b.top() + 2}, true}};
+    for (const Case& c : cases) {
+        const QarvoRect from = frame->windowDesign()->bounds;
+        moveTo(canvas->hwnd(), from.right(), from.bottom(), 0);
+        ASSERT_EQ(kCursorSizeNwse, canvas->cursorId());
+        drag(canvas->hwnd(), POINT{from.right(), from.bottom()}, c.to);
+        const QarvoRect now = frame->windowDesign()->bounds;
+        RECT outer;
+        GetWindowRect(frame->windowDesign()->frameWindow()->hwnd(), &outer);
+        EXPECT_EQ(outer.right - outer.left, window->getIntProperty("W", 2));
+        EXPECT_EQ(outer.bottom - outer.top, window->getIntProperty("H", 2));
+        EXPECT_EQ(now.width(), window->getIntProperty("W", 0));  // a Window: its outer size
+        if (c.minimum) {
+            EXPECT_EQ(screenMetrics().minimumWidth, now.width());
+            EXPECT_EQ(screenMetrics().minimumHeight, now.height());
+        } else {
+            EXPECT_EQ(c.to.x, now.right());
+            EXPECT_EQ(c.to.y, now.bottom());
+        }
+        EXPECT_GT(window->getIntProperty("W", 1), 0);
+    }
 }
