@@ -61,90 +61,89 @@ void ControlDesignObject::destroyLiveParts() {
     frameOnly_.reset();
 }
 
+namespace {
+
+using LiveMaker = QarvoWindow* (*)(DesignerWindow* container, QarvoSizer* sizer, DWORD style,
+                                   const char* text, int id, ObjectInstance* object);
+
+template <class Base>
+QarvoWindow* makeLive(DesignerWindow* c, QarvoSizer* sizer, DWORD style, const char* text,
+                      int id, ObjectInstance*) {
+    return new CanvasLive<Base>(c, true, c, sizer, style, text, id);
+}
+
+// A static erases through the default handling, so the container's colour shows behind it.
+QarvoWindow* makeStatic(DesignerWindow* c, QarvoSizer* sizer, DWORD style, const char* text,
+                        int id, ObjectInstance*) {
+    return new CanvasLive<QarvoStatic>(c, false, c, sizer, style, text, id, 1, -1, -1);
+}
+
+// The bevel widths come from the style bits.
+QarvoWindow* makePanel3d(DesignerWindow* c, QarvoSizer* sizer, DWORD style, const char* text,
+                         int id, ObjectInstance*) {
+    return new CanvasLive<qPanel3d>(c, true, c, sizer, style, text, id, 999, 999);
+}
+
+QarvoWindow* makeBitmapButton(DesignerWindow* c, QarvoSizer* sizer, DWORD style,
+                              const char* text, int id, ObjectInstance* object) {
+    const YxCString file = object->getProperty("BitmapFile");
+    QarvoBitmap* bitmap = nullptr;
+    if (!file.isEmpty()) {
+        c->display()->lock();
+        bitmap = new QarvoBitmap(c->display(), file.data());
+        c->display()->unlock();
+    }
+    return new CanvasLive<qBitmapButton>(c, true, c, sizer, style, text, id, bitmap);
+}
+
+struct LiveClassRow {
+    LiveClass liveClass;
+    LiveMaker make;
+    DWORD addedStyle;
+    bool arrowCursor;  // shows the arrow instead of the text cursor
+};
+
+const LiveClassRow kLiveClasses[] = {
+    {LiveClass::edit, makeLive<qEditLine>, 0, true},
+    {LiveClass::staticText, makeStatic, 0, false},
+    {LiveClass::button, makeLive<QarvoPushButton>, 0, false},
+    {LiveClass::radioButton, makeLive<QarvoRadioButton>, 0, false},
+    {LiveClass::checkBox, makeLive<QarvoCheckBox>, 0, false},
+    {LiveClass::listBox, makeLive<QarvoListBox>, 0, false},
+    {LiveClass::simpleComboBox, makeLive<QarvoComboBox>, CBS_SIMPLE, false},
+    {LiveClass::dropDownComboBox, makeLive<QarvoComboBox>, CBS_DROPDOWN, true},
+    {LiveClass::dropDownListComboBox, makeLive<QarvoComboBox>, CBS_DROPDOWNLIST, false},
+    {LiveClass::vScrollBar, makeLive<QarvoScrollBarControl>, SBS_VERT, false},
+    {LiveClass::hScrollBar, makeLive<QarvoScrollBarControl>, SBS_HORZ, false},
+    {LiveClass::checkBox3d, makeLive<qCheckBox3d>, 0, false},
+    {LiveClass::radioButton3d, makeLive<qRadioButton3d>, 0, false},
+    {LiveClass::groupBox3d, makeLive<qGroupBox3d>, 0, false},
+    {LiveClass::panel3d, makePanel3d, 0, false},
+    {LiveClass::staticText3d, makeLive<qStaticText3d>, 0, false},
+    {LiveClass::bitmapButton, makeBitmapButton, 0, false},
+};
+
+}  // namespace
+
 QarvoWindow* ControlDesignObject::buildWindow(int liveClass, unsigned long style,
                                               const char* text, int id,
                                               bool containerBackground) {
-    DesignerWindow* parent = container();
-    QarvoSizer* sizer = new QarvoSizer(bounds);
-    const DWORD bits = DWORD(style) | WS_CHILD;
-    QarvoWindow* window = nullptr;
-    switch (LiveClass(liveClass)) {
-    case LiveClass::edit:
-        window = new CanvasLive<qEditLine>(parent, true, parent, sizer, bits, text, id);
-        window->setCursor(arrowCursor());
-        break;
-    case LiveClass::staticText:
-        window =
-            new CanvasLive<QarvoStatic>(parent, false, parent, sizer, bits, text, id, 1, -1, -1);
-        break;
-    case LiveClass::button:
-        window = new CanvasLive<QarvoPushButton>(parent, true, parent, sizer, bits, text, id);
-        break;
-    case LiveClass::radioButton:
-        window = new CanvasLive<QarvoRadioButton>(parent, true, parent, sizer, bits, text, id);
-        break;
-    case LiveClass::checkBox:
-        window = new CanvasLive<QarvoCheckBox>(parent, true, parent, sizer, bits, text, id);
-        break;
-    case LiveClass::listBox:
-        window = new CanvasLive<QarvoListBox>(parent, true, parent, sizer, bits, text, id);
-        break;
-    case LiveClass::simpleComboBox:
-        window = new CanvasLive<QarvoComboBox>(parent, true, parent, sizer, bits | CBS_SIMPLE,
-                                               text, id);
-        break;
-    case LiveClass::dropDownComboBox:
-        window = new CanvasLive<QarvoComboBox>(parent, true, parent, sizer,
-                                               bits | CBS_DROPDOWN, text, id);
-        window->setCursor(arrowCursor());
-        break;
-    case LiveClass::dropDownListComboBox:
-        window = new CanvasLive<QarvoComboBox>(parent, true, parent, sizer,
-                                               bits | CBS_DROPDOWNLIST, text, id);
-        break;
-    case LiveClass::vScrollBar:
-        window = new CanvasLive<QarvoScrollBarControl>(parent, true, parent, sizer,
-                                                       bits | SBS_VERT, text, id);
-        break;
-    case LiveClass::hScrollBar:
-        window = new CanvasLive<QarvoScrollBarControl>(parent, true, parent, sizer,
-                                                       bits | SBS_HORZ, text, id);
-        break;
-    case LiveClass::checkBox3d:
-        window = new CanvasLive<qCheckBox3d>(parent, true, parent, sizer, bits, text, id);
-        break;
-    case LiveClass::radioButton3d:
-        window = new CanvasLive<qRadioButton3d>(parent, true, parent, sizer, bits, text, id);
-        break;
-    case LiveClass::groupBox3d:
-        window = new CanvasLive<qGroupBox3d>(parent, true, parent, sizer, bits, text, id);
-        break;
-    case LiveClass::panel3d:
-        window = new CanvasLive<qPanel3d>(parent, true, parent, sizer, bits, text, id, 999, 999);
-        break;
-    case LiveClass::staticText3d:
-        window = new CanvasLive<qStaticText3d>(parent, true, parent, sizer, bits, text, id);
-        break;
-    case LiveClass::bitmapButton: {
-        const YxCString file = object->getProperty("BitmapFile");
-        QarvoBitmap* bitmap = nullptr;
-        if (!file.isEmpty()) {
-            parent->display()->lock();
-            bitmap = new QarvoBitmap(parent->display(), file.data());
-            parent->display()->unlock();
+    for (const LiveClassRow& row : kLiveClasses) {
+        if (int(row.liveClass) != liveClass) {
+            continue;
         }
-        window =
-            new CanvasLive<qBitmapButton>(parent, true, parent, sizer, bits, text, id, bitmap);
-        break;
+        DesignerWindow* parent = container();
+        QarvoWindow* window = row.make(parent, new QarvoSizer(bounds),
+                                       DWORD(style) | WS_CHILD | row.addedStyle, text, id, object);
+        if (row.arrowCursor) {
+            window->setCursor(arrowCursor());
+        }
+        if (containerBackground && parent->hasCanvasColour()) {
+            window->setBackColour(parent->backColour());
+        }
+        return window;
     }
-    default:
-        delete sizer;
-        return nullptr;
-    }
-    if (containerBackground && parent->hasCanvasColour()) {
-        window->setBackColour(parent->backColour());
-    }
-    return window;
+    return nullptr;
 }
 
 void ControlDesignObject::createLiveControl(QarvoFont* font) {
