@@ -457,40 +457,33 @@ void DesignerWindow::popupMenu(QarvoPoint point) {
     menu.track();
 }
 
-int DesignerWindow::liveButtonDown(DesignerWindow* container, QarvoWindow* live,
-                                   QarvoEvent& event) {
+int DesignerWindow::liveMouse(DesignerWindow* container, QarvoWindow* live, QarvoEvent& event,
+                              void (DesignerWindow::*handler)(QarvoEvent&, QarvoPoint)) {
     if (container->liveGuard()) {
         return 1;
     }
-    if (container->hwnd()) {
-        SetFocus(container->hwnd());
-    }
     QarvoPoint p = QarvoMouseEvent(event).point();
     mapWindowPoint(live, container, p);
-    container->mouseDown(event, p);
+    (container->*handler)(event, p);
     return 1;
+}
+
+int DesignerWindow::liveButtonDown(DesignerWindow* container, QarvoWindow* live,
+                                   QarvoEvent& event) {
+    if (!container->liveGuard() && container->hwnd()) {
+        SetFocus(container->hwnd());
+    }
+    return liveMouse(container, live, event, &DesignerWindow::mouseDown);
 }
 
 int DesignerWindow::liveMouseMove(DesignerWindow* container, QarvoWindow* live,
                                   QarvoEvent& event) {
-    if (container->liveGuard()) {
-        return 1;
-    }
-    QarvoPoint p = QarvoMouseEvent(event).point();
-    mapWindowPoint(live, container, p);
-    container->mouseMove(event, p);
-    return 1;
+    return liveMouse(container, live, event, &DesignerWindow::mouseMove);
 }
 
 int DesignerWindow::liveButtonUp(DesignerWindow* container, QarvoWindow* live,
                                  QarvoEvent& event) {
-    if (container->liveGuard()) {
-        return 1;
-    }
-    QarvoPoint p = QarvoMouseEvent(event).point();
-    mapWindowPoint(live, container, p);
-    container->mouseUp(event, p);
-    return 1;
+    return liveMouse(container, live, event, &DesignerWindow::mouseUp);
 }
 
 int DesignerWindow::liveControlFilter(DesignerWindow* container, QarvoWindow*,

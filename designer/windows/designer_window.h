@@ -130,6 +130,9 @@ private:
     void placeComponent(QarvoPoint point);
     void selectBand();
     bool liveGuard() const;
+    // A live control's mouse message, its point in the container's coordinates, to the handler.
+    static int liveMouse(DesignerWindow* container, QarvoWindow* live, QarvoEvent& event,
+                         void (DesignerWindow::*handler)(QarvoEvent&, QarvoPoint));
 
     DesignerFrame* frame_;
     DesignerWindow* parentContainer_;
