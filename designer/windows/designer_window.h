@@ -147,5 +147,4 @@ private:
     QarvoPoint bandEnd_;
     DesignSelection selection_;
     DesignItems objects_;
-    QarvoCursor* shownCursor_ = nullptr;
 };

@@ -285,3 +285,39 @@ TEST_F(DesignerTest, StoredPropertiesReachTheDesignObjectsThatShowThem) {
     EXPECT_NE(nullptr, button->liveControl());
     EXPECT_TRUE(IsWindow(button->liveControl()->hwnd()));
 }
+
+TEST_F(DesignerTest, ActivationMakesTheCurrentDesignerAndRoutesTheEditCommandsToIt) {
+    EXPECT_FALSE(routeDesignerEditCommand(IDC_DESIGN_DELETE));
+    DesignerFrame* frame = open("Windows", "MainWin");
+    ClientContainerWindow* client = clientOf(frame);
+    DesignObject* edit = client->objectAt(0);
+    clickOn(client->hwnd(), edit);
+    host_.commands.clear();
+    SendMessageA(frame->hwnd(), WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(frame, currentDesignerFrame());
+    EXPECT_EQ(edit->object, host_.shown.back());
+    EXPECT_EQ(0, host_.commandState(IDC_DESIGN_PASTE));
+    EXPECT_EQ(0, host_.commandState(IDC_DESIGN_UNDO));
+    EXPECT_EQ(1, host_.commandState(IDC_DESIGN_DELETE));
+
+    const size_t count = client->objectCount();
+    EXPECT_TRUE(routeDesignerEditCommand(IDC_DESIGN_DELETE));
+    EXPECT_EQ(count - 1, client->objectCount());
+    EXPECT_TRUE(routeDesignerEditCommand(IDC_DESIGN_UNDO));
+    EXPECT_EQ(count, client->objectCount());
+
+    // Losing the activation ends tab-order mode.
+    beginTabOrderOnCurrentDesigner();
+    designerMode = 4;
+    SendMessageA(frame->hwnd(), WM_ACTIVATE, WA_INACTIVE, 0);
+    EXPECT_EQ(0, designerMode);
+    // Enter in tab-order mode changes nothing; otherwise it ends a drag.
+    designerMode = 0;
+    QarvoEvent enter{0, VK_RETURN, WM_KEYDOWN, client->hwnd()};
+    EXPECT_EQ(1, client->onKeyDown(enter));
+    EXPECT_EQ(0, client->dragState());
+
+    destroyDesignerFrames();
+    EXPECT_EQ(nullptr, currentDesignerFrame());
+    EXPECT_FALSE(routeDesignerEditCommand(IDC_DESIGN_DELETE));
+}
