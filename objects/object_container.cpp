@@ -1,5 +1,7 @@
 #include "objects/object_container.h"
 
+#include <algorithm>
+
 #include "foundation/yxstream.h"
 #include "objects/object_instance.h"
 #include "objects/record_input.h"
@@ -74,4 +76,21 @@ bool ObjectContainer::restoreFrom(RecordInput& input) {
         }
     }
     return true;
+}
+
+void ObjectContainer::reorder(const std::vector<ObjectInstance*>& order) {
+    std::vector<ObjectInstance*> arranged;
+    arranged.reserve(objects_.size());
+    for (ObjectInstance* object : order) {
+        const bool listed = std::find(objects_.begin(), objects_.end(), object) != objects_.end();
+        if (listed && std::find(arranged.begin(), arranged.end(), object) == arranged.end()) {
+            arranged.push_back(object);
+        }
+    }
+    for (ObjectInstance* object : objects_) {
+        if (std::find(arranged.begin(), arranged.end(), object) == arranged.end()) {
+            arranged.push_back(object);
+        }
+    }
+    objects_.swap(arranged);
 }

@@ -39,6 +39,9 @@ public:
     // Unlinks the object itself (not an equal one) and deletes it with its subtree; an object
     // that is not in the list is left alone.
     void removeAndDestroy(ObjectInstance* object);
+    // Puts the listed objects of this list first, in the order given; the others follow in
+    // their order. Objects that are not in this list are ignored.
+    void reorder(const std::vector<ObjectInstance*>& order);
 
     // The container record: name, object count, every object record.
     void saveOn(YxWriter& writer) const;

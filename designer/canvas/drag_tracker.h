@@ -23,6 +23,7 @@ public:
 
     int state() const { return state_; }
     bool started() const { return started_; }
+    bool moveArmed() const { return moveArmed_; }
 
 private:
     int state_ = 0;

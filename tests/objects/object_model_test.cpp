@@ -1,6 +1,7 @@
 // Objects, property values and containers: what reads create, how names compare, construction
 // from definitions, copies and deletion.
 #include <memory>
+#include <vector>
 
 #include "objects/object_instance.h"
 #include "objects_test_support.h"
@@ -113,6 +114,37 @@ TEST_F(ObjectModelTest, FindContainerCreatesOnlyWhenAsked) {
     EXPECT_EQ(created->owner(), &object);
     EXPECT_EQ(object.container("CONTROLS"), created);
     EXPECT_EQ(object.containerCount(), 1u);
+}
+
+TEST_F(ObjectModelTest, ReorderPutsTheListedObjectsFirstAndKeepsTheRest) {
+    struct Case {
+        std::vector<int> order;  // indexes of the five objects; -1 is an object of another list
+        std::vector<int> expected;
+    } cases[] = {
+        {{4, 3, 2, 1, 0}, {4, 3, 2, 1, 0}},
+        {{2, 0}, {2, 0, 1, 3, 4}},
+        {{}, {0, 1, 2, 3, 4}},
+        {{1, 1, -1, 3}, {1, 3, 0, 2, 4}},
+    };
+    for (const Case& c : cases) {
+        ObjectInstance root;
+        ObjectContainer* list = root.container("Controls");
+        std::vector<ObjectInstance*> made;
+        for (int i = 0; i < 5; ++i) {
+            made.push_back(new ObjectInstance());
+            list->add(made.back());
+        }
+        ObjectInstance stranger;
+        std::vector<ObjectInstance*> order;
+        for (int index : c.order) {
+            order.push_back(index < 0 ? &stranger : made[index]);
+        }
+        list->reorder(order);
+        ASSERT_EQ(5u, list->count());
+        for (size_t i = 0; i < c.expected.size(); ++i) {
+            EXPECT_EQ(made[c.expected[i]], list->at(unsigned(i))) << i;
+        }
+    }
 }
 
 TEST_F(ObjectModelTest, ContainersFindAddAndRemoveTheirObjects) {

@@ -1,0 +1,133 @@
+#include "designer/windows/designer_entry.h"
+
+#include "designer/windows/design_object.h"
+#include "designer/windows/designer_frame.h"
+#include "designer/windows/designer_ids.h"
+#include "designer/windows/designer_registry.h"
+#include "designer/windows/designer_window.h"
+#include "objects/object_instance.h"
+#include "shell/state/program_state.h"
+
+namespace {
+
+DesignerHost defaultHost;
+DesignerHost* currentHost = &defaultHost;
+
+DesignerFrame* frameOf(const ObjectInstance* object) {
+    for (DesignerFrame* frame : designerFrames()) {
+        if (frame->designedObject() == object) {
+            return frame;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<DesignerFrame*>& designerFrames() {
+    static std::vector<DesignerFrame*> frames;
+    return frames;
+}
+
+DesignerFrame*& currentDesigner() {
+    static DesignerFrame* current = nullptr;
+    return current;
+}
+
+std::vector<std::unique_ptr<DesignClip>>& designClipboard() {
+    static std::vector<std::unique_ptr<DesignClip>> clipboard;
+    return clipboard;
+}
+
+void setDesignerHost(DesignerHost* host) {
+    currentHost = host ? host : &defaultHost;
+}
+
+DesignerHost& designerHost() {
+    return *currentHost;
+}
+
+int openFormDesigner(ObjectInstance* object) {
+    if (!object) {
+        return 0;
+    }
+    if (DesignerFrame* open = frameOf(object)) {
+        open->show(SW_SHOWNORMAL);
+        SetForegroundWindow(open->hwnd());
+        SetFocus(open->hwnd());
+        return 1;
+    }
+    HWND main = designerHost().mainWindow();
+    QarvoWindow* parent = main ? QarvoWindow::fromHandle(main) : nullptr;
+    new DesignerFrame(parent, "Form Designer", object);
+    return 1;
+}
+
+void designerPropertyStored(ObjectInstance* object, const std::string& propertyName) {
+    for (DesignerFrame* frame : designerFrames()) {
+        DesignObject* design = frame->findDesignObject(object);
+        if (!design) {
+            continue;
+        }
+        if (propertyName == "X" || propertyName == "Y" || propertyName == "W" ||
+            propertyName == "H") {
+            design->loadBounds();
+        } else if (propertyName == "Text" || propertyName == "Caption") {
+            design->textChanged();
+        } else {
+            // A rebuild of the window destroys every design object inside it: the undo set may
+            // not keep pointers at them.
+            frame->undoSet().clear();
+            design->refresh();
+        }
+        if (DesignerWindow* container = design->container()) {
+            if (container->hwnd()) {
+                InvalidateRect(container->hwnd(), nullptr, TRUE);
+            }
+        }
+    }
+}
+
+void enableDesignerFrames(bool enable) {
+    for (DesignerFrame* frame : designerFrames()) {
+        if (frame->hwnd()) {
+            EnableWindow(frame->hwnd(), enable ? TRUE : FALSE);
+        }
+    }
+}
+
+void destroyDesignerFrames() {
+    const std::vector<DesignerFrame*> frames = designerFrames();
+    for (DesignerFrame* frame : frames) {
+        frame->setAutoDelete(false);
+        delete frame;
+    }
+    designerFrames().clear();
+    currentDesigner() = nullptr;
+}
+
+bool routeDesignerEditCommand(int commandId) {
+    DesignerFrame* frame = currentDesigner();
+    if (!frame) {
+        return false;
+    }
+    QarvoEvent event{0, WPARAM(commandId), WM_COMMAND, frame->hwnd()};
+    frame->onCommand(event);
+    return true;
+}
+
+void beginTabOrderOnCurrentDesigner() {
+    if (DesignerFrame* frame = currentDesigner()) {
+        frame->beginTabOrder();
+    }
+}
+
+void endTabOrderOnCurrentDesigner() {
+    if (DesignerFrame* frame = currentDesigner()) {
+        frame->endTabOrder();
+    }
+}
+
+void* currentDesignerFrame() {
+    return currentDesigner();
+}
