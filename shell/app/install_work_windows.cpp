@@ -4,10 +4,12 @@
 // entry set before start-up (a test's double) is kept.
 #include "shell/app/work_windows.h"
 
+#include "designer/windows/designer_entry.h"
 #include "objects/object_definition.h"
 #include "objects/object_instance.h"
 #include "properties/manager/object_manager_entry.h"
 #include "properties/style_dialogs/style_dialog_entry.h"
+#include "qarvo/menus/qarvo_menu.h"
 #include "shell/app/main_frame.h"
 #include "shell/dialogs/shell_dialogs.h"
 
@@ -15,12 +17,38 @@ namespace {
 
 HWND mainWindowHandle() { return mainFrame != nullptr ? mainFrame->hwnd() : nullptr; }
 
+// The designer frames reach the Object Manager and the main window's menu through this.
+class ProgramDesignerHost : public DesignerHost {
+public:
+    HWND mainWindow() override { return mainWindowHandle(); }
+    bool objectManagerOpen() override { return objectManagerIsOpen(); }
+    void showObjectInManager(ObjectInstance* object) override {
+        if (objectManagerIsOpen())
+            objectManagerShowObject(object);
+    }
+    void invalidatePropertyGrid() override {
+        if (objectManagerIsOpen())
+            objectManagerInvalidateGrid();
+    }
+    void markObjectChanged(ObjectInstance* object) override { ::markObjectChanged(object); }
+    void enableCommand(int commandId, bool enabled) override {
+        if (mainFrame != nullptr && mainFrame->menuBar() != nullptr)
+            mainFrame->menuBar()->disableItem(commandId, enabled ? 0 : 1);
+    }
+    int runStyleAction(HWND owner, ObjectInstance* object) override {
+        const ObjectDefinition* definition =
+            object ? findObjectDefinition(object->getProperty("isA").data()) : nullptr;
+        ObjectAction action = definition ? definition->styleAction() : nullptr;
+        return action != nullptr ? action(owner, object, 0) : 0;
+    }
+};
+
 // The Object Manager hands each stored value to the designer and marks the project changed.
 class ProgramObjectManagerHost : public ObjectManagerHost {
 public:
     HWND mainWindow() override { return mainWindowHandle(); }
     void propertyStored(ObjectInstance* object, const std::string& propertyName) override {
-        (void)propertyName;
+        designerPropertyStored(object, propertyName);
         ::markObjectChanged(object);
     }
     void enableWorkWindows(bool enable) override {
@@ -32,6 +60,7 @@ public:
     }
 };
 
+ProgramDesignerHost designerHostOfProgram;
 ProgramObjectManagerHost objectManagerHostOfProgram;
 
 // An entry already set (a test's double) stays as it is.
@@ -45,6 +74,14 @@ void fill(Entry& entry, Function function) {
 
 void installWorkWindows() {
     WorkWindows& windows = workWindows();
+    fill(windows.openFormDesigner, openFormDesigner);
+    fill(windows.designerPropertyStored, designerPropertyStored);
+    fill(windows.enableDesignerFrames, enableDesignerFrames);
+    fill(windows.destroyDesignerFrames, destroyDesignerFrames);
+    fill(windows.routeDesignerEditCommand, routeDesignerEditCommand);
+    fill(windows.beginTabOrder, beginTabOrderOnCurrentDesigner);
+    fill(windows.endTabOrder, endTabOrderOnCurrentDesigner);
+
     fill(windows.openObjectManager, openObjectManager);
     fill(windows.closeObjectManager, closeObjectManager);
     fill(windows.objectManagerIsOpen, objectManagerIsOpen);
@@ -59,5 +96,6 @@ void installWorkWindows() {
     fill(windows.runOptionsSetupDialog, runOptionsSetupDialog);
     fill(windows.setOptionsSetupFilePath, setOptionsSetupFilePath);
 
+    setDesignerHost(&designerHostOfProgram);
     setObjectManagerHost(&objectManagerHostOfProgram);
 }
