@@ -82,6 +82,15 @@ void enableObjectManager(bool enable) {
     }
 }
 
+bool objectManagerLayout(RECT& rect, int& nameColumnWidth) {
+    if (!windowUsable()) {
+        return false;
+    }
+    GetWindowRect(window->hwnd(), &rect);
+    nameColumnWidth = window->propertySheet().nameColumnWidth();
+    return true;
+}
+
 ObjectManagerWindow* objectManagerWindow() {
     return windowUsable() ? window : nullptr;
 }

@@ -47,6 +47,9 @@ void objectManagerShowObject(ObjectInstance* object);
 // Repaints every row (a value changed elsewhere).
 void objectManagerInvalidateGrid();
 void enableObjectManager(bool enable);
+// The window's rectangle in screen pixels and the width of the sheet's name column, which the
+// program keeps in "ObjMgrPos" at the end of a run; false while the window is closed.
+bool objectManagerLayout(RECT& rect, int& nameColumnWidth);
 
 class ObjectManagerWindow;
 // The window while it exists, else null (tests read its state).

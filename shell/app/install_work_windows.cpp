@@ -87,6 +87,7 @@ void installWorkWindows() {
     fill(windows.objectManagerIsOpen, objectManagerIsOpen);
     fill(windows.objectManagerShowObject, objectManagerShowObject);
     fill(windows.enableObjectManager, enableObjectManager);
+    fill(windows.objectManagerLayout, objectManagerLayout);
 
     fill(windows.runStyleDialog, runStyleDialog);
     fill(windows.setStyleDialogOwner, setStyleDialogOwner);

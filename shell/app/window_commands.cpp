@@ -48,6 +48,20 @@ void MainFrame::saveLayout() {
         rect = {r.left, r.top, r.right - r.left, r.bottom - r.top};
     }
     systemOptions->setProperty("WindowPos", formatWindowPosition(show, rect).c_str());
+
+    // The Object Manager keeps its rectangle (also when minimized or maximized) and the width
+    // of its name column.
+    RECT managerRect;
+    int nameColumnWidth = 0;
+    if (workWindows().objectManagerLayout &&
+        workWindows().objectManagerLayout(managerRect, nameColumnWidth)) {
+        const WindowRect manager = {managerRect.left, managerRect.top,
+                                    managerRect.right - managerRect.left,
+                                    managerRect.bottom - managerRect.top};
+        systemOptions->setProperty("ObjMgrPos",
+                                   formatWindowPosition(WindowShow::Normal, manager).c_str(), 0);
+        systemOptions->setIntProperty("ObjMgrPos", nameColumnWidth, 1);
+    }
 }
 
 void MainFrame::restoreLayout(bool useDefault) {

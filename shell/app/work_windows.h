@@ -27,6 +27,7 @@ struct WorkWindows {
     bool (*objectManagerIsOpen)() = nullptr;
     void (*objectManagerShowObject)(ObjectInstance* object) = nullptr;
     void (*enableObjectManager)(bool enable) = nullptr;
+    bool (*objectManagerLayout)(RECT& rect, int& nameColumnWidth) = nullptr;
 
     // The style dialogs, and the window that owns them.
     int (*runStyleDialog)(int resourceId, ObjectInstance* object) = nullptr;

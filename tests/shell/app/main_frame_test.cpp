@@ -326,3 +326,21 @@ TEST_F(MainFrameTest, TheSourceEditorOpensFromTheWindowMenuAndGoesAtShutDown) {
 }
 
 }  // namespace
+
+TEST_F(MainFrameTest, TheLayoutKeepsTheObjectManagersRectangleAndNameColumn) {
+    writeOptions({});
+    start();
+    workWindows().objectManagerLayout = [](RECT& rect, int& nameColumnWidth) {
+        rect = RECT{10, 20, 110, 220};
+        nameColumnWidth = 77;
+        return true;
+    };
+    frame_->saveLayout();
+    EXPECT_STREQ(systemOptions->getProperty("ObjMgrPos", 0).data(), "10 20 100 200");
+    EXPECT_STREQ(systemOptions->getProperty("ObjMgrPos", 1).data(), "77");
+    // A closed Object Manager leaves what was stored.
+    workWindows().objectManagerLayout = [](RECT&, int&) { return false; };
+    systemOptions->setProperty("ObjMgrPos", "1 2 3 4", 0);
+    frame_->saveLayout();
+    EXPECT_STREQ(systemOptions->getProperty("ObjMgrPos", 0).data(), "1 2 3 4");
+}
