@@ -131,3 +131,31 @@ void endTabOrderOnCurrentDesigner() {
 void* currentDesignerFrame() {
     return currentDesigner();
 }
+
+std::vector<std::string> designerFrameTitles() {
+    std::vector<std::string> titles;
+    for (DesignerFrame* frame : designerFrames()) {
+        char title[256] = {};
+        if (frame->hwnd()) {
+            GetWindowTextA(frame->hwnd(), title, sizeof title);
+        }
+        titles.push_back(title);
+    }
+    return titles;
+}
+
+bool showDesignerFrameTitled(const std::string& title) {
+    for (DesignerFrame* frame : designerFrames()) {
+        char text[256] = {};
+        if (frame->hwnd()) {
+            GetWindowTextA(frame->hwnd(), text, sizeof text);
+        }
+        if (title == text) {
+            frame->show(SW_SHOWNORMAL);
+            currentDesigner() = frame;
+            SetFocus(frame->hwnd());
+            return true;
+        }
+    }
+    return false;
+}

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 class ObjectInstance;
 
@@ -55,3 +56,8 @@ void beginTabOrderOnCurrentDesigner();
 void endTabOrderOnCurrentDesigner();
 // The frame activated last, or null.
 void* currentDesignerFrame();
+// The titles of the open frames, in the order they were opened.
+std::vector<std::string> designerFrameTitles();
+// Shows the first frame whose title equals the text and makes it the current designer; false
+// when no frame has that title.
+bool showDesignerFrameTitled(const std::string& title);

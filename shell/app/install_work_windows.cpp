@@ -81,6 +81,8 @@ void installWorkWindows() {
     fill(windows.routeDesignerEditCommand, routeDesignerEditCommand);
     fill(windows.beginTabOrder, beginTabOrderOnCurrentDesigner);
     fill(windows.endTabOrder, endTabOrderOnCurrentDesigner);
+    fill(windows.designerFrameTitles, designerFrameTitles);
+    fill(windows.showDesignerFrameTitled, showDesignerFrameTitled);
 
     fill(windows.openObjectManager, openObjectManager);
     fill(windows.closeObjectManager, closeObjectManager);

@@ -9,6 +9,8 @@
 #include "shell/app/work_windows.h"
 #include "shell/core/window_layout.h"
 #include "shell/state/program_state.h"
+#include "ui/dialogs/selection_dialog.h"
+#include "ui/dialogs/ui_dialog_ids.h"
 #include "ui/editor/source_editor_window.h"
 #include "ui/system/window_routines.h"
 
@@ -23,6 +25,23 @@ LayoutScreen layoutScreen() {
     screen.frameBorderHeight = m.frameHeight;
     screen.menuBarHeight = m.menuHeight;
     return screen;
+}
+
+// The Selection Dialog titled "Designer Windows" over the frames' titles, with no first choice.
+bool chooseDesignerFrame(QarvoWindow* owner, const std::vector<std::string>& titles,
+                         std::string& chosen) {
+    YxTPtrChain<YxCString> strings;
+    for (const std::string& title : titles)
+        strings.append(new YxCString(title.c_str()));
+    bool ok;
+    {
+        SelectionDialog dialog(owner, IDD_SELECTION, "Designer Windows", strings, nullptr);
+        ok = dialog.resultCode() == 1;
+        if (ok)
+            chosen = dialog.selection().data();
+    }
+    strings.clearAndDestroy();
+    return ok;
 }
 
 int windowLayout() {
@@ -123,6 +142,13 @@ int MainFrame::onWindowMenu(QarvoEvent& event) {
             SetFocus(sourceEditorWindow->editControl().hwnd());
         } else {
             sourceEditorWindow = new SourceEditorWindow(this, "", nullptr, nullptr);
+        }
+        break;
+    case CMD_WINDOW_DESIGNERS:
+        if (w.designerFrameTitles && w.showDesignerFrameTitled) {
+            std::string chosen;
+            if (chooseDesignerFrame(this, w.designerFrameTitles(), chosen))
+                w.showDesignerFrameTitled(chosen);
         }
         break;
     case CMD_WINDOW_ARRANGE:

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 class ObjectInstance;
 
@@ -20,6 +21,9 @@ struct WorkWindows {
     bool (*routeDesignerEditCommand)(int commandId) = nullptr;
     void (*beginTabOrder)() = nullptr;
     void (*endTabOrder)() = nullptr;
+    // The titles of the open designer frames, and showing the first with a title.
+    std::vector<std::string> (*designerFrameTitles)() = nullptr;
+    bool (*showDesignerFrameTitled)(const std::string& title) = nullptr;
 
     // The Object Manager.
     void (*openObjectManager)() = nullptr;

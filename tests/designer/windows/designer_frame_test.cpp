@@ -95,6 +95,23 @@ TEST_F(DesignerTest, ADialogOpensInItsOwnFrameAndAnOpenOneIsBroughtForward) {
     EXPECT_EQ(1u, designerFrames().size());
 }
 
+TEST_F(DesignerTest, TheOpenFramesAreListedByTitleAndShownByTitle) {
+    DesignerFrame* window = open("Windows", "MainWin");
+    DesignerFrame* dialog = open("Dialogs", "AboutDlg");
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    const std::vector<std::string> titles = designerFrameTitles();
+    ASSERT_EQ(2u, titles.size());
+    char first[256] = {};
+    GetWindowTextA(window->hwnd(), first, sizeof first);
+    EXPECT_EQ(titles[0], first);
+    EXPECT_TRUE(showDesignerFrameTitled(titles[0]));
+    EXPECT_EQ(currentDesignerFrame(), window);
+    EXPECT_TRUE(IsWindowVisible(window->hwnd()));
+    EXPECT_FALSE(showDesignerFrameTitled("no such frame"));
+    EXPECT_EQ(currentDesignerFrame(), window);
+}
+
 TEST_F(DesignerTest, TheFrameIsAtLeast415WideAndShowsTheWindowInTheReadOut) {
     ObjectInstance* window = starterObject("Windows", "MainWin");
     window->setIntProperty("W", 20, 1);
