@@ -2,6 +2,7 @@
 
 #include "help/viewer/help_viewer.h"
 #include "properties/manager/object_manager_window.h"
+#include "properties/manager/property_sheet_controls.h"
 #include "properties/manager/property_sheet_view.h"
 
 namespace {
@@ -89,6 +90,29 @@ bool objectManagerLayout(RECT& rect, int& nameColumnWidth) {
     GetWindowRect(window->hwnd(), &rect);
     nameColumnWidth = window->propertySheet().nameColumnWidth();
     return true;
+}
+
+int objectManagerEditCommand(HWND activeWindow, int commandId) {
+    if (!windowUsable() || activeWindow != window->hwnd()) {
+        return -1;
+    }
+    PropertyEditLine* line = window->propertySheet().editLine();
+    if (!line || !line->hwnd() || !IsWindowVisible(line->hwnd())) {
+        return 0;
+    }
+    // The edit control's own messages: key-down messages alone would not carry the Shift or
+    // Ctrl state that the control reads, so Shift+Delete would delete rather than cut.
+    UINT message;
+    switch (commandId) {
+    case 595: message = WM_CUT; break;
+    case 596: message = WM_COPY; break;
+    case 597: message = WM_PASTE; break;
+    case 598: message = WM_CLEAR; break;
+    case 617: message = EM_UNDO; break;
+    default: return 0;
+    }
+    SendMessageA(line->hwnd(), message, 0, 0);
+    return 1;
 }
 
 ObjectManagerWindow* objectManagerWindow() {

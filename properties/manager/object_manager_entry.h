@@ -50,6 +50,10 @@ void enableObjectManager(bool enable);
 // The window's rectangle in screen pixels and the width of the sheet's name column, which the
 // program keeps in "ObjMgrPos" at the end of a run; false while the window is closed.
 bool objectManagerLayout(RECT& rect, int& nameColumnWidth);
+// The main window's Edit commands (595 Cut, 596 Copy, 597 Paste, 598 Delete, 617 Undo) when the
+// active window is the Object Manager: -1 when it is not; 1 when the sheet's in-place edit line
+// is open and took the command; 0 otherwise.
+int objectManagerEditCommand(HWND activeWindow, int commandId);
 
 class ObjectManagerWindow;
 // The window while it exists, else null (tests read its state).

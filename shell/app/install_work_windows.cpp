@@ -90,6 +90,7 @@ void installWorkWindows() {
     fill(windows.objectManagerShowObject, objectManagerShowObject);
     fill(windows.enableObjectManager, enableObjectManager);
     fill(windows.objectManagerLayout, objectManagerLayout);
+    fill(windows.objectManagerEditCommand, objectManagerEditCommand);
 
     fill(windows.runStyleDialog, runStyleDialog);
     fill(windows.setStyleDialogOwner, setStyleDialogOwner);

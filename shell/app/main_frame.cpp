@@ -286,6 +286,11 @@ int MainFrame::routeEditCommand(int commandId) {
         return 1;
     }
     const WorkWindows& w = workWindows();
+    if (w.objectManagerEditCommand) {
+        const int handled = w.objectManagerEditCommand(active, commandId);
+        if (handled >= 0)
+            return handled;
+    }
     return w.routeDesignerEditCommand && w.routeDesignerEditCommand(commandId) ? 1 : 0;
 }
 

@@ -32,6 +32,9 @@ struct WorkWindows {
     void (*objectManagerShowObject)(ObjectInstance* object) = nullptr;
     void (*enableObjectManager)(bool enable) = nullptr;
     bool (*objectManagerLayout)(RECT& rect, int& nameColumnWidth) = nullptr;
+    // An Edit command for the Object Manager's in-place field: -1 when the active window is not
+    // the Object Manager, else whether the field took it.
+    int (*objectManagerEditCommand)(HWND activeWindow, int commandId) = nullptr;
 
     // The style dialogs, and the window that owns them.
     int (*runStyleDialog)(int resourceId, ObjectInstance* object) = nullptr;

@@ -249,6 +249,27 @@ TEST_F(ObjectManagerTest, ShowingTheSameObjectAgainKeepsTheOpenField) {
     EXPECT_EQ(sheet().activeControl(), sheet().editLine());
 }
 
+TEST_F(ObjectManagerTest, TheMainWindowsEditCommandsReachTheOpenField) {
+    show(mainWindow());
+    HWND manager = objectManagerWindow()->hwnd();
+    // Another active window is not the Object Manager's business.
+    EXPECT_EQ(objectManagerEditCommand(nullptr, 596), -1);
+    select("Caption");
+    SetWindowTextA(editLine(), "abcdef");
+    SendMessageA(editLine(), EM_SETSEL, 0, 3);
+    EXPECT_EQ(objectManagerEditCommand(manager, 595), 1);  // Cut
+    EXPECT_EQ(text(editLine()), "def");
+    SendMessageA(editLine(), EM_SETSEL, 3, 3);
+    EXPECT_EQ(objectManagerEditCommand(manager, 597), 1);  // Paste
+    EXPECT_EQ(text(editLine()), "defabc");
+    SendMessageA(editLine(), EM_SETSEL, 0, 1);
+    EXPECT_EQ(objectManagerEditCommand(manager, 598), 1);  // Delete
+    EXPECT_EQ(text(editLine()), "efabc");
+    EXPECT_EQ(objectManagerEditCommand(manager, 617), 1);  // Undo
+    EXPECT_EQ(text(editLine()), "defabc");
+    EXPECT_EQ(objectManagerEditCommand(manager, 4711), 0);
+}
+
 TEST_F(ObjectManagerTest, MovingToTheNextRowStoresTheTypedTextOnce) {
     ObjectInstance* window = mainWindow();
     show(window);
