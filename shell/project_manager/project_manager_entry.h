@@ -1,0 +1,41 @@
+// The Project Manager as the program sees it: the one window that shows the open project as an
+// outline, and the host through which it reaches the Object Manager and the main window.
+#pragma once
+
+#include <windows.h>
+
+class ObjectInstance;
+class ProjectManagerWindow;
+
+// What the Project Manager asks of the rest of the program; every member has a harmless default.
+class ProjectManagerHost {
+public:
+    virtual ~ProjectManagerHost() = default;
+    // The owner of the window.
+    virtual HWND mainWindow() { return nullptr; }
+    // The Object Manager shows the object (null: none).
+    virtual void showObjectInManager(ObjectInstance* object) { (void)object; }
+    // Enables or greys an item of the main window's menu (the Edit commands).
+    virtual void enableCommand(int commandId, bool enabled) {
+        (void)commandId;
+        (void)enabled;
+    }
+};
+
+// Null restores the default host. The host outlives the window.
+void setProjectManagerHost(ProjectManagerHost* host);
+ProjectManagerHost& projectManagerHost();
+
+// Creates the window on the project, or brings the existing one forward and gives it the
+// project when it shows another.
+void openProjectManager(ObjectInstance* project);
+void closeProjectManager();
+bool projectManagerIsOpen();
+// The tree shows the project (null: nothing). Before the shown project is deleted the program
+// gives it null, so no entry points into a deleted tree.
+void projectManagerSetProject(ObjectInstance* project);
+// Relabels the object's entry and makes its children anew (a rename).
+void projectManagerRefreshObject(ObjectInstance* object);
+void enableProjectManager(bool enable);
+// The window while it exists, else null (tests read its state).
+ProjectManagerWindow* projectManagerWindow();

@@ -1,0 +1,128 @@
+#include "shell/project_manager/project_manager_window.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "foundation/yxconvert.h"
+#include "objects/object_instance.h"
+#include "qarvo/layout/qarvo_sizer.h"
+#include "shell/project_manager/project_manager_entry.h"
+#include "shell/project_manager/project_manager_placement.h"
+#include "shell/project_manager/project_tree_view.h"
+#include "shell/state/program_state.h"
+#include "ui/common/screen_metrics.h"
+#include "ui/system/window_routines.h"
+
+namespace {
+
+std::string option(const char* name, unsigned index) {
+    return systemOptions != nullptr ? toStdString(systemOptions->getProperty(name, index))
+                                    : std::string();
+}
+
+// The commands of the main window's Enter key in a form: the current entry opens.
+constexpr int kOpenEntryCommand = IDOK;
+
+}  // namespace
+
+ProjectManagerWindow::ProjectManagerWindow(QarvoWindow* owner, const char* title,
+                                           ObjectInstance* project)
+    : QarvoFormWindow(owner, new QarvoSizer(100, 100, 200, 300), WS_OVERLAPPEDWINDOW, title, 0) {
+    setText(title);
+    if (screenMetrics().screenWidth == 0)
+        cacheScreenMetrics();
+    tree_ = new ProjectTreeView(this, new QarvoRelativeSizer(qarvoPlaceFill, 0, sizer()), project);
+    tree_->show(SW_SHOW);
+    const std::string xRes = option("XRes", 0);
+    place(!xRes.empty() && std::atoi(xRes.c_str()) != screenMetrics().screenWidth);
+    if (!IsZoomed(hwnd()) && !IsIconic(hwnd()))
+        show(SW_SHOWNORMAL);
+    relayout();
+}
+
+ProjectManagerWindow::~ProjectManagerWindow() {
+    // The tree's entries point into the project: they go with the window, not later.
+    delete tree_;
+    tree_ = nullptr;
+}
+
+void ProjectManagerWindow::place(bool useLayout) {
+    RECT now{};
+    GetWindowRect(hwnd(), &now);
+    const WindowRect current{now.left, now.top, now.right - now.left, now.bottom - now.top};
+    const ScreenMetrics& metrics = screenMetrics();
+    const WindowPlacement placement = projectManagerPlacement(
+        option("ProjMgrPos", 0), useLayout, std::atoi(option("WinLayout", 0).c_str()), current,
+        metrics.screenWidth, metrics.usableScreenHeight);
+    const WindowRect& r = placement.rect;
+    MoveWindow(hwnd(), r.x, r.y, r.width, r.height, TRUE);
+    if (placement.show == WindowShow::Maximized)
+        show(SW_SHOWMAXIMIZED);
+    else if (placement.show == WindowShow::Minimized)
+        show(SW_SHOWMINIMIZED);
+}
+
+void ProjectManagerWindow::setProject(ObjectInstance* project) {
+    tree_->setRootObject(project);
+    showNode(nullptr);
+}
+
+void ProjectManagerWindow::refreshObject(ObjectInstance* object) {
+    ProjectNode* node = tree_->findNode(object);
+    if (node == nullptr)
+        return;
+    const bool wasOpen = node->isExpanded();
+    tree_->resetNode(node);
+    // The view keeps an emptied node open; opening it again must make the children anew.
+    if (wasOpen)
+        tree_->collapseNode(node);
+    tree_->expandNode(node);
+    const std::string name = toStdString(object->getProperty("Name"));
+    if (node->text() != name)
+        node->setText(name.c_str());
+}
+
+void ProjectManagerWindow::relabelEntries() {
+    for (int i = 0; OutlineNode* node = tree_->tree().nodeAt(i, 1, nullptr); ++i) {
+        ProjectNode* entry = static_cast<ProjectNode*>(node);
+        if (entry->kind() == kEntryContainer)
+            continue;
+        const std::string name = toStdString(entry->object()->getProperty("Name"));
+        if (entry->text() != name)
+            entry->setText(name.c_str());
+    }
+}
+
+void ProjectManagerWindow::noteObjectChanged(ObjectInstance*) {
+    projectModified = 1;
+}
+
+void ProjectManagerWindow::showNode(ProjectNode* node) {
+    if (node == nullptr)
+        node = tree_ != nullptr ? tree_->currentEntry() : nullptr;
+    ProjectManagerHost& host = projectManagerHost();
+    if (node == nullptr) {
+        host.showObjectInManager(nullptr);
+        return;
+    }
+    for (const EditCommandState& state : editCommandStates(&node->entry(), nullptr))
+        host.enableCommand(state.command, state.enabled);
+    host.showObjectInManager(node->kind() == kEntryContainer ? nullptr : node->object());
+}
+
+int ProjectManagerWindow::onActivate(QarvoEvent& event) {
+    const bool activated = event.message == WM_ACTIVATE && LOWORD(event.wParam) != WA_INACTIVE;
+    if (!activated || tree_ == nullptr)
+        return 0;
+    relabelEntries();
+    showNode(nullptr);
+    return 0;
+}
+
+int ProjectManagerWindow::onCommand(QarvoEvent& event) {
+    if (LOWORD(event.wParam) == kOpenEntryCommand && tree_ != nullptr) {
+        tree_->openEntry(tree_->currentEntry());
+        return 1;
+    }
+    return QarvoFormWindow::onCommand(event);
+}
