@@ -12,6 +12,7 @@
 #include "qarvo/menus/qarvo_menu.h"
 #include "shell/app/main_frame.h"
 #include "shell/dialogs/shell_dialogs.h"
+#include "shell/project_manager/project_manager_entry.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ public:
     HWND mainWindow() override { return mainWindowHandle(); }
     void propertyStored(ObjectInstance* object, const std::string& propertyName) override {
         designerPropertyStored(object, propertyName);
+        if (propertyName == "Name")
+            projectManagerRefreshObject(object);
         ::markObjectChanged(object);
     }
     void enableWorkWindows(bool enable) override {
@@ -60,8 +63,23 @@ public:
     }
 };
 
+// The Project Manager shows its current entry in the Object Manager and sets the Edit menu.
+class ProgramProjectManagerHost : public ProjectManagerHost {
+public:
+    HWND mainWindow() override { return mainWindowHandle(); }
+    void showObjectInManager(ObjectInstance* object) override {
+        if (objectManagerIsOpen())
+            objectManagerShowObject(object);
+    }
+    void enableCommand(int commandId, bool enabled) override {
+        if (mainFrame != nullptr && mainFrame->menuBar() != nullptr)
+            mainFrame->menuBar()->disableItem(commandId, enabled ? 0 : 1);
+    }
+};
+
 ProgramDesignerHost designerHostOfProgram;
 ProgramObjectManagerHost objectManagerHostOfProgram;
+ProgramProjectManagerHost projectManagerHostOfProgram;
 
 // An entry already set (a test's double) stays as it is.
 template <typename Entry, typename Function>
@@ -96,6 +114,13 @@ void installWorkWindows() {
     fill(windows.runOptionsSetupDialog, runOptionsSetupDialog);
     fill(windows.setOptionsSetupFilePath, setOptionsSetupFilePath);
 
+    fill(windows.openProjectManager, openProjectManager);
+    fill(windows.closeProjectManager, closeProjectManager);
+    fill(windows.setProjectManagerProject, projectManagerSetProject);
+    fill(windows.refreshProjectManagerObject, projectManagerRefreshObject);
+    fill(windows.enableProjectManager, enableProjectManager);
+
     setDesignerHost(&designerHostOfProgram);
     setObjectManagerHost(&objectManagerHostOfProgram);
+    setProjectManagerHost(&projectManagerHostOfProgram);
 }

@@ -112,6 +112,8 @@ MainFrame::~MainFrame() {
     WorkWindows& windows = workWindows();
     if (windows.destroyDesignerFrames)
         windows.destroyDesignerFrames();
+    if (windows.closeProjectManager)
+        windows.closeProjectManager();
     if (windows.closeObjectManager)
         windows.closeObjectManager();
     delete sourceEditorWindow;
@@ -272,6 +274,8 @@ void MainFrame::enableWindows(bool enable, bool withObjectManager) {
     if (withObjectManager && w.enableObjectManager && w.objectManagerIsOpen &&
         w.objectManagerIsOpen())
         w.enableObjectManager(enable);
+    if (w.enableProjectManager)
+        w.enableProjectManager(enable);
 }
 
 int MainFrame::routeEditCommand(int commandId) {

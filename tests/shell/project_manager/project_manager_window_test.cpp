@@ -1,0 +1,320 @@
+// The Project Manager under Wine on the starter project: the tree's entries and their lazy
+// filling, the current entry reaching the Object Manager and the Edit commands through a
+// recording host, opening an entry (double press, Enter) running its type's design action,
+// relabelling after a rename, a new project replacing the tree, and the stored placement.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/yxconvert.h"
+#include "foundation/yxstring.h"
+#include "objects/object_container.h"
+#include "objects/object_definition.h"
+#include "objects/object_instance.h"
+#include "qarvo/core/qarvo_app.h"
+#include "qarvo/layout/qarvo_sizer.h"
+#include "qarvo/windows/qarvo_window.h"
+#include "shell/project_manager/project_manager_entry.h"
+#include "shell/project_manager/project_manager_window.h"
+#include "shell/project_manager/project_tree_view.h"
+#include "shell/state/program_state.h"
+#include "tests/support/message_pump.h"
+#include "tools/starter_project.h"
+#include "ui/common/screen_metrics.h"
+
+namespace {
+
+class RecordingHost : public ProjectManagerHost {
+public:
+    HWND mainWindow() override { return main; }
+    void showObjectInManager(ObjectInstance* object) override { shown.push_back(object); }
+    void enableCommand(int commandId, bool enabled) override { commands[commandId] = enabled; }
+    HWND main = nullptr;
+    std::vector<ObjectInstance*> shown;
+    std::map<int, bool> commands;
+};
+
+struct DesignCall {
+    void* owner;
+    ObjectInstance* object;
+};
+std::vector<DesignCall> designCalls;
+int recordDesign(void* owner, ObjectInstance* object, int) {
+    designCalls.push_back({owner, object});
+    return 1;
+}
+const ObjectActionEntry kRecordingActions[] = {
+    {"_WindowDesign", recordDesign},
+    {"_DialogDesign", recordDesign},
+};
+
+std::string caption(HWND hwnd) {
+    char buffer[256] = "";
+    GetWindowTextA(hwnd, buffer, sizeof buffer);
+    return buffer;
+}
+
+std::vector<std::string> childTexts(const OutlineNode* node) {
+    std::vector<std::string> texts;
+    if (node->children() != nullptr) {
+        for (const OutlineNode* child : *node->children())
+            texts.push_back(child->text());
+    }
+    return texts;
+}
+
+}  // namespace
+
+// One application, main window and Project Manager for the process (a top-level window costs
+// Wine seconds); each test gives it a fresh starter project.
+class ProjectManagerTest : public ::testing::Test, public MessagePump {
+protected:
+    void SetUp() override {
+        if (app_ == nullptr) {
+            static char empty[] = "";
+            app_ = new QarvoApp(GetModuleHandleA(nullptr), nullptr, empty, SW_SHOWNORMAL);
+            qarvoApp = app_;
+            main_ = new QarvoWindow(nullptr, new QarvoSizer(0, 0, 200, 100), WS_OVERLAPPEDWINDOW,
+                                    "main", 0);
+            main_->createWindow();
+        }
+        previousMode_ = setStringCompareMode(0);
+        const char* home = std::getenv("VELSANT_TEST_HOME");
+        ASSERT_NE(home, nullptr) << "VELSANT_TEST_HOME is not set";
+        ASSERT_EQ(1, loadObjectDefinitions((std::string(home) + "/objdefs.obd").c_str()));
+        bindObjectActions(kRecordingActions, 2);
+        host.main = main_->hwnd();
+        setProjectManagerHost(&host);
+        project_ = makeStarterProject();
+        currentProject = project_;
+        openProjectManager(project_);
+        window_ = projectManagerWindow();
+        ASSERT_NE(window_, nullptr);
+        drain();
+        host.shown.clear();
+        host.commands.clear();
+        designCalls.clear();
+    }
+    void TearDown() override {
+        projectManagerSetProject(nullptr);
+        setProjectManagerHost(nullptr);
+        currentProject = nullptr;
+        delete project_;
+        systemOptions = nullptr;
+        clearObjectDefinitions();
+        setStringCompareMode(previousMode_);
+        drain();
+    }
+
+    ProjectTreeView& tree() { return window_->tree(); }
+    ProjectNode* rootNode() { return static_cast<ProjectNode*>(tree().nodeAtRow(0)); }
+    ProjectNode* child(OutlineNode* parent, const std::string& text) {
+        if (parent != nullptr && parent->children() != nullptr) {
+            for (OutlineNode* node : *parent->children()) {
+                if (node->text() == text)
+                    return static_cast<ProjectNode*>(node);
+            }
+        }
+        ADD_FAILURE() << "no entry " << text;
+        return nullptr;
+    }
+    ObjectInstance* firstOf(const char* container) {
+        return project_->findContainer(container, kExistingContainer)->at(0);
+    }
+    // A press on the entry's text, as the mouse gives it.
+    void pressRow(ProjectNode* node) {
+        RECT client{};
+        GetClientRect(tree().hwnd(), &client);
+        const int y = tree().rowOf(node) * tree().rowHeight() + tree().rowHeight() / 2;
+        SendMessageA(tree().hwnd(), WM_LBUTTONDOWN, MK_LBUTTON,
+                     MAKELPARAM(client.right - 4, y));
+        SendMessageA(tree().hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(client.right - 4, y));
+    }
+    void doublePress(ProjectNode* node) {
+        pressRow(node);
+        pressRow(node);
+        drain();
+    }
+
+    RecordingHost host;
+    ObjectInstance* project_ = nullptr;
+    ProjectManagerWindow* window_ = nullptr;
+    int previousMode_ = 1;
+    static inline QarvoApp* app_ = nullptr;
+    static inline QarvoWindow* main_ = nullptr;
+};
+
+TEST_F(ProjectManagerTest, TheTreeShowsTheProjectWithItsContainersOpenAndObjectsClosed) {
+    EXPECT_EQ(caption(window_->hwnd()), "Project Manager");
+    EXPECT_EQ(GetWindow(window_->hwnd(), GW_OWNER), main_->hwnd());
+    ProjectNode* root = rootNode();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->text(), "Starter");
+    EXPECT_EQ(root->kind(), kEntryRoot);
+    EXPECT_EQ(tree().currentNode(), root) << "building the tree makes the root current";
+    EXPECT_EQ(childTexts(root), (std::vector<std::string>{"Windows", "Dialogs"}));
+
+    ProjectNode* windows = child(root, "Windows");
+    ProjectNode* dialogs = child(root, "Dialogs");
+    ASSERT_TRUE(windows && dialogs);
+    EXPECT_TRUE(windows->isExpanded() && dialogs->isExpanded());
+    EXPECT_EQ(childTexts(windows), (std::vector<std::string>{"MainWin"}));
+    EXPECT_EQ(childTexts(dialogs), (std::vector<std::string>{"AboutDlg"}));
+    EXPECT_EQ(windows->image(), 0);
+    EXPECT_EQ(windows->secondImage(), 1);
+
+    ProjectNode* mainWin = child(windows, "MainWin");
+    ASSERT_NE(mainWin, nullptr);
+    EXPECT_EQ(mainWin->object(), firstOf("Windows"));
+    EXPECT_EQ(mainWin->image(), 2);
+    EXPECT_EQ(child(dialogs, "AboutDlg")->image(), 3);
+    EXPECT_FALSE(mainWin->isExpanded());
+    EXPECT_EQ(mainWin->children(), nullptr) << "an object's children wait for its opening";
+    EXPECT_EQ(tree().tree().hasChildren(mainWin), 1) << "but it is drawn as openable";
+
+    tree().expandNode(mainWin);
+    EXPECT_EQ(childTexts(mainWin), (std::vector<std::string>{"Controls", "Menus", "ToolBars",
+                                                             "StatusLines", "Panes"}))
+        << "the hidden Bars stay out below the root";
+    ProjectNode* controls = child(mainWin, "Controls");
+    ASSERT_NE(controls, nullptr);
+    EXPECT_FALSE(controls->isExpanded());
+    tree().expandNode(controls);
+    EXPECT_EQ(childTexts(controls).size(), kStarterControlCount);
+    EXPECT_EQ(childTexts(controls)[0], starterControlName(0));
+    tree().collapseNode(mainWin);
+    tree().expandNode(mainWin);
+    EXPECT_EQ(childTexts(mainWin).size(), 5u) << "a filled entry is not filled twice";
+}
+
+TEST_F(ProjectManagerTest, TheCurrentEntryReachesTheObjectManagerAndTheEditCommands) {
+    ProjectNode* root = rootNode();
+    ProjectNode* windows = child(root, "Windows");
+    ProjectNode* mainWin = child(windows, "MainWin");
+    ASSERT_TRUE(mainWin != nullptr);
+
+    // The arrow keys walk the rows: root, Windows, MainWin.
+    SetFocus(tree().hwnd());
+    SendMessageA(tree().hwnd(), WM_KEYDOWN, VK_DOWN, 0);
+    SendMessageA(tree().hwnd(), WM_KEYDOWN, VK_DOWN, 0);
+    drain();
+    EXPECT_EQ(tree().currentNode(), mainWin);
+    ASSERT_EQ(host.shown.size(), 2u);
+    EXPECT_EQ(host.shown[0], nullptr) << "a container entry shows no object";
+    EXPECT_EQ(host.shown[1], firstOf("Windows"));
+
+    const struct {
+        const char* what;
+        ProjectNode* node;
+        ObjectInstance* shown;
+        std::map<int, bool> commands;
+    } cases[] = {
+        {"root", root, project_, {{617, false}, {595, false}, {596, true}, {598, false},
+                                  {597, false}}},
+        {"container", windows, nullptr, {{617, false}, {595, false}, {596, false},
+                                         {598, false}, {597, false}}},
+        {"window", mainWin, firstOf("Windows"), {{617, false}, {595, true}, {596, true},
+                                                 {598, true}, {597, false}}},
+    };
+    for (const auto& c : cases) {
+        host.shown.clear();
+        host.commands.clear();
+        pressRow(c.node);
+        drain();
+        EXPECT_EQ(tree().currentNode(), c.node) << c.what;
+        ASSERT_EQ(host.shown.size(), 1u) << c.what;
+        EXPECT_EQ(host.shown[0], c.shown) << c.what;
+        EXPECT_EQ(host.commands, c.commands) << c.what;
+    }
+}
+
+TEST_F(ProjectManagerTest, OpeningAnEntryRunsItsDesignActionAndNothingElseDoes) {
+    ProjectNode* root = rootNode();
+    ProjectNode* dialogs = child(root, "Dialogs");
+    ProjectNode* about = child(dialogs, "AboutDlg");
+    ASSERT_TRUE(about != nullptr);
+
+    doublePress(about);
+    ASSERT_EQ(designCalls.size(), 1u);
+    EXPECT_EQ(designCalls[0].object, firstOf("Dialogs"));
+    EXPECT_EQ(designCalls[0].owner, window_->hwnd()) << "the Project Manager owns what opens";
+
+    // Enter: the form's OK command and a key that reaches the tree itself.
+    designCalls.clear();
+    SendMessageA(window_->hwnd(), WM_COMMAND, IDOK, 0);
+    SendMessageA(tree().hwnd(), WM_KEYDOWN, VK_RETURN, 0);
+    drain();
+    ASSERT_EQ(designCalls.size(), 2u);
+    EXPECT_EQ(designCalls[1].object, firstOf("Dialogs"));
+
+    // A container neither designs nor closes on a double press; the root has no design.
+    designCalls.clear();
+    doublePress(dialogs);
+    EXPECT_TRUE(dialogs->isExpanded());
+    doublePress(root);
+    EXPECT_TRUE(designCalls.empty());
+}
+
+TEST_F(ProjectManagerTest, ARenamedObjectIsRelabelledOnRefreshAndOnActivation) {
+    ProjectNode* windows = child(rootNode(), "Windows");
+    ProjectNode* mainWin = child(windows, "MainWin");
+    ASSERT_TRUE(mainWin != nullptr);
+    tree().expandNode(mainWin);
+    firstOf("Windows")->setProperty("Name", "Renamed");
+    projectManagerRefreshObject(firstOf("Windows"));
+    EXPECT_EQ(mainWin->text(), "Renamed");
+    EXPECT_EQ(childTexts(mainWin).size(), 5u) << "its children are made anew";
+    EXPECT_TRUE(mainWin->isExpanded());
+
+    ProjectNode* about = child(child(rootNode(), "Dialogs"), "AboutDlg");
+    firstOf("Dialogs")->setProperty("Name", "Info");
+    SendMessageA(window_->hwnd(), WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(about->text(), "Info") << "names changed elsewhere show on activation";
+}
+
+TEST_F(ProjectManagerTest, ANewProjectReplacesTheTree) {
+    ObjectInstance* other = makeStarterApplet();
+    currentProject = other;
+    host.shown.clear();
+    openProjectManager(other);
+    EXPECT_EQ(projectManagerWindow(), window_) << "one window, given the new project";
+    EXPECT_EQ(tree().nodeCount(), 5) << "root, two containers, the applet's window and dialog";
+    EXPECT_EQ(rootNode()->text(), "StarterApplet");
+    EXPECT_EQ(childTexts(child(rootNode(), "Windows")), (std::vector<std::string>{"AppletWin"}));
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.back(), other);
+
+    // Before a project is deleted the tree lets go of it.
+    projectManagerSetProject(nullptr);
+    EXPECT_EQ(tree().nodeCount(), 0);
+    EXPECT_EQ(host.shown.back(), nullptr);
+    delete other;
+    currentProject = project_;
+}
+
+TEST_F(ProjectManagerTest, TheWindowGoesWhereTheOptionsSay) {
+    ObjectInstance options;
+    systemOptions = &options;
+    options.setProperty("WinLayout", "3");
+    options.setProperty("ProjMgrPos", "30 40 220 260");
+    window_->place(false);
+    RECT rect{};
+    GetWindowRect(window_->hwnd(), &rect);
+    EXPECT_EQ(rect.left, 30);
+    EXPECT_EQ(rect.top, 40);
+    EXPECT_EQ(rect.right - rect.left, 220);
+    EXPECT_EQ(rect.bottom - rect.top, 260);
+
+    window_->place(true);
+    GetWindowRect(window_->hwnd(), &rect);
+    const ScreenMetrics& screen = screenMetrics();
+    EXPECT_EQ(rect.left, screen.screenWidth - screen.screenWidth / 4);
+    EXPECT_EQ(rect.top, 0);
+    EXPECT_EQ(rect.right - rect.left, screen.screenWidth / 4);
+    systemOptions = nullptr;
+}
