@@ -75,6 +75,12 @@ public:
         if (mainFrame != nullptr && mainFrame->menuBar() != nullptr)
             mainFrame->menuBar()->disableItem(commandId, enabled ? 0 : 1);
     }
+    void runMainCommand(int commandId) override {
+        if (mainFrame != nullptr)
+            SendMessageA(mainFrame->hwnd(), WM_COMMAND, static_cast<WPARAM>(commandId), 0);
+    }
+    // The designer closes frames only all together: none may keep showing a deleted object.
+    void closeDesignersOf(ObjectInstance*) override { destroyDesignerFrames(); }
 };
 
 ProgramDesignerHost designerHostOfProgram;
@@ -119,6 +125,8 @@ void installWorkWindows() {
     fill(windows.setProjectManagerProject, projectManagerSetProject);
     fill(windows.refreshProjectManagerObject, projectManagerRefreshObject);
     fill(windows.enableProjectManager, enableProjectManager);
+    fill(windows.routeProjectManagerEditCommand, projectManagerEditCommand);
+    fill(windows.freeProjectClipboard, freeProjectClipboard);
 
     setDesignerHost(&designerHostOfProgram);
     setObjectManagerHost(&objectManagerHostOfProgram);

@@ -114,6 +114,8 @@ MainFrame::~MainFrame() {
         windows.destroyDesignerFrames();
     if (windows.closeProjectManager)
         windows.closeProjectManager();
+    if (windows.freeProjectClipboard)
+        windows.freeProjectClipboard();
     if (windows.closeObjectManager)
         windows.closeObjectManager();
     delete sourceEditorWindow;
@@ -289,6 +291,8 @@ int MainFrame::routeEditCommand(int commandId) {
         return 1;
     }
     const WorkWindows& w = workWindows();
+    if (w.routeProjectManagerEditCommand && w.routeProjectManagerEditCommand(commandId))
+        return 1;
     return w.routeDesignerEditCommand && w.routeDesignerEditCommand(commandId) ? 1 : 0;
 }
 

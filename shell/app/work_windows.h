@@ -47,6 +47,10 @@ struct WorkWindows {
     // Relabels the object's entry (its Name changed).
     void (*refreshProjectManagerObject)(ObjectInstance* object) = nullptr;
     void (*enableProjectManager)(bool enable) = nullptr;
+    // Cut, Copy, Paste, Delete and Undo to the Project Manager; false when it is not active.
+    bool (*routeProjectManagerEditCommand)(int commandId) = nullptr;
+    // The object last cut or copied there lives until the shut-down frees it.
+    void (*freeProjectClipboard)() = nullptr;
     void (*runObjectLibrarySetup)(HWND owner) = nullptr;
     int (*runWindowLayoutDialog)(HWND owner) = nullptr;
 };

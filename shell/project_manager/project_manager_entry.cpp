@@ -1,7 +1,12 @@
 #include "shell/project_manager/project_manager_entry.h"
 
+#include <memory>
+
+#include "objects/object_instance.h"
+
 #include "shell/project_manager/project_manager_ids.h"
 #include "shell/project_manager/project_manager_window.h"
+#include "shell/project_manager/project_tree_entries.h"
 #include "shell/project_manager/project_tree_view.h"
 #include "ui/messages/string_table.h"
 
@@ -10,6 +15,7 @@ namespace {
 ProjectManagerHost defaultHost;
 ProjectManagerHost* installedHost = &defaultHost;
 ProjectManagerWindow* window = nullptr;
+std::unique_ptr<ObjectInstance> clipboard;
 
 bool windowUsable() {
     return window != nullptr && !window->isDestroyed() && window->hwnd() != nullptr;
@@ -58,6 +64,10 @@ void closeProjectManager() {
     delete closing;
 }
 
+void freeProjectClipboard() {
+    clipboard.reset();
+}
+
 bool projectManagerIsOpen() {
     return windowUsable();
 }
@@ -76,6 +86,37 @@ void projectManagerRefreshObject(ObjectInstance* object) {
 void enableProjectManager(bool enable) {
     if (windowUsable())
         EnableWindow(window->hwnd(), enable ? TRUE : FALSE);
+}
+
+bool projectManagerEditCommand(int commandId) {
+    if (!windowUsable() || GetActiveWindow() != window->hwnd())
+        return false;
+    switch (commandId) {
+    case kCommandCut:
+        window->cut(true);
+        break;
+    case kCommandDelete:
+        window->cut(false);
+        break;
+    case kCommandCopy:
+        window->copy();
+        break;
+    case kCommandPaste:
+        window->paste();
+        break;
+    default:
+        // Undo has nothing to undo here.
+        break;
+    }
+    return true;
+}
+
+ObjectInstance* projectClipboard() {
+    return clipboard.get();
+}
+
+void setProjectClipboard(ObjectInstance* object) {
+    clipboard.reset(object);
 }
 
 ProjectManagerWindow* projectManagerWindow() {

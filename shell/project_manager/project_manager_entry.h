@@ -20,6 +20,11 @@ public:
         (void)commandId;
         (void)enabled;
     }
+    // Runs a command of the main window (its Edit commands come back through
+    // projectManagerEditCommand while this window is active).
+    virtual void runMainCommand(int commandId) { (void)commandId; }
+    // Before the object is deleted: no designer frame may go on showing it or its contents.
+    virtual void closeDesignersOf(ObjectInstance* object) { (void)object; }
 };
 
 // Null restores the default host. The host outlives the window.
@@ -30,6 +35,8 @@ ProjectManagerHost& projectManagerHost();
 // project when it shows another.
 void openProjectManager(ObjectInstance* project);
 void closeProjectManager();
+// The program's shut-down, after the project trees' windows are gone.
+void freeProjectClipboard();
 bool projectManagerIsOpen();
 // The tree shows the project (null: nothing). Before the shown project is deleted the program
 // gives it null, so no entry points into a deleted tree.
@@ -37,5 +44,13 @@ void projectManagerSetProject(ObjectInstance* project);
 // Relabels the object's entry and makes its children anew (a rename).
 void projectManagerRefreshObject(ObjectInstance* object);
 void enableProjectManager(bool enable);
+// Cut, Copy, Paste, Delete and Undo while the Project Manager is the active window; false when it
+// is not.
+bool projectManagerEditCommand(int commandId);
+
+// The object last cut or copied in the Project Manager (null: none). It outlives the window and
+// New and Open; setting it destroys the one held before. The program frees it at shut-down.
+ObjectInstance* projectClipboard();
+void setProjectClipboard(ObjectInstance* object);
 // The window while it exists, else null (tests read its state).
 ProjectManagerWindow* projectManagerWindow();

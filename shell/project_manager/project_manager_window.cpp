@@ -4,6 +4,8 @@
 #include <string>
 
 #include "foundation/yxconvert.h"
+#include "generator/generator_message_ids.h"
+#include "objects/object_container.h"
 #include "objects/object_instance.h"
 #include "qarvo/layout/qarvo_sizer.h"
 #include "shell/project_manager/project_manager_entry.h"
@@ -11,6 +13,7 @@
 #include "shell/project_manager/project_tree_view.h"
 #include "shell/state/program_state.h"
 #include "ui/common/screen_metrics.h"
+#include "ui/messages/message_box.h"
 #include "ui/system/window_routines.h"
 
 namespace {
@@ -97,6 +100,56 @@ void ProjectManagerWindow::noteObjectChanged(ObjectInstance*) {
     projectModified = 1;
 }
 
+void ProjectManagerWindow::cut(bool toClipboard) {
+    ProjectNode* node = tree_->currentEntry();
+    if (node == nullptr || node->kind() == kEntryContainer || node->kind() == kEntryRoot ||
+        node->object() == currentProject || node->entry().container == nullptr)
+        return;
+    ProjectManagerHost& host = projectManagerHost();
+    if (messageBoxById(host.mainWindow(), msgConfirmDelete, "Velsant",
+                       MessageStyleYesNo | MessageStyleQuestion) != MessageButtonYes)
+        return;
+    ObjectInstance* object = node->object();
+    // Nothing may show the object once it is gone: the designer frames and the Object Manager
+    // let go of it first.
+    host.closeDesignersOf(object);
+    host.showObjectInManager(nullptr);
+    noteObjectChanged(object);
+    if (toClipboard)
+        setProjectClipboard(new ObjectInstance(*object));
+    ObjectContainer* holder = node->entry().container;
+    tree_->removeNode(node);
+    holder->removeAndDestroy(object);
+    projectModified = 1;
+    showNode(nullptr);
+}
+
+void ProjectManagerWindow::copy() {
+    ProjectNode* node = tree_->currentEntry();
+    if (node == nullptr || node->kind() == kEntryContainer || node->object() == nullptr)
+        return;
+    setProjectClipboard(new ObjectInstance(*node->object()));
+    showNode(nullptr);
+}
+
+void ProjectManagerWindow::paste() {
+    ProjectNode* node = tree_->currentEntry();
+    ObjectInstance* clip = projectClipboard();
+    if (node == nullptr || node->kind() != kEntryContainer || clip == nullptr ||
+        node->entry().container == nullptr)
+        return;
+    ObjectContainer* container = node->entry().container;
+    ObjectInstance* copy = new ObjectInstance(*clip);
+    if (container->findByName(copy->getProperty("Name").data()) != nullptr)
+        copy->setProperty("Name", uniqueObjectName(*container, copy->getProperty("isA").data()));
+    container->add(copy);
+    tree_->resetNode(node);
+    if (node->isExpanded())
+        tree_->collapseNode(node);
+    tree_->expandNode(node);
+    noteObjectChanged(node->object());
+}
+
 void ProjectManagerWindow::showNode(ProjectNode* node) {
     if (node == nullptr)
         node = tree_ != nullptr ? tree_->currentEntry() : nullptr;
@@ -105,7 +158,7 @@ void ProjectManagerWindow::showNode(ProjectNode* node) {
         host.showObjectInManager(nullptr);
         return;
     }
-    for (const EditCommandState& state : editCommandStates(&node->entry(), nullptr))
+    for (const EditCommandState& state : editCommandStates(&node->entry(), projectClipboard()))
         host.enableCommand(state.command, state.enabled);
     host.showObjectInManager(node->kind() == kEntryContainer ? nullptr : node->object());
 }
@@ -120,9 +173,20 @@ int ProjectManagerWindow::onActivate(QarvoEvent& event) {
 }
 
 int ProjectManagerWindow::onCommand(QarvoEvent& event) {
-    if (LOWORD(event.wParam) == kOpenEntryCommand && tree_ != nullptr) {
-        tree_->openEntry(tree_->currentEntry());
+    const int command = LOWORD(event.wParam);
+    switch (command) {
+    case kOpenEntryCommand:
+        if (tree_ != nullptr)
+            tree_->openEntry(tree_->currentEntry());
         return 1;
+    case kCommandCut:
+    case kCommandCopy:
+    case kCommandPaste:
+    case kCommandDelete:
+        // The main window's Edit commands mark the project and route back to this window.
+        projectManagerHost().runMainCommand(command);
+        return 1;
+    default:
+        return QarvoFormWindow::onCommand(event);
     }
-    return QarvoFormWindow::onCommand(event);
 }

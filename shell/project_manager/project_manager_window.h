@@ -27,6 +27,14 @@ public:
     void refreshObject(ObjectInstance* object);
     // Records a change this window made to the object: the project is modified.
     void noteObjectChanged(ObjectInstance* object);
+    // The current object entry (not the project itself) leaves its container; toClipboard keeps
+    // it in the project clipboard, else it is destroyed. Asks first.
+    void cut(bool toClipboard);
+    // A copy of the current entry's object (the project too) goes to the project clipboard.
+    void copy();
+    // A copy of the clipboard's object goes into the current container entry, renamed when its
+    // name is taken there.
+    void paste();
     // The Object Manager and the Edit commands follow the entry (null: the current one).
     virtual void showNode(ProjectNode* node);
 

@@ -26,6 +26,7 @@
 #include "tests/support/message_pump.h"
 #include "tools/starter_project.h"
 #include "ui/common/screen_metrics.h"
+#include "ui/messages/message_box_recorder.h"
 
 namespace {
 
@@ -33,10 +34,14 @@ class RecordingHost : public ProjectManagerHost {
 public:
     HWND mainWindow() override { return main; }
     void showObjectInManager(ObjectInstance* object) override { shown.push_back(object); }
+    void runMainCommand(int commandId) override { mainCommands.push_back(commandId); }
+    void closeDesignersOf(ObjectInstance* object) override { closed.push_back(object); }
     void enableCommand(int commandId, bool enabled) override { commands[commandId] = enabled; }
     HWND main = nullptr;
     std::vector<ObjectInstance*> shown;
     std::map<int, bool> commands;
+    std::vector<int> mainCommands;
+    std::vector<ObjectInstance*> closed;
 };
 
 struct DesignCall {
@@ -101,6 +106,7 @@ protected:
         designCalls.clear();
     }
     void TearDown() override {
+        setProjectClipboard(nullptr);
         projectManagerSetProject(nullptr);
         setProjectManagerHost(nullptr);
         currentProject = nullptr;
@@ -141,7 +147,15 @@ protected:
         drain();
     }
 
+    std::vector<std::string> namesIn(const char* container) {
+        std::vector<std::string> names;
+        for (ObjectInstance* object : *project_->findContainer(container, kExistingContainer))
+            names.push_back(toStdString(object->getProperty("Name")));
+        return names;
+    }
+
     RecordingHost host;
+    MessageBoxRecorder messages;
     ObjectInstance* project_ = nullptr;
     ProjectManagerWindow* window_ = nullptr;
     int previousMode_ = 1;
@@ -317,4 +331,88 @@ TEST_F(ProjectManagerTest, TheWindowGoesWhereTheOptionsSay) {
     EXPECT_EQ(rect.top, 0);
     EXPECT_EQ(rect.right - rect.left, screen.screenWidth / 4);
     systemOptions = nullptr;
+}
+
+TEST_F(ProjectManagerTest, CutCopyPasteAndDeleteMoveObjectsBetweenTheTreeAndTheClipboard) {
+    ProjectNode* root = rootNode();
+    ProjectNode* dialogs = child(root, "Dialogs");
+    ProjectNode* windows = child(root, "Windows");
+    ASSERT_TRUE(dialogs && windows);
+    projectModified = 0;
+
+    // Copy, then paste twice into the same container: two more dialogs, each with its own name.
+    tree().selectNode(child(dialogs, "AboutDlg"));
+    window_->copy();
+    ASSERT_NE(projectClipboard(), nullptr);
+    EXPECT_NE(projectClipboard(), firstOf("Dialogs")) << "the clipboard holds a copy";
+    tree().selectNode(dialogs);
+    EXPECT_TRUE(host.commands[597]) << "Paste is offered for a container of the clipboard's type";
+    window_->paste();
+    window_->paste();
+    const std::vector<std::string> names = namesIn("Dialogs");
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[0], "AboutDlg");
+    EXPECT_NE(names[1], names[2]);
+    EXPECT_NE(names[1], "AboutDlg");
+    EXPECT_EQ(childTexts(dialogs), names) << "the container entry shows the pasted objects";
+    EXPECT_EQ(projectModified, 1);
+
+    // A dialog does not go into Windows: the Edit menu greys Paste there, and Paste does nothing.
+    host.commands.clear();
+    tree().selectNode(windows);
+    EXPECT_FALSE(host.commands[597]);
+
+    // Delete answered No keeps the object; Yes removes it, its entry and what showed it.
+    tree().selectNode(child(dialogs, names[2]));
+    messages.answerNext(MessageButtonNo);
+    window_->cut(false);
+    EXPECT_EQ(namesIn("Dialogs").size(), 3u);
+    ASSERT_EQ(messages.ids().size(), 1u);
+    EXPECT_EQ(messages.ids()[0], 254u);
+    ObjectInstance* doomed = project_->findContainer("Dialogs", kExistingContainer)->at(2);
+    host.shown.clear();
+    messages.answerNext(MessageButtonYes);
+    window_->cut(false);
+    EXPECT_EQ(namesIn("Dialogs"), (std::vector<std::string>{names[0], names[1]}));
+    EXPECT_EQ(childTexts(dialogs), (std::vector<std::string>{names[0], names[1]}));
+    EXPECT_EQ(host.closed, (std::vector<ObjectInstance*>{doomed}));
+    ASSERT_FALSE(host.shown.empty());
+    EXPECT_EQ(host.shown.front(), nullptr) << "the Object Manager lets go before the delete";
+
+    // Cut keeps the object in the clipboard; pasted back, it keeps its name, free again.
+    tree().selectNode(child(dialogs, names[1]));
+    messages.answerNext(MessageButtonYes);
+    window_->cut(true);
+    ASSERT_NE(projectClipboard(), nullptr);
+    EXPECT_EQ(toStdString(projectClipboard()->getProperty("Name")), names[1]);
+    tree().selectNode(dialogs);
+    window_->paste();
+    EXPECT_EQ(namesIn("Dialogs"), (std::vector<std::string>{names[0], names[1]}));
+
+    // The project itself is never cut; container entries neither.
+    messages.clear();
+    for (ProjectNode* node : {root, dialogs}) {
+        tree().selectNode(node);
+        window_->cut(false);
+    }
+    EXPECT_TRUE(messages.ids().empty());
+    EXPECT_EQ(rootNode(), root);
+}
+
+TEST_F(ProjectManagerTest, TheEditCommandsOfTheWindowGoToTheMainWindowAndComeBackWhenActive) {
+    for (int command : {595, 596, 597, 598})
+        SendMessageA(window_->hwnd(), WM_COMMAND, command, 0);
+    EXPECT_EQ(host.mainCommands, (std::vector<int>{595, 596, 597, 598}));
+
+    tree().selectNode(child(child(rootNode(), "Windows"), "MainWin"));
+    SetActiveWindow(main_->hwnd());
+    EXPECT_FALSE(projectManagerEditCommand(596)) << "not for another active window";
+    EXPECT_EQ(projectClipboard(), nullptr);
+    SetActiveWindow(window_->hwnd());
+    drain();
+    ASSERT_EQ(GetActiveWindow(), window_->hwnd());
+    EXPECT_TRUE(projectManagerEditCommand(596));
+    ASSERT_NE(projectClipboard(), nullptr);
+    EXPECT_EQ(toStdString(projectClipboard()->getProperty("Name")), "MainWin");
+    EXPECT_TRUE(projectManagerEditCommand(617)) << "Undo is taken and does nothing";
 }
