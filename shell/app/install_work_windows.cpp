@@ -7,7 +7,10 @@
 #include "designer/windows/designer_entry.h"
 #include "objects/object_definition.h"
 #include "objects/object_instance.h"
+#include "help/viewer/help_viewer.h"
 #include "properties/manager/object_manager_entry.h"
+#include "properties/manager/object_manager_window.h"
+#include "properties/manager/property_sheet_view.h"
 #include "properties/style_dialogs/style_dialog_entry.h"
 #include "qarvo/menus/qarvo_menu.h"
 #include "shell/app/main_frame.h"
@@ -81,6 +84,15 @@ public:
     }
     // The designer closes frames only all together: none may keep showing a deleted object.
     void closeDesignersOf(ObjectInstance*) override { destroyDesignerFrames(); }
+    void showManagerPage(int page) override {
+        if (ObjectManagerWindow* manager = objectManagerWindow())
+            manager->propertySheet().selectPage(page);
+    }
+    void editSource(ObjectInstance* object) override {
+        if (mainFrame != nullptr)
+            mainFrame->editSource(object, "");
+    }
+    void showHelp(int contextId) override { showHelpTopic(contextId); }
 };
 
 ProgramDesignerHost designerHostOfProgram;

@@ -25,6 +25,11 @@ public:
     virtual void runMainCommand(int commandId) { (void)commandId; }
     // Before the object is deleted: no designer frame may go on showing it or its contents.
     virtual void closeDesignersOf(ObjectInstance* object) { (void)object; }
+    // The Object Manager brings its Properties (0) or Events (1) page to the front.
+    virtual void showManagerPage(int page) { (void)page; }
+    // Opens the object's source file.
+    virtual void editSource(ObjectInstance* object) { (void)object; }
+    virtual void showHelp(int contextId) { (void)contextId; }
 };
 
 // Null restores the default host. The host outlives the window.

@@ -6,8 +6,13 @@
 #include "foundation/yxconvert.h"
 #include "generator/generator_message_ids.h"
 #include "objects/object_container.h"
+#include "objects/object_definition.h"
 #include "objects/object_instance.h"
 #include "qarvo/layout/qarvo_sizer.h"
+#include "qarvo/dialogs/qarvo_common_dialog.h"
+#include "qarvo/core/qarvo_colour.h"
+#include "qarvo/draw/qarvo_font.h"
+#include "shell/project_manager/project_entry_menus.h"
 #include "shell/project_manager/project_manager_entry.h"
 #include "shell/project_manager/project_manager_placement.h"
 #include "shell/project_manager/project_tree_view.h"
@@ -163,6 +168,53 @@ void ProjectManagerWindow::showNode(ProjectNode* node) {
     host.showObjectInManager(node->kind() == kEntryContainer ? nullptr : node->object());
 }
 
+void ProjectManagerWindow::runEntryCommand(int command) {
+    ProjectManagerHost& host = projectManagerHost();
+    ProjectNode* node = tree_ != nullptr ? tree_->currentEntry() : nullptr;
+    switch (command) {
+    case kCommandHelp:
+        host.showHelp(kProjectManagerHelpTopic);
+        return;
+    case kCommandProperties:
+        host.showManagerPage(0);
+        return;
+    case kCommandEvents:
+        host.showManagerPage(1);
+        return;
+    case kCommandFont:
+        chooseFont();
+        return;
+    default:
+        break;
+    }
+    if (node == nullptr || node->kind() == kEntryContainer)
+        return;
+    const ObjectDefinition* definition = node->entry().definition;
+    if (command == kCommandDesign) {
+        tree_->openEntry(node);
+    } else if (command == kCommandTestInterface) {
+        ObjectAction test = definition != nullptr ? definition->testAction() : nullptr;
+        if (test != nullptr)
+            test(host.mainWindow(), node->object(), 0);
+    } else if (command == kCommandEditSource && node->kind() != kEntryOther) {
+        host.editSource(node->object());
+    }
+}
+
+void ProjectManagerWindow::chooseFont() {
+    QarvoFontChoice choice = QarvoCommonDialog::chooseFont(this, QarvoColour(0, 0, 0), nullptr);
+    const bool chosen = choice.ok && choice.font != nullptr && systemOptions != nullptr;
+    if (chosen) {
+        systemOptions->setProperty("ProjMgrFont", toYxCString(std::string(choice.font->faceName())),
+                                   0);
+        systemOptions->setIntProperty("ProjMgrFont", choice.font->pointSize() / 10, 1);
+        systemOptions->setIntProperty("ProjMgrFont", choice.font->weight(), 2);
+    }
+    delete choice.font;
+    if (chosen)
+        tree_->applyFont();
+}
+
 int ProjectManagerWindow::onActivate(QarvoEvent& event) {
     const bool activated = event.message == WM_ACTIVATE && LOWORD(event.wParam) != WA_INACTIVE;
     if (!activated || tree_ == nullptr)
@@ -185,6 +237,19 @@ int ProjectManagerWindow::onCommand(QarvoEvent& event) {
     case kCommandDelete:
         // The main window's Edit commands mark the project and route back to this window.
         projectManagerHost().runMainCommand(command);
+        return 1;
+    case kCommandDesign:
+    case kCommandTestInterface:
+    case kCommandEditSource:
+    case kCommandProperties:
+    case kCommandEvents:
+    case kCommandFont:
+    case kCommandHelp:
+    case kCommandNewObject:
+    case kCommandImport:
+    case kCommandSaveAsFile:
+    case kCommandAddToLibrary:
+        runEntryCommand(command);
         return 1;
     default:
         return QarvoFormWindow::onCommand(event);

@@ -41,6 +41,11 @@ public:
     ProjectTreeView& tree() const { return *tree_; }
 
 private:
+    // The pop-up menus' commands on the current entry; those this program does not carry yet
+    // do nothing.
+    void runEntryCommand(int command);
+    // The font dialog: the chosen font becomes "ProjMgrFont" and the tree's.
+    void chooseFont();
     // Every shown entry whose object was renamed elsewhere takes the new name.
     void relabelEntries();
 

@@ -6,7 +6,10 @@
 #include "foundation/yxconvert.h"
 #include "objects/object_definition.h"
 #include "objects/object_instance.h"
+#include "qarvo/core/qarvo_event.h"
 #include "qarvo/draw/qarvo_font.h"
+#include "shell/project_manager/entry_popup_menu.h"
+#include "shell/project_manager/project_manager_entry.h"
 #include "shell/project_manager/project_manager_ids.h"
 #include "shell/project_manager/project_manager_window.h"
 #include "shell/state/program_state.h"
@@ -114,6 +117,18 @@ LRESULT ProjectTreeView::handleMessage(QarvoEvent& event) {
         return 0;
     }
     return OutlineView::handleMessage(event);
+}
+
+int ProjectTreeView::mousePress(QarvoEvent& event) {
+    OutlineView::mousePress(event);
+    QarvoMouseEvent mouse(event);
+    ProjectNode* node = currentEntry();
+    if (mouse.isButton(1) || node == nullptr)
+        return 0;
+    POINT at{static_cast<short>(LOWORD(event.lParam)), static_cast<short>(HIWORD(event.lParam))};
+    ClientToScreen(hwnd(), &at);
+    EntryPopupMenu(*node, projectClipboard()).track(hwnd(), at);
+    return 0;
 }
 
 int ProjectTreeView::onCommand(QarvoEvent& event) {

@@ -16,6 +16,9 @@ public:
 
     LRESULT handleMessage(QarvoEvent& event) override;
     int onCommand(QarvoEvent& event) override;
+    // Any button but the left one: the entry under the mouse becomes current and its pop-up
+    // menu is tracked; its commands reach the Project Manager.
+    int mousePress(QarvoEvent& event) override;
     int notify(OutlineEvent& event) override;
 
     // Empties the view and shows the object's tree; its root entry becomes current.

@@ -19,6 +19,7 @@
 #include "qarvo/core/qarvo_app.h"
 #include "qarvo/layout/qarvo_sizer.h"
 #include "qarvo/windows/qarvo_window.h"
+#include "shell/project_manager/entry_popup_menu.h"
 #include "shell/project_manager/project_manager_entry.h"
 #include "shell/project_manager/project_manager_window.h"
 #include "shell/project_manager/project_tree_view.h"
@@ -36,12 +37,18 @@ public:
     void showObjectInManager(ObjectInstance* object) override { shown.push_back(object); }
     void runMainCommand(int commandId) override { mainCommands.push_back(commandId); }
     void closeDesignersOf(ObjectInstance* object) override { closed.push_back(object); }
+    void showManagerPage(int page) override { calls.push_back("page " + std::to_string(page)); }
+    void editSource(ObjectInstance* object) override {
+        calls.push_back("source " + toStdString(object->getProperty("Name")));
+    }
+    void showHelp(int contextId) override { calls.push_back("help " + std::to_string(contextId)); }
     void enableCommand(int commandId, bool enabled) override { commands[commandId] = enabled; }
     HWND main = nullptr;
     std::vector<ObjectInstance*> shown;
     std::map<int, bool> commands;
     std::vector<int> mainCommands;
     std::vector<ObjectInstance*> closed;
+    std::vector<std::string> calls;
 };
 
 struct DesignCall {
@@ -415,4 +422,50 @@ TEST_F(ProjectManagerTest, TheEditCommandsOfTheWindowGoToTheMainWindowAndComeBac
     ASSERT_NE(projectClipboard(), nullptr);
     EXPECT_EQ(toStdString(projectClipboard()->getProperty("Name")), "MainWin");
     EXPECT_TRUE(projectManagerEditCommand(617)) << "Undo is taken and does nothing";
+}
+
+TEST_F(ProjectManagerTest, PopUpMenusGreyWhatTheEntryCannotDoAndTheirCommandsReachTheWindow) {
+    ProjectNode* root = rootNode();
+    ProjectNode* windows = child(root, "Windows");
+    ProjectNode* mainWin = child(windows, "MainWin");
+    ASSERT_TRUE(mainWin != nullptr);
+    ObjectInstance held("Window");
+
+    // Items: cut, design, edit source, add to library, new, paste, help.
+    const struct {
+        const char* what;
+        ProjectNode* node;
+        std::map<int, bool> enabled;
+    } cases[] = {
+        {"root", root, {{595, false}, {214, false}, {627, true}, {324, false}, {110, true}}},
+        {"window", mainWin, {{595, true}, {214, true}, {627, true}, {324, false}, {110, true}}},
+        {"container", windows, {{212, false}, {597, true}, {110, true}}},
+    };
+    for (const auto& c : cases) {
+        EntryPopupMenu menu(*c.node, &held);
+        ASSERT_NE(menu.handle(), nullptr) << c.what;
+        for (const auto& [command, enabled] : c.enabled) {
+            const UINT state = GetMenuState(menu.handle(), command, MF_BYCOMMAND);
+            ASSERT_NE(state, static_cast<UINT>(-1)) << c.what << " has " << command;
+            EXPECT_EQ((state & MF_GRAYED) == 0, enabled) << c.what << " " << command;
+        }
+    }
+
+    // The menu's commands go to the tree, which passes them to the window.
+    tree().selectNode(mainWin);
+    host.calls.clear();
+    for (int command : {214, 619, 620, 627, 110, 324})
+        SendMessageA(tree().hwnd(), WM_COMMAND, command, 0);
+    ASSERT_EQ(designCalls.size(), 1u);
+    EXPECT_EQ(designCalls[0].object, firstOf("Windows"));
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"page 0", "page 1", "source MainWin", "help 526"}));
+    // A container has no design and no source.
+    tree().selectNode(windows);
+    host.calls.clear();
+    designCalls.clear();
+    for (int command : {214, 627})
+        SendMessageA(tree().hwnd(), WM_COMMAND, command, 0);
+    EXPECT_TRUE(designCalls.empty());
+    EXPECT_TRUE(host.calls.empty());
 }
