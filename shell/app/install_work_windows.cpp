@@ -7,11 +7,15 @@
 #include "designer/windows/designer_entry.h"
 #include "objects/object_definition.h"
 #include "objects/object_instance.h"
+#include "help/viewer/help_viewer.h"
 #include "properties/manager/object_manager_entry.h"
+#include "properties/manager/object_manager_window.h"
+#include "properties/manager/property_sheet_view.h"
 #include "properties/style_dialogs/style_dialog_entry.h"
 #include "qarvo/menus/qarvo_menu.h"
 #include "shell/app/main_frame.h"
 #include "shell/dialogs/shell_dialogs.h"
+#include "shell/project_manager/project_manager_entry.h"
 
 namespace {
 
@@ -49,6 +53,8 @@ public:
     HWND mainWindow() override { return mainWindowHandle(); }
     void propertyStored(ObjectInstance* object, const std::string& propertyName) override {
         designerPropertyStored(object, propertyName);
+        if (propertyName == "Name")
+            projectManagerRefreshObject(object);
         ::markObjectChanged(object);
     }
     void enableWorkWindows(bool enable) override {
@@ -60,8 +66,38 @@ public:
     }
 };
 
+// The Project Manager shows its current entry in the Object Manager and sets the Edit menu.
+class ProgramProjectManagerHost : public ProjectManagerHost {
+public:
+    HWND mainWindow() override { return mainWindowHandle(); }
+    void showObjectInManager(ObjectInstance* object) override {
+        if (objectManagerIsOpen())
+            objectManagerShowObject(object);
+    }
+    void enableCommand(int commandId, bool enabled) override {
+        if (mainFrame != nullptr && mainFrame->menuBar() != nullptr)
+            mainFrame->menuBar()->disableItem(commandId, enabled ? 0 : 1);
+    }
+    void runMainCommand(int commandId) override {
+        if (mainFrame != nullptr)
+            SendMessageA(mainFrame->hwnd(), WM_COMMAND, static_cast<WPARAM>(commandId), 0);
+    }
+    // The designer closes frames only all together: none may keep showing a deleted object.
+    void closeDesignersOf(ObjectInstance*) override { destroyDesignerFrames(); }
+    void showManagerPage(int page) override {
+        if (ObjectManagerWindow* manager = objectManagerWindow())
+            manager->propertySheet().selectPage(page);
+    }
+    void editSource(ObjectInstance* object) override {
+        if (mainFrame != nullptr)
+            mainFrame->editSource(object, "");
+    }
+    void showHelp(int contextId) override { showHelpTopic(contextId); }
+};
+
 ProgramDesignerHost designerHostOfProgram;
 ProgramObjectManagerHost objectManagerHostOfProgram;
+ProgramProjectManagerHost projectManagerHostOfProgram;
 
 // An entry already set (a test's double) stays as it is.
 template <typename Entry, typename Function>
@@ -100,6 +136,15 @@ void installWorkWindows() {
     fill(windows.runOptionsSetupDialog, runOptionsSetupDialog);
     fill(windows.setOptionsSetupFilePath, setOptionsSetupFilePath);
 
+    fill(windows.openProjectManager, openProjectManager);
+    fill(windows.closeProjectManager, closeProjectManager);
+    fill(windows.setProjectManagerProject, projectManagerSetProject);
+    fill(windows.refreshProjectManagerObject, projectManagerRefreshObject);
+    fill(windows.enableProjectManager, enableProjectManager);
+    fill(windows.routeProjectManagerEditCommand, projectManagerEditCommand);
+    fill(windows.freeProjectClipboard, freeProjectClipboard);
+
     setDesignerHost(&designerHostOfProgram);
     setObjectManagerHost(&objectManagerHostOfProgram);
+    setProjectManagerHost(&projectManagerHostOfProgram);
 }

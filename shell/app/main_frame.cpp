@@ -112,6 +112,10 @@ MainFrame::~MainFrame() {
     WorkWindows& windows = workWindows();
     if (windows.destroyDesignerFrames)
         windows.destroyDesignerFrames();
+    if (windows.closeProjectManager)
+        windows.closeProjectManager();
+    if (windows.freeProjectClipboard)
+        windows.freeProjectClipboard();
     if (windows.closeObjectManager)
         windows.closeObjectManager();
     delete sourceEditorWindow;
@@ -273,6 +277,8 @@ void MainFrame::enableWindows(bool enable, bool withObjectManager) {
     if (withObjectManager && w.enableObjectManager && w.objectManagerIsOpen &&
         w.objectManagerIsOpen())
         w.enableObjectManager(enable);
+    if (w.enableProjectManager)
+        w.enableProjectManager(enable);
 }
 
 int MainFrame::routeEditCommand(int commandId) {
@@ -291,6 +297,8 @@ int MainFrame::routeEditCommand(int commandId) {
         if (handled >= 0)
             return handled;
     }
+    if (w.routeProjectManagerEditCommand && w.routeProjectManagerEditCommand(commandId))
+        return 1;
     return w.routeDesignerEditCommand && w.routeDesignerEditCommand(commandId) ? 1 : 0;
 }
 

@@ -91,6 +91,8 @@ void MainFrame::replaceProject(ObjectInstance* project) {
             w.destroyDesignerFrames();
         if (w.objectManagerShowObject)
             w.objectManagerShowObject(nullptr);
+        if (w.setProjectManagerProject)
+            w.setProjectManagerProject(nullptr);
         delete currentProject;
     }
     currentProject = project;

@@ -49,6 +49,16 @@ struct WorkWindows {
 
     // The Project Manager, the object library and the window layout dialog.
     void (*openProjectManager)(ObjectInstance* project) = nullptr;
+    void (*closeProjectManager)() = nullptr;
+    // The Project Manager's tree shows the project (null before the shown one is deleted).
+    void (*setProjectManagerProject)(ObjectInstance* project) = nullptr;
+    // Relabels the object's entry (its Name changed).
+    void (*refreshProjectManagerObject)(ObjectInstance* object) = nullptr;
+    void (*enableProjectManager)(bool enable) = nullptr;
+    // Cut, Copy, Paste, Delete and Undo to the Project Manager; false when it is not active.
+    bool (*routeProjectManagerEditCommand)(int commandId) = nullptr;
+    // The object last cut or copied there lives until the shut-down frees it.
+    void (*freeProjectClipboard)() = nullptr;
     void (*runObjectLibrarySetup)(HWND owner) = nullptr;
     int (*runWindowLayoutDialog)(HWND owner) = nullptr;
 };

@@ -372,6 +372,41 @@ TEST_F(VelsantOutside, OpenNamesTheProjectInTheCaptionAndAChangedProjectAsksBefo
     EXPECT_EQ(optionValues(*options, "MRUFiles"), (std::vector<std::string>{project, other}));
 }
 
+TEST_F(VelsantOutside, AnOpenProjectShowsTheProjectManagerOnItsRootAndTheObjectManager) {
+    FreshHome home("project_manager");
+    writeOptions(home, {});
+    const std::string project = writeStarter(home);
+    Designer run(home, "\"" + project + "\"");
+    HWND main = run.mainWindowWithProject();
+    ASSERT_NE(main, nullptr);
+    HWND manager = run.waitFor("Project Manager");
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(GetWindow(manager, GW_OWNER), main);
+    // The tree's root entry, the project, is current: the Object Manager shows its type.
+    EXPECT_NE(run.waitFor("Object Manager [Application]"), nullptr);
+
+    // Closed, the window comes back on the Project Manager command, once.
+    PostMessageA(manager, WM_CLOSE, 0, 0);
+    for (int i = 0; i < 100 && IsWindow(manager); ++i)
+        Sleep(50);
+    EXPECT_FALSE(IsWindow(manager));
+    constexpr int kProjectManager = 616;
+    run.command(main, kProjectManager);
+    manager = run.waitFor("Project Manager");
+    ASSERT_NE(manager, nullptr);
+    // New gives the same window the new project.
+    run.command(main, kNew);
+    for (int i = 0; i < 100 && windowText(main) != "Velsant"; ++i)
+        Sleep(50);
+    Sleep(300);
+    int managers = 0;
+    for (HWND hwnd : run.windows())
+        managers += windowText(hwnd) == "Project Manager" ? 1 : 0;
+    EXPECT_EQ(managers, 1);
+    EXPECT_TRUE(IsWindow(manager));
+    EXPECT_TRUE(run.running());
+}
+
 TEST_F(VelsantOutside, MakeRefusesAMissingCommandAndANameThatIsNoIdentifier) {
     const std::string recorder = "\"" + windowsPath(RECORDER_EXE) + "\"";
     struct Case {
