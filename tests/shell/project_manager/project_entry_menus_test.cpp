@@ -13,6 +13,7 @@
 #include "objects/object_definition.h"
 #include "objects/object_instance.h"
 #include "shell/project_manager/project_entry_menus.h"
+#include "tests/shell/project_manager/home_types_test.h"
 
 namespace {
 
@@ -41,13 +42,12 @@ std::vector<int> commandsOf(const std::vector<MenuItemState>& items) {
     return commands;
 }
 
-class ProjectEntryMenusTest : public ::testing::Test {
+class ProjectEntryMenusTest : public HomeTypesTest {
 protected:
     void SetUp() override {
-        previousMode_ = setStringCompareMode(0);
-        const char* home = std::getenv("VELSANT_TEST_HOME");
-        ASSERT_NE(home, nullptr) << "VELSANT_TEST_HOME is not set";
-        ASSERT_EQ(1, loadObjectDefinitions((std::string(home) + "/objdefs.obd").c_str()));
+        HomeTypesTest::SetUp();
+        if (HasFatalFailure())
+            return;
         bindObjectActions(kActions, 3);
         project_ = std::make_unique<ObjectInstance>("Application");
         window_ = project_->container("Windows")->addNew("Window", "Main");
@@ -56,29 +56,19 @@ protected:
     }
     void TearDown() override {
         project_.reset();
-        clearObjectDefinitions();
-        setStringCompareMode(previousMode_);
-    }
-    ProjectEntry named(const std::vector<ProjectEntry>& entries, const std::string& label) {
-        for (const ProjectEntry& entry : entries) {
-            if (entry.label == label)
-                return entry;
-        }
-        ADD_FAILURE() << "no entry " << label;
-        return {};
+        HomeTypesTest::TearDown();
     }
 
     std::unique_ptr<ObjectInstance> project_;
     ObjectInstance* window_ = nullptr;
     ProjectEntry root_;
-    int previousMode_ = 1;
 };
 
 TEST_F(ProjectEntryMenusTest, ObjectEntriesOfferWhatTheirTypeCanDo) {
-    const ProjectEntry windows = named(rootContainerEntries(root_), "Windows");
-    const ProjectEntry window = named(childEntries(windows), "Main");
-    const ProjectEntry controls = named(childEntries(window), "Controls");
-    const ProjectEntry button = named(childEntries(controls), "Ok");
+    const ProjectEntry windows = entryNamed(rootContainerEntries(root_), "Windows");
+    const ProjectEntry window = entryNamed(childEntries(windows), "Main");
+    const ProjectEntry controls = entryNamed(childEntries(window), "Controls");
+    const ProjectEntry button = entryNamed(childEntries(controls), "Ok");
     ProjectEntry unknown = button;
     unknown.definition = nullptr;
 
@@ -113,9 +103,9 @@ TEST_F(ProjectEntryMenusTest, ObjectEntriesOfferWhatTheirTypeCanDo) {
 }
 
 TEST_F(ProjectEntryMenusTest, ContainerEntriesOfferNewImportAndAFittingPaste) {
-    const ProjectEntry windows = named(rootContainerEntries(root_), "Windows");
+    const ProjectEntry windows = entryNamed(rootContainerEntries(root_), "Windows");
     const ProjectEntry controls =
-        named(childEntries(named(childEntries(windows), "Main")), "Controls");
+        entryNamed(childEntries(entryNamed(childEntries(windows), "Main")), "Controls");
     ObjectInstance windowClip("Window");
     ObjectInstance buttonClip("Button");
 

@@ -15,16 +15,16 @@
 #include "objects/object_instance.h"
 #include "shell/project_manager/project_manager_placement.h"
 #include "shell/project_manager/project_tree_entries.h"
+#include "tests/shell/project_manager/home_types_test.h"
 
 namespace {
 
-class ProjectTreeEntriesTest : public ::testing::Test {
+class ProjectTreeEntriesTest : public HomeTypesTest {
 protected:
     void SetUp() override {
-        previousMode_ = setStringCompareMode(0);
-        const char* home = std::getenv("VELSANT_TEST_HOME");
-        ASSERT_NE(home, nullptr) << "VELSANT_TEST_HOME is not set";
-        ASSERT_EQ(1, loadObjectDefinitions((std::string(home) + "/objdefs.obd").c_str()));
+        HomeTypesTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // Objects take their properties and containers from the definitions in force.
         project_ = std::make_unique<ObjectInstance>("Application");
         project_->setProperty("Name", "Demo");
@@ -34,8 +34,7 @@ protected:
     }
     void TearDown() override {
         project_.reset();
-        clearObjectDefinitions();
-        setStringCompareMode(previousMode_);
+        HomeTypesTest::TearDown();
     }
     ObjectInstance* add(const char* container, const char* type, const char* name) {
         return project_->container(container)->addNew(type, name);
@@ -51,18 +50,8 @@ protected:
         EXPECT_TRUE(makeRootEntry(project_.get(), entry));
         return entry;
     }
-    ProjectEntry containerOf(const std::vector<ProjectEntry>& entries, const std::string& name) {
-        for (const ProjectEntry& entry : entries) {
-            if (entry.label == name)
-                return entry;
-        }
-        ADD_FAILURE() << "no container " << name;
-        return {};
-    }
-
     std::unique_ptr<ObjectInstance> project_;
     ObjectInstance* main_ = nullptr;
-    int previousMode_ = 1;
 };
 
 TEST_F(ProjectTreeEntriesTest, TheRootShowsItsTypesContainersAndTheirObjectsInOrder) {
@@ -105,7 +94,7 @@ TEST_F(ProjectTreeEntriesTest, HiddenContainersShowOnlyAtTheRoot) {
     const std::vector<std::string> all = labels(rootContainerEntries(windowAsRoot));
     EXPECT_NE(std::find(all.begin(), all.end(), "Bars"), all.end());
 
-    const ProjectEntry windowEntry = childEntries(containerOf(rootContainerEntries(root()),
+    const ProjectEntry windowEntry = childEntries(entryNamed(rootContainerEntries(root()),
                                                               "Windows"))[0];
     const std::vector<std::string> below = labels(childEntries(windowEntry));
     EXPECT_EQ(below, (std::vector<std::string>{"Controls", "Menus", "ToolBars", "StatusLines",
@@ -135,11 +124,11 @@ TEST_F(ProjectTreeEntriesTest, OnlyEntriesWithSomethingToShowCanOpen) {
     odd->setProperty("isA", "NoSuchType");
     ObjectInstance* button = main_->container("Controls")->addNew("Button", "Button1");
     const std::vector<ProjectEntry> top = rootContainerEntries(root());
-    const ProjectEntry windows = containerOf(top, "Windows");
+    const ProjectEntry windows = entryNamed(top, "Windows");
     const std::vector<ProjectEntry> objects = childEntries(windows);
     ASSERT_EQ(objects.size(), 2u);
-    const ProjectEntry controls = containerOf(childEntries(objects[0]), "Controls");
-    const ProjectEntry menus = containerOf(childEntries(objects[0]), "Menus");
+    const ProjectEntry controls = entryNamed(childEntries(objects[0]), "Controls");
+    const ProjectEntry menus = entryNamed(childEntries(objects[0]), "Menus");
     const ProjectEntry buttonEntry = childEntries(controls)[0];
     EXPECT_EQ(buttonEntry.object, button);
 
@@ -162,8 +151,8 @@ TEST_F(ProjectTreeEntriesTest, OnlyEntriesWithSomethingToShowCanOpen) {
 
 TEST_F(ProjectTreeEntriesTest, TheEditCommandsFollowTheEntryAndTheClipboard) {
     const std::vector<ProjectEntry> top = rootContainerEntries(root());
-    const ProjectEntry dialogs = containerOf(top, "Dialogs");
-    const ProjectEntry window = childEntries(containerOf(top, "Windows"))[0];
+    const ProjectEntry dialogs = entryNamed(top, "Dialogs");
+    const ProjectEntry window = childEntries(entryNamed(top, "Windows"))[0];
     ObjectInstance dialogClip("Dialog");
     ObjectInstance windowClip("Window");
     const ProjectEntry rootEntry = root();
