@@ -1,5 +1,7 @@
 #include "designer/windows/designer_entry.h"
 
+#include <algorithm>
+
 #include "designer/windows/design_object.h"
 #include "designer/windows/designer_frame.h"
 #include "designer/windows/designer_ids.h"
@@ -104,6 +106,38 @@ void destroyDesignerFrames() {
     }
     designerFrames().clear();
     currentDesigner() = nullptr;
+}
+
+namespace {
+
+bool holds(const ObjectInstance* outer, const ObjectInstance* inner) {
+    for (const ObjectInstance* step = inner; step; step = step->parentObject()) {
+        if (step == outer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void destroyDesignerFramesShowing(ObjectInstance* object) {
+    if (!object) {
+        return;
+    }
+    const std::vector<DesignerFrame*> frames = designerFrames();
+    for (DesignerFrame* frame : frames) {
+        const ObjectInstance* designed = frame->designedObject();
+        if (!holds(designed, object) && !holds(object, designed)) {
+            continue;
+        }
+        std::vector<DesignerFrame*>& open = designerFrames();
+        if (std::find(open.begin(), open.end(), frame) == open.end()) {
+            continue;
+        }
+        frame->setAutoDelete(false);
+        delete frame;
+    }
 }
 
 bool routeDesignerEditCommand(int commandId) {

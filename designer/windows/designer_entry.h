@@ -50,6 +50,9 @@ int openFormDesigner(ObjectInstance* object);
 void designerPropertyStored(ObjectInstance* object, const std::string& propertyName);
 void enableDesignerFrames(bool enable);
 void destroyDesignerFrames();
+// Destroys the frames that show the object: the frame of the object itself, of an object it
+// holds, or of an object that holds it (its design objects point into the object's tree).
+void destroyDesignerFramesShowing(ObjectInstance* object);
 // Cut, copy, paste, delete and undo for the current designer; false when there is none.
 bool routeDesignerEditCommand(int commandId);
 void beginTabOrderOnCurrentDesigner();

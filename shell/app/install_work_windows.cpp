@@ -82,8 +82,10 @@ public:
         if (mainFrame != nullptr)
             SendMessageA(mainFrame->hwnd(), WM_COMMAND, static_cast<WPARAM>(commandId), 0);
     }
-    // The designer closes frames only all together: none may keep showing a deleted object.
-    void closeDesignersOf(ObjectInstance*) override { destroyDesignerFrames(); }
+    // No designer frame may go on showing a deleted object or anything inside it.
+    void closeDesignersOf(ObjectInstance* object) override {
+        destroyDesignerFramesShowing(object);
+    }
     void showManagerPage(int page) override {
         if (ObjectManagerWindow* manager = objectManagerWindow())
             manager->propertySheet().selectPage(page);

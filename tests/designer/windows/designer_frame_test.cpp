@@ -112,6 +112,23 @@ TEST_F(DesignerTest, TheOpenFramesAreListedByTitleAndShownByTitle) {
     EXPECT_EQ(currentDesignerFrame(), window);
 }
 
+TEST_F(DesignerTest, DeletingAnObjectClosesOnlyTheFramesThatShowIt) {
+    DesignerFrame* window = open("Windows", "MainWin");
+    DesignerFrame* dialog = open("Dialogs", "AboutDlg");
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    DesignObject* button = designOf(window, "HelloButton");
+    ASSERT_NE(button, nullptr);
+    // A control of the window: the window's frame goes, the dialog's stays.
+    destroyDesignerFramesShowing(button->object);
+    ASSERT_EQ(1u, designerFrames().size());
+    EXPECT_EQ(designerFrames()[0], dialog);
+    // The project's root holds every designed object.
+    destroyDesignerFramesShowing(dialog->designedObject()->parentObject());
+    EXPECT_TRUE(designerFrames().empty());
+    EXPECT_EQ(currentDesignerFrame(), nullptr);
+}
+
 TEST_F(DesignerTest, TheFrameIsAtLeast415WideAndShowsTheWindowInTheReadOut) {
     ObjectInstance* window = starterObject("Windows", "MainWin");
     window->setIntProperty("W", 20, 1);
