@@ -129,6 +129,7 @@ void installWorkWindows() {
     fill(windows.enableObjectManager, enableObjectManager);
     fill(windows.objectManagerLayout, objectManagerLayout);
     fill(windows.objectManagerEditCommand, objectManagerEditCommand);
+    fill(windows.projectManagerPositionText, projectManagerPositionText);
 
     fill(windows.runStyleDialog, runStyleDialog);
     fill(windows.setStyleDialogOwner, setStyleDialogOwner);

@@ -81,6 +81,11 @@ void MainFrame::saveLayout() {
                                    formatWindowPosition(WindowShow::Normal, manager).c_str(), 0);
         systemOptions->setIntProperty("ObjMgrPos", nameColumnWidth, 1);
     }
+    if (workWindows().projectManagerPositionText) {
+        const std::string projectManager = workWindows().projectManagerPositionText();
+        if (!projectManager.empty())
+            systemOptions->setProperty("ProjMgrPos", projectManager.c_str());
+    }
 }
 
 void MainFrame::restoreLayout(bool useDefault) {

@@ -35,6 +35,8 @@ struct WorkWindows {
     // An Edit command for the Object Manager's in-place field: -1 when the active window is not
     // the Object Manager, else whether the field took it.
     int (*objectManagerEditCommand)(HWND activeWindow, int commandId) = nullptr;
+    // The Project Manager's "ProjMgrPos" text; empty while it is closed.
+    std::string (*projectManagerPositionText)() = nullptr;
 
     // The style dialogs, and the window that owns them.
     int (*runStyleDialog)(int resourceId, ObjectInstance* object) = nullptr;

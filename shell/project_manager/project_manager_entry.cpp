@@ -4,6 +4,7 @@
 
 #include "objects/object_instance.h"
 
+#include "shell/core/window_layout.h"
 #include "shell/project_manager/project_manager_ids.h"
 #include "shell/project_manager/project_manager_window.h"
 #include "shell/project_manager/project_tree_entries.h"
@@ -121,4 +122,22 @@ void setProjectClipboard(ObjectInstance* object) {
 
 ProjectManagerWindow* projectManagerWindow() {
     return windowUsable() ? window : nullptr;
+}
+
+std::string projectManagerPositionText() {
+    if (!windowUsable()) {
+        return std::string();
+    }
+    WindowShow show = WindowShow::Normal;
+    WindowRect rect;
+    if (IsIconic(window->hwnd())) {
+        show = WindowShow::Minimized;
+    } else if (IsZoomed(window->hwnd())) {
+        show = WindowShow::Maximized;
+    } else {
+        RECT r;
+        GetWindowRect(window->hwnd(), &r);
+        rect = {r.left, r.top, r.right - r.left, r.bottom - r.top};
+    }
+    return formatWindowPosition(show, rect);
 }

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 class ObjectInstance;
 class ProjectManagerWindow;
 
@@ -59,3 +61,6 @@ ObjectInstance* projectClipboard();
 void setProjectClipboard(ObjectInstance* object);
 // The window while it exists, else null (tests read its state).
 ProjectManagerWindow* projectManagerWindow();
+// What the program keeps in "ProjMgrPos" at the end of a run: "MIN", "MAX" or the window's
+// rectangle as "x y w h"; empty while the window is closed.
+std::string projectManagerPositionText();

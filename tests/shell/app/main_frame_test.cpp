@@ -327,7 +327,7 @@ TEST_F(MainFrameTest, TheSourceEditorOpensFromTheWindowMenuAndGoesAtShutDown) {
 
 }  // namespace
 
-TEST_F(MainFrameTest, TheLayoutKeepsTheObjectManagersRectangleAndNameColumn) {
+TEST_F(MainFrameTest, TheLayoutKeepsTheObjectAndProjectManagersPlaces) {
     writeOptions({});
     start();
     workWindows().objectManagerLayout = [](RECT& rect, int& nameColumnWidth) {
@@ -335,12 +335,17 @@ TEST_F(MainFrameTest, TheLayoutKeepsTheObjectManagersRectangleAndNameColumn) {
         nameColumnWidth = 77;
         return true;
     };
+    workWindows().projectManagerPositionText = [] { return std::string("MAX"); };
     frame_->saveLayout();
     EXPECT_STREQ(systemOptions->getProperty("ObjMgrPos", 0).data(), "10 20 100 200");
     EXPECT_STREQ(systemOptions->getProperty("ObjMgrPos", 1).data(), "77");
+    EXPECT_STREQ(systemOptions->getProperty("ProjMgrPos").data(), "MAX");
     // A closed Object Manager leaves what was stored.
     workWindows().objectManagerLayout = [](RECT&, int&) { return false; };
+    workWindows().projectManagerPositionText = [] { return std::string(); };
     systemOptions->setProperty("ObjMgrPos", "1 2 3 4", 0);
+    systemOptions->setProperty("ProjMgrPos", "5 6 7 8");
     frame_->saveLayout();
     EXPECT_STREQ(systemOptions->getProperty("ObjMgrPos", 0).data(), "1 2 3 4");
+    EXPECT_STREQ(systemOptions->getProperty("ProjMgrPos").data(), "5 6 7 8");
 }
