@@ -62,6 +62,9 @@ const FunctionEntry functionTable[] = {
 namespace {
 
 const unsigned maxTabs = 255;
+// The farthest column that Pos pads to: a driver's huge number would otherwise write blanks
+// without end.
+const int32_t maxPosColumn = 65535;
 
 std::string evaluated(const std::string& arguments) {
     return evaluateExpression(arguments);
@@ -307,7 +310,8 @@ std::string evaluateStringFunction(int code, const std::string& arguments) {
     case fnPos: {
         // A column before the start of the line means no padding.
         const int32_t column = textToNumber(evaluated(arguments));
-        currentRun().progress.tabColumn = column < 0 ? 0 : column;
+        currentRun().progress.tabColumn =
+            column < 0 ? 0 : column > maxPosColumn ? maxPosColumn : column;
         return std::string();
     }
     case fnTab:

@@ -71,6 +71,11 @@ TEST_F(Functions, PosSetsTheTabColumn) {
     EXPECT_EQ(progress.tabColumn, 24);
     evaluateExpression("Pos(0-5)");
     EXPECT_EQ(progress.tabColumn, 0);
+    // A huge column is held at the farthest one, so the value's padding stays bounded.
+    evaluateExpression("Pos(2147483647)");
+    EXPECT_EQ(progress.tabColumn, 65535);
+    evaluateExpression("Pos(65535)");
+    EXPECT_EQ(progress.tabColumn, 65535);
 }
 
 TEST_F(Functions, OutFileNamesTheCurrentOutputFile) {
