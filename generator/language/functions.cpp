@@ -55,12 +55,16 @@ const FunctionEntry functionTable[] = {
     {fnProtectTag, "ProtectTag"},
     {fnUnescape, "Unescape"},
     {fnJavaText, "JavaText"},
+    {fnInArray, "InArray"},
     {notAFunction, ""},
 };
 
 namespace {
 
 const unsigned maxTabs = 255;
+// The farthest column that Pos pads to: a driver's huge number would otherwise write blanks
+// without end.
+const int32_t maxPosColumn = 65535;
 
 std::string evaluated(const std::string& arguments) {
     return evaluateExpression(arguments);
@@ -115,6 +119,23 @@ std::string count(const std::string& arguments) {
         matches += evaluateCondition(tokens, 4);
     }
     return numberText(matches);
+}
+
+// InArray(array, text): "1" when the string array holds a string equal to the text under the
+// comparison mode, else "0". Unlike a Count with WHERE it does not walk the array.
+std::string inArray(const std::string& arguments) {
+    const TokenList tokens = tokenizeStatement(arguments);
+    if (tokens.size() != 2) {
+        showGeneratorError(msgParameterCount);
+        return "0";
+    }
+    const std::string value = evaluated(tokens[1]);
+    const StringArrayVariable* array = findStringArray(tokens[0]);
+    if (array == nullptr) {
+        showGeneratorError(msgInvalidContainerVariable);
+        return "0";
+    }
+    return array->holds(value) ? "1" : "0";
 }
 
 std::string strip(const std::string& arguments) {
@@ -223,10 +244,12 @@ std::string genOptions(const std::string& arguments) {
     DriverVariable* choices = variableTable().find(tokens[1]);
     if (object == nullptr || choices == nullptr || choices->kind != stringArrayKind)
         return "N";
-    return generatorUi().generationOptions(object->object(),
-                                           static_cast<StringArrayVariable*>(choices)->strings)
-               ? "Y"
-               : "N";
+    // The dialog may change the list; the array takes it back whole.
+    auto& array = static_cast<StringArrayVariable&>(*choices);
+    std::vector<std::string> files = array.strings();
+    const bool chosen = generatorUi().generationOptions(object->object(), files);
+    array.assign(std::move(files));
+    return chosen ? "Y" : "N";
 }
 
 std::string ancestorName(const std::string& arguments, int generations) {
@@ -287,7 +310,8 @@ std::string evaluateStringFunction(int code, const std::string& arguments) {
     case fnPos: {
         // A column before the start of the line means no padding.
         const int32_t column = textToNumber(evaluated(arguments));
-        currentRun().progress.tabColumn = column < 0 ? 0 : column;
+        currentRun().progress.tabColumn =
+            column < 0 ? 0 : column > maxPosColumn ? maxPosColumn : column;
         return std::string();
     }
     case fnTab:
@@ -332,6 +356,8 @@ std::string evaluateStringFunction(int code, const std::string& arguments) {
         return unescapeText(evaluated(arguments));
     case fnJavaText:
         return javaStringBody(evaluated(arguments));
+    case fnInArray:
+        return inArray(arguments);
     default:
         return std::string();
     }

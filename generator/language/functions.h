@@ -41,7 +41,8 @@ enum FunctionCode {
     fnProtectTag = 32,
     fnUnescape = 33,
     fnJavaText = 34,
-    notAFunction = 35,
+    fnInArray = 35,
+    notAFunction = 36,
 };
 
 struct FunctionEntry {

@@ -113,7 +113,7 @@ std::string variableName(TermCursor& cursor, const std::string& word) {
     variable = variableTable().find(name);
     if (variable == nullptr || variable->kind != stringArrayKind)
         return std::string();
-    const auto& strings = static_cast<StringArrayVariable*>(variable)->strings;
+    const auto& strings = static_cast<StringArrayVariable*>(variable)->strings();
     if (index < 0 || size_t(index) >= strings.size())
         return std::string();
     return strings[size_t(index)];

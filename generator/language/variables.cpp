@@ -145,6 +145,44 @@ ObjectVariable* findObjectVariable(const std::string& name) {
                                                             : nullptr;
 }
 
+void StringArrayVariable::append(const std::string& value) {
+    strings_.push_back(value);
+    if (indexed_ && indexedExact_ == (currentCaseMode() == YxCString::exactCase))
+        ++keyCounts_[keyUnderMode(value)];
+    else
+        indexed_ = false;
+}
+
+void StringArrayVariable::assign(std::vector<std::string> strings) {
+    strings_ = std::move(strings);
+    keyCounts_.clear();
+    indexed_ = false;
+}
+
+void StringArrayVariable::removeFirstEqual(const std::string& value) {
+    auto found = std::find_if(strings_.begin(), strings_.end(), [&](const std::string& element) {
+        return namesEqual(element, value);
+    });
+    if (found == strings_.end())
+        return;
+    strings_.erase(found);
+    keyCounts_.clear();
+    indexed_ = false;
+}
+
+bool StringArrayVariable::holds(const std::string& value) const {
+    // The keys depend on the comparison mode: a change of mode builds them anew.
+    const bool exact = currentCaseMode() == YxCString::exactCase;
+    if (!indexed_ || indexedExact_ != exact) {
+        keyCounts_.clear();
+        for (const std::string& element : strings_)
+            ++keyCounts_[keyUnderMode(element)];
+        indexed_ = true;
+        indexedExact_ = exact;
+    }
+    return keyCounts_.count(keyUnderMode(value)) != 0;
+}
+
 StringArrayVariable* findStringArray(const std::string& name) {
     DriverVariable* variable = variableTable().find(name);
     return variable && variable->kind == stringArrayKind

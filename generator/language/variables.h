@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class ObjectInstance;
@@ -66,10 +67,28 @@ public:
     std::vector<ObjectInstance*> objects;
 };
 
+// The strings keep their order; "holds" answers from a count of each string's comparison key,
+// built on the first question and kept up to date by appends, so that a driver that tests every
+// element of a long list against the array does not walk the array each time.
 class StringArrayVariable : public DriverVariable {
 public:
     explicit StringArrayVariable(const std::string& name) : DriverVariable(name, stringArrayKind) {}
-    std::vector<std::string> strings;
+
+    const std::vector<std::string>& strings() const { return strings_; }
+    void append(const std::string& value);
+    void assign(std::vector<std::string> strings);
+    void clear() { assign({}); }
+    // Removes the first string equal to the value under the comparison mode.
+    void removeFirstEqual(const std::string& value);
+    // Whether a string equal to the value under the comparison mode is in the array.
+    bool holds(const std::string& value) const;
+
+private:
+    std::vector<std::string> strings_;
+    // Number of strings per key of the comparison mode it was built under; empty until asked.
+    mutable std::unordered_map<std::string, unsigned> keyCounts_;
+    mutable bool indexed_ = false;
+    mutable bool indexedExact_ = false;
 };
 
 // The one static, empty object to which object variables refer when they hold no object.

@@ -15,7 +15,7 @@ ListReference resolveListReference(const std::string& reference) {
             list.objects = static_cast<ObjectArrayVariable*>(variable)->objects;
         } else if (variable && variable->kind == stringArrayKind) {
             list.kind = ListReference::stringList;
-            list.strings = static_cast<StringArrayVariable*>(variable)->strings;
+            list.strings = static_cast<StringArrayVariable*>(variable)->strings();
         }
         return list;
     }

@@ -11,13 +11,13 @@
 namespace {
 
 void assignStringArray(StringArrayVariable& target, const std::string& value) {
-    target.strings.clear();
+    target.clear();
     const ListReference list = resolveListReference(value);
     if (list.kind != ListReference::stringList) {
         showGeneratorError(msgAssignmentSyntax);
         return;
     }
-    target.strings = list.strings;
+    target.assign(list.strings);
 }
 
 void assignObject(ObjectVariable& target, const std::string& value) {

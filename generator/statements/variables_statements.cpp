@@ -38,21 +38,16 @@ void reset(DriverVariable& variable) {
         static_cast<ObjectArrayVariable&>(variable).objects.clear();
         break;
     case stringArrayKind:
-        static_cast<StringArrayVariable&>(variable).strings.clear();
+        static_cast<StringArrayVariable&>(variable).clear();
         break;
     default:
         break;
     }
 }
 
-bool holds(const std::vector<std::string>& strings, const std::string& value) {
-    return std::any_of(strings.begin(), strings.end(),
-                       [&](const std::string& element) { return namesEqual(element, value); });
-}
-
 void addString(StringArrayVariable& array, const std::string& value) {
-    if (currentRun().settings.arrayDuplicates || !holds(array.strings, value))
-        array.strings.push_back(value);
+    if (currentRun().settings.arrayDuplicates || !array.holds(value))
+        array.append(value);
 }
 
 }  // namespace
@@ -127,12 +122,7 @@ void executeDelVal(const TokenList& tokens) {
         return;
     }
     const std::string value = evaluateExpression(tokens[2]);
-    auto& strings = array->strings;
-    auto found = std::find_if(strings.begin(), strings.end(), [&](const std::string& element) {
-        return namesEqual(element, value);
-    });
-    if (found != strings.end())
-        strings.erase(found);
+    array->removeFirstEqual(value);
 }
 
 void executeReadText(const TokenList& tokens) {
@@ -141,11 +131,11 @@ void executeReadText(const TokenList& tokens) {
         showGeneratorError(msgInvalidContainerVariable);
         return;
     }
-    array->strings.clear();
+    array->clear();
     const std::string path = evaluateExpression(tokens[2]);
     // Whole lines, however long; the line end (LF or CR LF) is removed. A file that cannot be
     // read leaves the array empty.
     std::vector<std::string> lines;
     if (readFileLines(path, lines) == FileRead::Read)
-        array->strings = std::move(lines);
+        array->assign(std::move(lines));
 }

@@ -118,10 +118,8 @@ void generateThousandWindows(benchmark::State& state) {
                            benchmark::Counter::kIsRate);
 }
 
-// One window of 20, 200 and 2,000 controls through the Java drivers, each run into a fresh
-// directory; beside uicWindow of the generator benchmark. The name driver compares every control's
-// name with every other's, so the time grows with the square of the controls: 20,000 would run
-// for the better part of an hour.
+// One window of 20 to 20,000 controls through the Java drivers, each run into a fresh directory;
+// beside uicWindow of the generator benchmark.
 void generateJavaWindow(benchmark::State& state) {
     Workspace& space = workspace();
     if (!space.ready) {
@@ -181,6 +179,7 @@ BENCHMARK(generateJavaWindow)
     ->Arg(20)
     ->Arg(200)
     ->Arg(2000)
+    ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(generateThousandWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -63,7 +63,7 @@ protected:
     std::vector<std::string> arrayValues(const std::string& name) {
         DriverVariable* variable = variableTable().find(name);
         return variable && variable->kind == stringArrayKind
-                   ? static_cast<StringArrayVariable*>(variable)->strings
+                   ? static_cast<StringArrayVariable*>(variable)->strings()
                    : std::vector<std::string>{"<no string array>"};
     }
     ObjectVariable& objectVariable(const std::string& name) {

@@ -71,6 +71,11 @@ TEST_F(Functions, PosSetsTheTabColumn) {
     EXPECT_EQ(progress.tabColumn, 24);
     evaluateExpression("Pos(0-5)");
     EXPECT_EQ(progress.tabColumn, 0);
+    // A huge column is held at the farthest one, so the value's padding stays bounded.
+    evaluateExpression("Pos(2147483647)");
+    EXPECT_EQ(progress.tabColumn, 65535);
+    evaluateExpression("Pos(65535)");
+    EXPECT_EQ(progress.tabColumn, 65535);
 }
 
 TEST_F(Functions, OutFileNamesTheCurrentOutputFile) {
@@ -197,6 +202,51 @@ TEST_F(Functions, CountOfArrays) {
     EXPECT_EQ(stringValue("w"), "c");
 }
 
+// Each row runs after the rows before it: the answer must follow every way the array changes
+// after it was first asked about.
+TEST_F(Functions, InArrayFollowsTheArrayThroughEveryChange) {
+    runAll({"STRARRAY names", "STRARRAY other", "STRING s = \"b\""});
+    const ExpressionCase cases[] = {
+        {{}, "InArray(names, \"a\")", "0", {}},
+        {{"ADDITEM names \"a\"", "ADDITEM names \"B\""}, "InArray(names, \"A\")", "1", {}},
+        {{}, "InArray(names, s)", "1", {}},
+        {{}, "inarray(names, \"bx\")", "0", {}},
+        {{"ADDITEM names \"c\""}, "InArray(names, \"C\")", "1", {}},
+        {{"DELVAL names \"b\""}, "InArray(names, s)", "0", {}},
+        {{}, "InArray(names, \"a\")", "1", {}},
+        {{"ADDITEM other \"z\"", "names = other"}, "InArray(names, \"a\")", "0", {}},
+        {{}, "InArray(names, \"Z\")", "1", {}},
+        {{"STRARRAY names"}, "InArray(names, \"z\")", "0", {}},
+        {{"ADDITEM names Up(s)"}, "InArray(names, \"B\")", "1", {}},
+        {{}, "InArray(s, \"b\")", "0", {msgInvalidContainerVariable}},
+        {{}, "InArray(missing, \"b\")", "0", {msgInvalidContainerVariable}},
+        {{}, "InArray(names)", "0", {msgParameterCount}},
+        {{}, "InArray(names, \"a\", \"b\")", "0", {msgParameterCount}},
+    };
+    checkExpressions(cases, false);
+}
+
+TEST_F(Functions, InArrayComparesUnderTheCurrentMode) {
+    runAll({"STRARRAY names", "ADDITEM names \"Ab\""});
+    EXPECT_EQ(evaluateExpression("InArray(names, \"aB\")"), "1");
+    setNameCompareMode(1);
+    EXPECT_EQ(evaluateExpression("InArray(names, \"aB\")"), "0");
+    EXPECT_EQ(evaluateExpression("InArray(names, \"Ab\")"), "1");
+    run("ADDITEM names \"cd\"");
+    EXPECT_EQ(evaluateExpression("InArray(names, \"CD\")"), "0");
+    setNameCompareMode(0);
+    EXPECT_EQ(evaluateExpression("InArray(names, \"CD\")"), "1");
+}
+
+TEST_F(FunctionFiles, InArrayHoldsTheLinesThatReadTextRead) {
+    writeFile(file, "one\ntwo\n");
+    runAll({"STRARRAY lines", "ADDITEM lines \"before\""});
+    EXPECT_EQ(evaluateExpression("InArray(lines, \"before\")"), "1");
+    run("READTEXT lines \"" + file + "\"");
+    EXPECT_EQ(evaluateExpression("InArray(lines, \"before\")"), "0");
+    EXPECT_EQ(evaluateExpression("InArray(lines, \"TWO\")"), "1");
+}
+
 TEST_F(Functions, CountStopsWhenTheRunIsCancelled) {
     runAll({"STRARRAY names", "ADDITEM names \"a\"", "ADDITEM names \"b\"", "STRING w"});
     ui.answerNext(MessageButtonCancel);
@@ -241,7 +291,7 @@ TEST(FunctionTable, NamesAndCodes) {
         EXPECT_EQ(lookupFunction(std::string(entry->name) + "()", arguments, consumed),
                   entry->code);
     }
-    EXPECT_EQ(rows, 34);
+    EXPECT_EQ(rows, 35);
     EXPECT_FALSE(seen[21]);
     EXPECT_STREQ(functionTable[0].name, "Count");
     EXPECT_STREQ(functionTable[31].name, "ProtectTag");

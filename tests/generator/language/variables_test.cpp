@@ -61,7 +61,7 @@ TEST_F(Variables, RedeclaringAsAnotherKindReplacesTheRecordSafely) {
     EXPECT_EQ(stringValue("list"), "now a string");
     // The replaced record stays readable until the end of the run (a statement may hold it).
     EXPECT_EQ(old->kind, stringArrayKind);
-    EXPECT_EQ(static_cast<StringArrayVariable*>(old)->strings, std::vector<std::string>{"x"});
+    EXPECT_EQ(static_cast<StringArrayVariable*>(old)->strings(), std::vector<std::string>{"x"});
     run("OBJECT list");
     EXPECT_EQ(objectOf("list"), &emptyObject());
     run("OBJARRAY list");
