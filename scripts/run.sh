@@ -19,5 +19,16 @@ options="$win32/options"
 mkdir -p "$options"
 export WINEPREFIX="$win32/wineprefix" WINEDEBUG=-all
 export VADAZUROZA="Z:${home//\//\\}" VUZEDUROZEVU="Z:${options//\//\\}"
+# A project named on the command line is given to the designer as a full Windows path: the
+# designer starts in its home directory, where a relative path would name another file.
+args=()
+for arg in "$@"; do
+    if [ -e "$arg" ]; then
+        full="$(realpath "$arg")"
+        args+=("Z:${full//\//\\}")
+    else
+        args+=("$arg")
+    fi
+done
 cd "$home"
-exec wine "$designer" "$@"
+exec wine "$designer" "${args[@]}"
