@@ -1,9 +1,11 @@
 #include "objects/object_container.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "foundation/yxstream.h"
 #include "objects/object_instance.h"
+#include "objects/record_allocation_seam.h"
 #include "objects/record_input.h"
 
 ObjectContainer::ObjectContainer(ObjectInstance* owner, const YxCString& name)
@@ -68,9 +70,11 @@ bool ObjectContainer::restoreFrom(RecordInput& input) {
         return false;
     }
     for (unsigned i = 0; i < count; ++i) {
-        ObjectInstance* object = new ObjectInstance();
+        noteRecordAllocation();
+        std::unique_ptr<ObjectInstance> created(new ObjectInstance());
         // Linked first, so that a damaged child is deleted with the rest of the tree.
-        add(object);
+        add(created.get());
+        ObjectInstance* object = created.release();
         if (!object->restoreFrom(input, this)) {
             return false;
         }

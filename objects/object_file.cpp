@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 #include <sstream>
 
 #include "foundation/file_io.h"
@@ -74,11 +75,16 @@ ObjectInstance* loadObjectFileBytes(std::string bytes, int textForm) {
         report(mainWindow, msgIncompatibleObjectFile, 1);
         return nullptr;
     }
-    std::unique_ptr<ObjectInstance> root(new ObjectInstance());
-    bool whole;
-    {
+    std::unique_ptr<ObjectInstance> root;
+    bool whole = false;
+    try {
+        root.reset(new ObjectInstance());
         WaitCursor busy;
         whole = root->restoreFrom(*reader, nullptr) != 0;
+    } catch (const std::bad_alloc&) {
+        // A tree too large for the memory left is answered as a damaged file; what was read of
+        // it is freed with the root.
+        root.reset();
     }
     if (!whole) {
         // A damaged body: nothing of it is kept.

@@ -6,6 +6,7 @@
 
 #include "foundation/yxstream.h"
 #include "objects/object_definition.h"
+#include "objects/record_allocation_seam.h"
 #include "objects/record_input.h"
 
 namespace {
@@ -162,18 +163,22 @@ bool ObjectInstance::readRecord(RecordInput& input) {
     }
     for (unsigned i = 0; i < count; ++i) {
         // Read before it is inserted: the bucket depends on the name.
+        noteRecordAllocation();
         std::unique_ptr<PropertyValue> property(new PropertyValue(YxCString()));
         if (!property->restoreFrom(input)) {
             return false;
         }
-        properties_.insert(property.release());
+        properties_.insert(property.get());
+        property.release();
     }
     if (!input.readCount(count)) {
         return false;
     }
     for (unsigned i = 0; i < count; ++i) {
-        ObjectContainer* each = new ObjectContainer(this, YxCString());
-        containers_.push_back(each);
+        noteRecordAllocation();
+        std::unique_ptr<ObjectContainer> created(new ObjectContainer(this, YxCString()));
+        containers_.push_back(created.get());
+        ObjectContainer* each = created.release();
         if (!each->restoreFrom(input)) {
             return false;
         }

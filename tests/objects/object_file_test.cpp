@@ -12,6 +12,7 @@
 #include "foundation/yxstream.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
+#include "objects/record_allocation_seam.h"
 #include "objects/record_input.h"
 #include "objects_test_support.h"
 #include "text_form.h"
@@ -314,6 +315,27 @@ TEST_F(ObjectFileTest, HostileFilesGiveMessage102) {
         EXPECT_EQ(messages.ids().back(), 102u) << bytes.substr(0, 60);
         EXPECT_EQ(messages.cursorCalls().size() % 2, 0u);
     }
+}
+
+// Running out of memory at any record of the tree is answered as a damaged file: message 102,
+// nothing kept, the wait cursor put back, and the next load reads the whole tree again.
+TEST_F(ObjectFileTest, AnAllocationFailureAnywhereGivesMessage102) {
+    const std::string whole = objectFileBytes(*richTree());
+    setFailingRecordAllocation(0);
+    ASSERT_NE(load(whole), nullptr);
+    const uint32_t points = recordAllocationsSinceSeamSet();
+    ASSERT_GT(points, 10u);
+    for (uint32_t failing = 1; failing <= points; ++failing) {
+        messages.clear();
+        setFailingRecordAllocation(failing);
+        EXPECT_EQ(load(whole), nullptr) << "failing allocation " << failing;
+        EXPECT_EQ(messages.ids(), std::vector<unsigned>{102}) << "failing allocation " << failing;
+        EXPECT_EQ(messages.cursorCalls().size() % 2, 0u);
+    }
+    setFailingRecordAllocation(0);
+    std::unique_ptr<ObjectInstance> again = load(whole);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(objectFileBytes(*again), whole);
 }
 
 // Nesting deeper than any project is refused, so that a crafted file cannot exhaust the stack.
