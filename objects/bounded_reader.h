@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "foundation/yxstream.h"
 #include "objects/record_input.h"
@@ -16,19 +17,39 @@ public:
     MemoryInputBuffer(const MemoryInputBuffer&) = delete;
     MemoryInputBuffer& operator=(const MemoryInputBuffer&) = delete;
     uint64_t remaining() const { return static_cast<uint64_t>(egptr() - gptr()); }
+    // The bytes not yet read, for readers that take them in place.
+    const char* next() const { return gptr(); }
+    const char* end() const { return egptr(); }
+    // Steps over count bytes of those (count <= remaining()).
+    void advance(size_t count) { setg(eback(), gptr() + count, egptr()); }
 
 private:
     std::string bytes_;
 };
 
+// Counts and strings in their usual form (a count of up to nine digits followed by more data, a
+// string whose length is the one announced, its escapes whole) are taken in place
+// from the buffer; anything else goes through the text reader, with its failure states.
 class BoundedTextReader : public YxTextReader, public RecordBounds {
 public:
     explicit BoundedTextReader(MemoryInputBuffer& buffer);
     uint64_t remainingBytes() const override { return buffer_.remaining(); }
     bool quotesStrings() const override { return true; }
 
+    using YxTextReader::operator>>;
+    YxReader& operator>>(unsigned int& value) override;
+    void readStringValue(YxCString& target, uint32_t count) override;
+
 private:
+    bool readPlainString(uint32_t count);
+    void keepShared(YxCString& target);
+
+    static constexpr size_t kSharedSlots = 1024;
+    static constexpr uint32_t kLongestShared = 32;
+
     MemoryInputBuffer& buffer_;
+    std::string characters_;
+    std::vector<YxCString> shared_;
 };
 
 class BoundedBinaryReader : public YxBinaryReader, public RecordBounds {

@@ -10,6 +10,7 @@
 #include "foundation/file_io.h"
 #include "foundation/file_write_seam.h"
 #include "foundation/yxstream.h"
+#include "objects/bounded_reader.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
 #include "objects/record_allocation_seam.h"
@@ -390,6 +391,112 @@ TEST_F(ObjectFileTest, RestoringFromAPlainReaderChecksTheStream) {
     YxTextReader wholeReader(whole.rdbuf());
     EXPECT_EQ(object.restoreFrom(wholeReader, nullptr), 1);
     EXPECT_EQ(objectFileBytes(object), kWorkedExample);
+}
+
+// The object file reader takes counts and strings in place from its buffer; on every input it
+// gives what the plain text reader gives: the value, the stream state and the bytes left.
+struct ReadOutcome {
+    std::string value;
+    bool fail;
+    bool eof;
+    uint64_t left;
+    bool operator==(const ReadOutcome& other) const {
+        return value == other.value && fail == other.fail && eof == other.eof &&
+               left == other.left;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const ReadOutcome& outcome) {
+    return out << '[' << outcome.value << "] fail " << outcome.fail << " eof " << outcome.eof
+               << " left " << outcome.left;
+}
+
+// Reads a count, then a string of count characters, then a count again, with either reader.
+template <typename Reader, typename Buffer>
+ReadOutcome readThrough(Reader& reader, Buffer& buffer, uint64_t (*left)(Buffer&)) {
+    ReadOutcome outcome;
+    unsigned count = 0;
+    reader >> count;
+    outcome.value = std::to_string(count) + "|";
+    YxCString text;
+    reader.readStringValue(text, count);
+    outcome.value += std::string(text.data(), text.length()) + "|";
+    unsigned after = 7;
+    reader >> after;
+    outcome.value += std::to_string(after);
+    outcome.fail = reader.fail() != 0;
+    outcome.eof = reader.eof() != 0;
+    outcome.left = left(buffer);
+    return outcome;
+}
+
+uint64_t leftInStringBuffer(std::stringbuf& buffer) {
+    return uint64_t(buffer.in_avail() < 0 ? 0 : buffer.in_avail());
+}
+uint64_t leftInMemoryBuffer(MemoryInputBuffer& buffer) {
+    return buffer.remaining();
+}
+
+TEST_F(ObjectFileTest, TheInPlaceReaderGivesWhatThePlainReaderGives) {
+    const std::string cases[] = {
+        "3\n\"isA\"1\n",
+        "3 \"isA\" 12 ",
+        "3\n\"isA\"",
+        "3\n\"isA\"123",
+        "3\n\"isA",
+        "3\n\"is",
+        "3\n\"isAB\"1\n",
+        "3\n\"is\"1\n",
+        "3\nisA\"1\n",
+        "0\n\"\"0\n",
+        "0\n\"x\"0\n",
+        "2\n\"a\nb\"1\n",
+        "4\n\"\\x20\\n\\\"\\[\"1\n",
+        "2\n\"\\x4\"1\n",
+        "1\n\"\\x4g\"1\n",
+        "1\n\"\\x",
+        "1\n\"\\",
+        "1\n\"\\q\"1\n",
+        "1\n\"\\\n\"1\n",
+        "2\n\"\\]\\b\"1\n",
+        "1\n\"\\XAB\"1\n",
+        "1\n\"\\xAb\"4294967295\n",
+        "1\n\"a\"4294967296\n",
+        "1\n\"a\"000000000012\n",
+        "1\n\"a\"-1\n",
+        "1\n\"a\"+1\n",
+        "-3\n\"isA\"1\n",
+        "123456789\n",
+        "1234567890\n",
+        "\n\t 1\n\"a\"",
+        "",
+        "x",
+        std::string("3\n\"a\0b\"1\n", 9),
+    };
+    for (const std::string& bytes : cases) {
+        std::stringbuf plainBuffer(bytes);
+        YxTextReader plain(&plainBuffer);
+        MemoryInputBuffer memory(bytes);
+        BoundedTextReader inPlace(memory);
+        EXPECT_EQ(readThrough(inPlace, memory, leftInMemoryBuffer),
+                  readThrough(plain, plainBuffer, leftInStringBuffer))
+            << bytes;
+    }
+}
+
+// Strings read alike share their characters, and changing one leaves the others as they were.
+TEST_F(ObjectFileTest, SharedStringsAreCopiedWhenChanged) {
+    MemoryInputBuffer memory("\"Name\"\"Name\"");
+    BoundedTextReader reader(memory);
+    YxCString first;
+    YxCString second;
+    reader.readStringValue(first, 4);
+    reader.readStringValue(second, 4);
+    ASSERT_FALSE(reader.fail());
+    EXPECT_EQ(first.data(), second.data());
+    second[0] = 'G';
+    EXPECT_EQ(std::string(first.data(), first.length()), "Name");
+    EXPECT_EQ(std::string(second.data(), second.length()), "Game");
 }
 
 }  // namespace
