@@ -147,6 +147,7 @@ public:
 
 private:
     void writeLine(const char* text);
+    void writeDecimal(unsigned long long magnitude, bool negative);
     void writeEscaped(unsigned char byte);
     void writeWrapped(const char* text, int width);
     // The same two into scratch_, which putString then writes in one piece.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <type_traits>
 
 #include "foundation/yxstream.h"
@@ -114,11 +115,35 @@ void YxTextWriter::writeReal(double value, bool single) {
     writeLine(text);
 }
 
+// Printable bytes that stand for themselves; every other byte is written as an escape.
+static bool isPlainByte(unsigned char byte) {
+    return byte >= 33 && byte <= 126 && byte != 92 && byte != 34 && byte != 123 && byte != 125;
+}
+
+// Runs of plain bytes are appended a line piece at a time, wrapped where appending them one by
+// one would wrap them.
 YxWriter& YxTextWriter::putString(const char* characters, uint32_t n) {
     scratch_.clear();
     appendWrapped("\"", 1);
-    for (uint32_t i = 0; i < n; ++i) {
-        appendEscaped(static_cast<unsigned char>(characters[i]));
+    for (uint32_t i = 0; i < n;) {
+        if (!isPlainByte(static_cast<unsigned char>(characters[i]))) {
+            appendEscaped(static_cast<unsigned char>(characters[i]));
+            ++i;
+        } else {
+            uint32_t runEnd = i + 1;
+            while (runEnd < n && isPlainByte(static_cast<unsigned char>(characters[runEnd])))
+                ++runEnd;
+            while (i < runEnd) {
+                if (column_ >= kLineWidth) {
+                    scratch_ += '\n';
+                    column_ = 0;
+                }
+                const uint32_t piece = std::min(runEnd - i, uint32_t(kLineWidth - column_));
+                scratch_.append(characters + i, piece);
+                column_ += int(piece);
+                i += piece;
+            }
+        }
         if (scratch_.size() >= 4096) {
             stream_.write(scratch_.data(), std::streamsize(scratch_.size()));
             scratch_.clear();
@@ -126,6 +151,33 @@ YxWriter& YxTextWriter::putString(const char* characters, uint32_t n) {
     }
     appendWrapped("\"", 1);
     stream_.write(scratch_.data(), std::streamsize(scratch_.size()));
+    return *this;
+}
+
+// The decimal digits of a number and a line feed, as "%u\n" or "%d\n" gives them.
+void YxTextWriter::writeDecimal(unsigned long long magnitude, bool negative) {
+    char text[24];
+    char* at = text + sizeof text;
+    *--at = '\n';
+    do {
+        *--at = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        *--at = '-';
+    stream_.write(at, std::streamsize(text + sizeof text - at));
+}
+
+YxWriter& YxTextWriter::operator<<(unsigned int value) {
+    writeDecimal(value, false);
+    return *this;
+}
+
+YxWriter& YxTextWriter::operator<<(int value) {
+    const long long wide = value;
+    writeDecimal(wide < 0 ? 0ull - static_cast<unsigned long long>(wide)
+                          : static_cast<unsigned long long>(wide),
+                 wide < 0);
     return *this;
 }
 
@@ -141,8 +193,6 @@ YX_WRITE_NUMBER(unsigned short, "%hu")
 YX_WRITE_NUMBER(short, "%hd")
 YX_WRITE_NUMBER(unsigned long, "%lu")
 YX_WRITE_NUMBER(long, "%ld")
-YX_WRITE_NUMBER(unsigned int, "%u")
-YX_WRITE_NUMBER(int, "%d")
 
 YxWriter& YxTextWriter::operator<<(float value) {
     writeReal(value, true);

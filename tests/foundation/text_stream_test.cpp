@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/yxstream.h"
 #include "foundation/yxconvert.h"
@@ -98,6 +99,71 @@ TEST(TextWriter, EscapesAreNeverSplit) {
     writer << "ab";
     writer << 123;  // numbers leave the column alone
     EXPECT_EQ(column->column(), 4);
+}
+
+// The layout that writing a string byte by byte gives: each byte or escape goes on the current
+// line unless it would pass column 80. Strings of plain runs and escapes in every mix, after
+// strings that leave the column anywhere, are written exactly so.
+std::string wrappedOneByOne(const std::vector<std::string>& strings) {
+    std::string out;
+    int column = 0;
+    auto piece = [&](const std::string& p) {
+        column += int(p.size());
+        if (column > 80) {
+            column = int(p.size());
+            out += '\n';
+        }
+        out += p;
+    };
+    for (const std::string& each : strings) {
+        piece("\"");
+        for (unsigned char byte : each) {
+            static const char kHex[] = "0123456789abcdef";
+            const std::string escapes = "\n\t\b\r\f\\\"{}";
+            const std::string letters = "ntbrf\\\"[]";
+            const size_t escape = escapes.find(char(byte));
+            if (byte != 0 && escape != std::string::npos)
+                piece(std::string("\\") + letters[escape]);
+            else if (byte >= 33 && byte <= 126)
+                piece(std::string(1, char(byte)));
+            else
+                piece(std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15]);
+        }
+        piece("\"");
+    }
+    return out;
+}
+
+TEST(TextWriter, PlainRunsWrapAsSingleBytesWould) {
+    const std::vector<std::vector<std::string>> cases = {
+        {std::string(79, 'a'), std::string(200, 'b')},
+        {std::string(78, 'a'), "bc"},
+        {std::string(80, 'a')},
+        {std::string(81, 'a')},
+        {std::string(5000, 'q'), std::string(3, 'r')},
+        {"a b c d e", std::string(77, 'x') + "{y}" + std::string(90, 'z')},
+        {std::string(76, 'a') + "\n" + std::string(80, 'b') + std::string("\0\xff", 2)},
+        {"", "", std::string(1, '\\'), std::string(160, '"')},
+        {"Caption of item 12", "WS_CHILD|WS_VISIBLE|WS_TABSTOP", "Dialog"},
+    };
+    for (const auto& strings : cases) {
+        const std::string bytes = written<YxTextWriter>([&](YxWriter& w) {
+            for (const std::string& each : strings)
+                w.putString(each.data(), uint32_t(each.size()));
+        });
+        EXPECT_EQ(bytes, wrappedOneByOne(strings)) << strings.front().substr(0, 20);
+    }
+}
+
+TEST(TextWriter, IntegersAsPrintfWritesThem) {
+    const int signedValues[] = {0, 1, -1, 9, 10, -10, 2147483647, -2147483647 - 1};
+    for (int value : signedValues)
+        EXPECT_EQ(written<YxTextWriter>([&](YxWriter& w) { w << value; }),
+                  std::to_string(value) + "\n");
+    const unsigned unsignedValues[] = {0u, 7u, 100u, 4294967295u};
+    for (unsigned value : unsignedValues)
+        EXPECT_EQ(written<YxTextWriter>([&](YxWriter& w) { w << value; }),
+                  std::to_string(value) + "\n");
 }
 
 TEST(TextWriter, FloatingPointKeepsSixDigitsWhenThatIsExact) {
