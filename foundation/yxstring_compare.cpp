@@ -25,7 +25,21 @@ bool yxPrefixEqual(const char* a, const char* b, size_t count, YxCString::CaseMo
         return true;
     if (mode == YxCString::exactCase)
         return memcmp(a, b, count) == 0;
-    for (size_t i = 0; i < count; ++i)
+    // Eight bytes at a time while they are equal as they stand; a block that differs is folded
+    // byte by byte.
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        uint64_t left;
+        uint64_t right;
+        memcpy(&left, a + i, 8);
+        memcpy(&right, b + i, 8);
+        if (left == right)
+            continue;
+        for (size_t j = i; j < i + 8; ++j)
+            if (yxFoldedChar(a[j]) != yxFoldedChar(b[j]))
+                return false;
+    }
+    for (; i < count; ++i)
         if (yxFoldedChar(a[i]) != yxFoldedChar(b[i]))
             return false;
     return true;

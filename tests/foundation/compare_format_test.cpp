@@ -2,6 +2,10 @@
 // length that follow it, the string conversions, and formatString.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
+#include <random>
+
 #include <string>
 #include <string_view>
 
@@ -150,6 +154,41 @@ TEST_F(CompareMode, FoldedHashAndKeyAgreeWithEquality) {
     EXPECT_EQ(yxNameKey("Main_1"), "MAIN_1");
     EXPECT_EQ(yxNameKey("main_1"), yxNameKey("MAIN_1"));
     EXPECT_EQ(yxFoldedCopy("a\xe9z"), "A\xe9Z");
+}
+
+// The byte-by-byte compare that the block compare must agree with.
+bool foldedEqualOneByOne(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (yxFoldedChar(a[i]) != yxFoldedChar(b[i]))
+            return false;
+    return true;
+}
+
+TEST_F(CompareMode, FoldedEqualityAgreesWithTheByteByByteCompare) {
+    const std::string base = "ControlName_with-MIXED.case0123456789zZaA{}[]`@\xe4\xc4\x7f";
+    std::mt19937 random(7);
+    for (size_t length = 0; length <= base.size(); ++length) {
+        for (int variant = 0; variant < 40; ++variant) {
+            std::string a = base.substr(0, length);
+            std::string b = a;
+            // Flip the case of some letters, and now and then change one byte to another that
+            // folds alike or not (a letter beside @ [ ` {, a high byte).
+            for (char& c : b)
+                if (random() % 3 == 0 && std::isalpha(static_cast<unsigned char>(c)))
+                    c = char(c ^ 0x20);
+            if (length > 0 && variant % 4 == 0)
+                b[random() % length] = "@[`{\xc4\xe4"[random() % 6];
+            for (YxCString::CaseMode mode : {YxCString::exactCase, YxCString::foldCase}) {
+                const bool expected = mode == YxCString::exactCase ? a == b
+                                                                   : foldedEqualOneByOne(a, b);
+                EXPECT_EQ(yxTextsEqual(a.data(), a.size(), b.data(), b.size(), mode), expected)
+                    << a << " / " << b << " mode " << mode;
+                EXPECT_EQ(yxPrefixEqual(a.data(), b.data(), length, mode), expected) << a;
+            }
+        }
+    }
 }
 
 TEST(StringConversions, KeepEveryByte) {
