@@ -7,6 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="${VELSANT_JOBS:-4}"
 bench="$root/build/bench"
+mkdir -p "$root/build"
 
 cmake -S "$root" -B "$bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELSANT_SANITIZERS=OFF \
       >"$bench.configure.log" 2>&1 || { cat "$bench.configure.log"; exit 1; }

@@ -27,6 +27,11 @@ namespace {
 
 constexpr int kWindows = 1000;
 
+// VELSANT_BENCHMARK_KEEP keeps what the runs wrote, to compare it between builds.
+bool keepingOutputs() {
+    return std::getenv("VELSANT_BENCHMARK_KEEP") != nullptr;
+}
+
 // The starter project with its main window copied until it has kWindows windows.
 std::unique_ptr<ObjectInstance> largeJavaProject() {
     std::unique_ptr<ObjectInstance> project(makeStarterProject());
@@ -91,8 +96,10 @@ struct Workspace {
         project.reset();
         options.reset();
         clearObjectDefinitions();
-        std::error_code ignored;
-        fs::remove_all(work, ignored);
+        if (!keepingOutputs()) {
+            std::error_code ignored;
+            fs::remove_all(work, ignored);
+        }
     }
 };
 
@@ -140,8 +147,10 @@ void generateJavaWindow(benchmark::State& state) {
         const bool done = generateForObject(nullptr, project.get()) == 1;
         state.PauseTiming();
         fs::current_path(previous);
-        std::error_code ignored;
-        fs::remove_all(work, ignored);
+        if (!keepingOutputs()) {
+            std::error_code ignored;
+            fs::remove_all(work, ignored);
+        }
         state.ResumeTiming();
         if (!done) {
             state.SkipWithError("the generation failed");
