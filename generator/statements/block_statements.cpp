@@ -1,27 +1,19 @@
 // IF, AND, OR, ELSE skipping, SWITCH and BREAK.
 #include <cstdint>
 
-#include "foundation/yxstring.h"
 #include "generator/library/driver_library.h"
 #include "generator/language/expression.h"
 #include "generator/run/run_context.h"
 #include "generator/language/name_compare.h"
 #include "generator/run/run_settings.h"
+#include "generator/statements/remembered_scans.h"
 #include "generator/statements/statement_handlers.h"
+#include "generator/statements/switch_branches.h"
 
 namespace {
 
 bool conditionHolds(const StatementRecord& record) {
     return evaluateCondition(record.tokens, 1) != 0;
-}
-
-// The kinds of forward scan that the library remembers, with what the scan depends on besides the
-// text: the delimiter (in the keywords), the comparison mode and the depth it starts at.
-enum ScanKind : uint32_t { ScanSkipBlock = 1, ScanBreak = 2 };
-
-uint32_t scanKind(ScanKind kind, const RunContext& run, int depth) {
-    return (uint32_t(kind) << 24) | (uint32_t(depth & 0xFF) << 16) |
-           (uint32_t(currentCaseMode()) << 8) | uint32_t(uint8_t(run.settings.delimiter));
 }
 
 }  // namespace
@@ -80,29 +72,22 @@ void skipBlock(RunContext& run, DriverLibrary& driver, int depth) {
     run.settings.pendingCondition = ConditionNone;
 }
 
+// The SWITCH goes to the line after the first branch line that chooses its branch, else after
+// its END SWITCH; the branch lines before it are read in order, each CASE value evaluated, as
+// when reading on through the body.
 void executeSwitch(RunContext& run, const StatementRecord& record, DriverLibrary& driver) {
-    const BlockKeywords& keywords = run.settings.keywords;
     const std::string value = evaluateExpression(record.token(1));
-    int depth = 1;
-    std::string line;
-    while (depth > 0 && !run.cancelled() && driver.readLine(line)) {
-        if (containsUnderMode(line, keywords.switchOpen)) {
-            ++depth;
-        } else if (containsUnderMode(line, keywords.end) &&
-                   containsUnderMode(line, keywords.switchClose)) {
-            --depth;
-        } else if (depth == 1 && (containsUnderMode(line, keywords.caseOpen) ||
-                                  containsUnderMode(line, keywords.defaultOpen))) {
-            const StatementRecord branch(line, run.settings.delimiter);
-            if (branch.code == StatementDefault) {
-                break;
-            }
-            if (branch.code == StatementCase &&
-                namesEqual(evaluateExpression(branch.token(1)), value)) {
-                break;
-            }
+    if (run.cancelled()) {
+        return;
+    }
+    SwitchBranches& found = switchBranchesAt(run, driver);
+    for (SwitchBranch& branch : found.branches) {
+        if (choosesBranch(branch, value, run.settings.delimiter) || run.cancelled()) {
+            driver.seek(branch.after);
+            return;
         }
     }
+    driver.seek(found.end);
 }
 
 static int scanToBreakTarget(RunContext& run, DriverLibrary& driver);

@@ -82,6 +82,10 @@ TEST_F(SwitchTest, ALaterRunOverAnotherTextAtTheSamePositionScansItsOwnText) {
          "$SWITCH \"b\"$\n$CASE \"a\"$\na\n$CASE \"b\"$\nb\n$END SWITCH$\n",
          "b\n",
          {}},
+        {"a text of the same length with the branches the other way round",
+         "$SWITCH \"b\"$\n$CASE \"b\"$\nB\n$CASE \"a\"$\nA\n$END SWITCH$\n",
+         "B\nA\n",
+         {}},
         {"second text: the same SWITCH line with other branches",
          "$SWITCH \"b\"$\n$CASE \"b\"$\nB\n$BREAK$\n$CASE \"c\"$\nC\n$END SWITCH$\nlast\n",
          "B\nlast\n",
@@ -112,13 +116,12 @@ TEST_F(SwitchTest, EveryRunInALoopChoosesAfresh) {
          "outer a\ninner bb\nouter c\n",
          {}},
         // The delimiter changes in the first pass: the later passes read the SWITCH and its
-        // branch lines under the new one, where the branch lines say other things.
+        // branch lines under the new one, where other lines are branches and say other things.
         {"SETDELIMITER inside a branch",
-         kNames + "$LOOP nm USING names$\n$SWITCH nm$ #SWITCH nm#\n$CASE \"a\"$ #CASE \"none\"#\n"
-                  "first\n$SETDELIMITER \"#\"$\n#BREAK#\n$CASE \"b\"$ #CASE \"c\"#\nsecond\n#BREAK#\n"
-                  "$DEFAULT$ #CASE \"b\"#\nthird\n#BREAK#\n$END SWITCH$ #END SWITCH#\n#END LOOP#\n"
-                  "after\n",
-         "first\nthird\nsecond\nafter\n",
+         kNames + "$LOOP nm USING names$\n$SWITCH nm$ #SWITCH nm#\n$CASE \"x\"$ #CASE \"b\"#\nbee\n"
+                  "#BREAK#\n#CASE \"c\"#\ncee\n#BREAK#\n$DEFAULT$ #DEFAULT#\nfirst\n"
+                  "$SETDELIMITER \"#\"$\n#BREAK#\n$END SWITCH$ #END SWITCH#\n#END LOOP#\nafter\n",
+         "first\nbee\ncee\nafter\n",
          {}},
     });
 }
