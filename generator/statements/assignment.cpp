@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -58,9 +59,9 @@ void executeAssignment(const TokenList& tokens) {
     const std::string& value = tokens[2];
     switch (target->kind) {
     case stringVariableKind: {
-        const std::string result = evaluateExpression(value);
+        std::string result = evaluateExpression(value);
         // The evaluation cannot declare variables, so the record is still the target.
-        static_cast<StringVariable*>(target)->value = result;
+        static_cast<StringVariable*>(target)->value = std::move(result);
         return;
     }
     case stringArrayKind:

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -69,10 +70,10 @@ void executeDeclaration(const TokenList& tokens, int kind) {
             reset(*variable);
         }
         if (kind == stringVariableKind && i == 1 && tokens.size() >= 4 && tokens[2] == "=") {
-            const std::string value = evaluateExpression(tokens[3]);
+            std::string value = evaluateExpression(tokens[3]);
             if (DriverVariable* declared = table.find(tokens[1]))
                 if (declared->kind == stringVariableKind)
-                    static_cast<StringVariable*>(declared)->value = value;
+                    static_cast<StringVariable*>(declared)->value = std::move(value);
             return;
         }
     }
