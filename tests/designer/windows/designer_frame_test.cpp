@@ -44,12 +44,12 @@ TEST_F(DesignerTest, AWindowOpensWithEveryControlKindLiveAtItsBounds) {
         const int kind = controlKindOf(starterControlType(i));
         EXPECT_EQ(std::string(starterControlName(i)),
                   design->object->getProperty("Name").data());
-        if (kind == kKindGroupBox) {
+        if (kind == kindGroupBox) {
             EXPECT_TRUE(design->isFrameOnly()) << starterControlType(i);
             EXPECT_EQ(design->liveControl(), nullptr);
             continue;
         }
-        if (kind == kKindStaticIcon) {
+        if (kind == kindStaticIcon) {
             EXPECT_TRUE(design->hasIcon());
             EXPECT_EQ(0x300u, design->handleMask);
             continue;
@@ -61,7 +61,7 @@ TEST_F(DesignerTest, AWindowOpensWithEveryControlKindLiveAtItsBounds) {
         EXPECT_EQ(GetParent(live), client->hwnd());
         const RECT r = rectIn(live, client->hwnd());
         // Combo and list boxes choose their own height.
-        if (kind == kKindComboBox || std::string(starterControlType(i)) == "ListBox") {
+        if (kind == kindComboBox || std::string(starterControlType(i)) == "ListBox") {
             EXPECT_EQ(r.left, design->bounds.left()) << starterControlType(i);
             EXPECT_EQ(r.top, design->bounds.top()) << starterControlType(i);
             EXPECT_EQ(r.right, design->bounds.right()) << starterControlType(i);
