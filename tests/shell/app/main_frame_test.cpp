@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "controlpack/frame/control_classes.h"
+#include "designer/windows/designer_entry.h"
 #include "foundation/yxconvert.h"
 #include "objects/object_container.h"
 #include "objects/object_file.h"
@@ -23,6 +24,7 @@
 #include "shell/core/designer_mode.h"
 #include "shell/core/options_defaults.h"
 #include "shell/core/system_options_file.h"
+#include "shell/project_manager/project_manager_entry.h"
 #include "shell/state/program_state.h"
 #include "tests/support/outside_windows.h"
 #include "tests/support/scratch_window_test.h"
@@ -348,4 +350,23 @@ TEST_F(MainFrameTest, TheLayoutKeepsTheObjectAndProjectManagersPlaces) {
     frame_->saveLayout();
     EXPECT_STREQ(systemOptions->getProperty("ObjMgrPos", 0).data(), "1 2 3 4");
     EXPECT_STREQ(systemOptions->getProperty("ProjMgrPos").data(), "5 6 7 8");
+}
+
+TEST_F(MainFrameTest, TheDesignerAndProjectManagerHostsGreyAndEnableTheMainMenuItems) {
+    writeOptions({});
+    start();
+    const auto greyed = [this](int id) {
+        return (GetMenuState(GetMenu(frame_->hwnd()), static_cast<UINT>(id), MF_BYCOMMAND) &
+                MF_GRAYED) != 0;
+    };
+    for (int id : {597, 617}) {
+        designerHost().enableCommand(id, true);
+        EXPECT_FALSE(greyed(id)) << id;
+        projectManagerHost().enableCommand(id, false);
+        EXPECT_TRUE(greyed(id)) << id;
+        projectManagerHost().enableCommand(id, true);
+        EXPECT_FALSE(greyed(id)) << id;
+        designerHost().enableCommand(id, false);
+        EXPECT_TRUE(greyed(id)) << id;
+    }
 }
