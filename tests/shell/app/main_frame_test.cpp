@@ -18,6 +18,7 @@
 #include "objects/object_container.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
+#include "properties/actions/property_actions.h"
 #include "shell/app/main_frame.h"
 #include "shell/app/main_tool_bar.h"
 #include "shell/app/work_windows.h"
@@ -369,4 +370,15 @@ TEST_F(MainFrameTest, TheDesignerAndProjectManagerHostsGreyAndEnableTheMainMenuI
         designerHost().enableCommand(id, false);
         EXPECT_TRUE(greyed(id)) << id;
     }
+}
+
+TEST_F(MainFrameTest, TheTestActionsLearnWhetherTheProgramStarted) {
+    writeOptions({});
+    start();
+    const PropertyActionSeams& seams = propertyActionSeams();
+    ASSERT_NE(seams.runProgram, nullptr);
+    EXPECT_TRUE(seams.runProgram("\"" + outside::windowsPath(RECORDER_EXE) + "\""));
+    EXPECT_TRUE(messages_.messages().empty());
+    EXPECT_FALSE(seams.runProgram("C:\\no such folder\\none.exe"));
+    EXPECT_EQ(messages_.messages().size(), 1u);
 }
