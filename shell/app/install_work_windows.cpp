@@ -47,6 +47,12 @@ public:
     void enableCommand(int commandId, bool enabled) override {
         enableMainMenuItem(commandId, enabled);
     }
+    POINT nextFramePosition(int width, int height) override {
+        if (mainFrame == nullptr)
+            return POINT{0, 0};
+        const WindowPoint at = mainFrame->nextCascadePosition(width, height, false);
+        return POINT{at.x, at.y};
+    }
     int runStyleAction(HWND owner, ObjectInstance* object) override {
         const ObjectDefinition* definition =
             object ? findObjectDefinition(object->getProperty("isA").data()) : nullptr;

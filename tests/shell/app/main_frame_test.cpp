@@ -33,6 +33,7 @@
 #include "ui/common/modal_nesting.h"
 #include "ui/editor/source_editor_window.h"
 #include "ui/messages/message_box_recorder.h"
+#include "ui/system/window_routines.h"
 
 namespace {
 
@@ -370,6 +371,36 @@ TEST_F(MainFrameTest, TheDesignerAndProjectManagerHostsGreyAndEnableTheMainMenuI
         designerHost().enableCommand(id, false);
         EXPECT_TRUE(greyed(id)) << id;
     }
+}
+
+TEST_F(MainFrameTest, DesignerFramesCascadeFromBelowTheMainWindow) {
+    writeOptions({});
+    start();
+    static std::vector<std::string> openFrames;
+    openFrames.clear();
+    workWindows().designerFrameTitles = [] { return openFrames; };
+    RECT main;
+    GetWindowRect(frame_->hwnd(), &main);
+    const ScreenMetrics& screen = screenMetrics();
+    const int step = screen.captionHeight + screen.frameHeight;
+    const struct {
+        size_t framesOpen;
+        LONG x, y;
+    } cases[] = {
+        {0, main.left, main.bottom},
+        {1, main.left + step, main.bottom + step},
+        {2, main.left + 2 * step, main.bottom + 2 * step},
+        {0, main.left, main.bottom},  // every frame closed: below the main window again
+    };
+    for (const auto& c : cases) {
+        openFrames.assign(c.framesOpen, "Form Designer");
+        const POINT at = designerHost().nextFramePosition(200, 100);
+        EXPECT_EQ(c.x, at.x) << c.framesOpen;
+        EXPECT_EQ(c.y, at.y) << c.framesOpen;
+    }
+    // A frame too wide for the screen from the cascade's place starts at its left edge.
+    openFrames.assign(1, "Form Designer");
+    EXPECT_EQ(0, designerHost().nextFramePosition(screen.screenWidth + 1, 100).x);
 }
 
 TEST_F(MainFrameTest, TheTestActionsLearnWhetherTheProgramStarted) {
