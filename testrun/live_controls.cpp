@@ -87,7 +87,7 @@ QarvoWindow* TestWindow::buildLiveControls(ObjectContainer* controls, QarvoWindo
     std::vector<RadioButtonEntry> radios;
     for (unsigned index = 0; index < controls->count(); ++index) {
         ObjectInstance* child = controls->at(index);
-        const int kind = controlKindOf(textOf(child, "isA"));
+        const int kind = liveControlKindOf(textOf(child, "isA"));
         const int id = controlCommandId(textOf(child, "Id"), int(index));
         if (kind < 0 || kind == kindStaticIcon) {
             continue;

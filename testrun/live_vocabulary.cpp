@@ -2,35 +2,9 @@
 
 #include "foundation/yxcompare.h"
 
-const ControlKindName controlKindNames[19] = {
-    {"Edit", kindEdit},
-    {"Static", kindStatic},
-    {"Button", kindButton},
-    {"RadioButton", kindRadioButton},
-    {"CheckBox", kindCheckBox},
-    {"ListBox", kindListBox},
-    {"ComboBox", kindComboBox},
-    {"GroupBox", kindGroupBox},
-    {"VScrollBar", kindVScrollBar},
-    {"HScrollBar", kindHScrollBar},
-    {"StaticFrame", kindStaticFrame},
-    {"StaticRect", kindStaticRect},
-    {"StaticIcon", kindStaticIcon},
-    {"qCheckBox3d", kindCheckBox3d},
-    {"qRadioButton3d", kindRadioButton3d},
-    {"qGroupBox3d", kindGroupBox3d},
-    {"qPanel3d", kindPanel3d},
-    {"qStaticText3d", kindStaticText3d},
-    {"qBitmapButton", kindBitmapButton},
-};
-
-int controlKindOf(std::string_view typeName) {
-    for (const ControlKindName& row : controlKindNames) {
-        if (yxNamesEqual(typeName, row.name)) {
-            return row.kind;
-        }
-    }
-    return -1;
+int liveControlKindOf(std::string_view typeName) {
+    const int kind = controlKindOf(typeName);
+    return kind <= kindBitmapButton ? kind : -1;
 }
 
 // Extended styles live in a word of their own; in the window style their value would set an

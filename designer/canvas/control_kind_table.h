@@ -1,17 +1,8 @@
-// The control kinds the designer knows: the code of each type name, and the type a palette
-// command places.
+// The control kinds the designer knows (the shared table of objects/control_kinds.h) and the
+// type a palette command places.
 #pragma once
 
-// The kind codes with a behaviour of their own on the canvas.
-enum ControlKindCode : int {
-    kKindEdit = 0,
-    kKindComboBox = 6,
-    kKindGroupBox = 7,
-    kKindStaticIcon = 12,
-    kKindBitmapButton = 18,
-    kKindWindow = 28,
-    kKindDialog = 29,
-};
+#include "objects/control_kinds.h"
 
 // The first and last palette commands that place a control kind.
 constexpr int kFirstPaletteCommand = 301;
@@ -22,8 +13,5 @@ struct PaletteKind {
     int kindCode = -1;
 };
 
-// The kind code of a type name ("isA"), compared under the program-wide case mode; -1 for a
-// type that is no control kind.
-int controlKindOf(const char* typeName);
 // The type and kind a palette command places; false for a command outside 301 to 329.
 bool paletteKindOf(int paletteCommand, PaletteKind& kind);

@@ -92,7 +92,7 @@ void ClientContainerWindow::addComponent(QarvoPoint point) {
         return;
     }
     // Bars, menus, pictures, tables and panes are placed by the designer tools.
-    if (kind.kindCode >= 19 && kind.kindCode != 27) {
+    if (kind.kindCode >= kindBitmap && kind.kindCode != kindUserControl) {
         return;
     }
     if (refusesAdditions() || !controls_) {

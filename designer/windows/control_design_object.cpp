@@ -177,7 +177,7 @@ void ControlDesignObject::createLiveControl(QarvoFont* font) {
                                        plan.containerBackground);
         }
         if (liveControl_) {
-            if (kind == kKindComboBox && liveControl_->hwnd()) {
+            if (kind == kindComboBox && liveControl_->hwnd()) {
                 EnumChildWindows(liveControl_->hwnd(), disableChild, 0);
             }
             if (font && liveControl_->hwnd()) {
@@ -192,7 +192,7 @@ void ControlDesignObject::createLiveControl(QarvoFont* font) {
 
 void ControlDesignObject::paintContents() {
     if (liveControl_ && liveControl_->hwnd()) {
-        if (kindCode_ == kKindComboBox) {
+        if (kindCode_ == kindComboBox) {
             EnumChildWindows(liveControl_->hwnd(), repaintChild, 0);
         }
         UpdateWindow(liveControl_->hwnd());

@@ -25,6 +25,12 @@ public:
         (void)commandId;
         (void)enabled;
     }
+    // The top-left corner of a new frame of that size (the main window's cascade).
+    virtual POINT nextFramePosition(int width, int height) {
+        (void)width;
+        (void)height;
+        return POINT{0, 0};
+    }
     // The palette goes back to its selection tool.
     virtual void resetPaletteTool() {}
     virtual int runStyleAction(HWND owner, ObjectInstance* object) {

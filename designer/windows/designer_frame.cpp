@@ -103,19 +103,10 @@ void DesignerFrame::placeWindow() {
     if (width < kMinimumFrameWidth) {
         width = kMinimumFrameWidth;
     }
-    // Each new frame below the main window, moved by a caption height from the last one.
-    int x = 0;
-    int y = 0;
-    if (HWND main = designerHost().mainWindow()) {
-        RECT m;
-        GetWindowRect(main, &m);
-        x = m.left;
-        y = m.bottom;
-    }
-    const int step = metrics.captionHeight + metrics.frameHeight;
-    const int index = int(designerFrames().size());
-    x += index * step;
-    y += index * step;
+    // The main window's cascade; a place still off the screen falls back to its origin.
+    const POINT at = designerHost().nextFramePosition(width, height);
+    int x = at.x;
+    int y = at.y;
     if (x < -10 || x + width > metrics.screenWidth + 10 || y < 0 ||
         y + height > metrics.usableScreenHeight + 10) {
         x = 0;

@@ -12,6 +12,7 @@
 #include "qarvo/draw/qarvo_font.h"
 #include "qarvo/layout/qarvo_scroll_bar.h"
 #include "qarvo/layout/qarvo_sizer.h"
+#include "qarvo/system/qarvo_screen.h"
 #include "shell/state/program_state.h"
 #include "ui/common/dialog_units.h"
 #include "ui/common/text_routines.h"
@@ -74,18 +75,9 @@ void WindowDesignObject::applyProperties() {
     if (QarvoFont* font = fontFromProperties(object)) {
         delete d->setFont(font);
     }
-    d->unlock();
-    d->lock();
-    getDialogBaseUnits(0, frame_->baseUnits, nullptr);
-    if (d->font() && d->dc()) {
-        // The base units of the designed window's own font.
-        TEXTMETRICA metrics;
-        GetTextMetricsA(d->dc(), &metrics);
-        SIZE size;
-        GetTextExtentPoint32A(d->dc(),
-                              "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &size);
-        frame_->baseUnits = QarvoSize((size.cx / 26 + 1) / 2, metrics.tmHeight);
-    }
+    // The base units of the designed window's own font (the system's without one): every
+    // control converts its dialog units with them.
+    frame_->baseUnits = QarvoDialogUnits(4, 8, d->font()).pixels();
     d->unlock();
     computeBounds();
 

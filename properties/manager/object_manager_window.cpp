@@ -5,6 +5,7 @@
 #include "foundation/yxconvert.h"
 #include "generator/language/terms.h"
 #include "generator/run/run_context.h"
+#include "objects/control_kinds.h"
 #include "objects/object_instance.h"
 #include "properties/manager/ellipsis_launchers.h"
 #include "properties/manager/event_target_choice.h"
@@ -20,7 +21,6 @@
 #include "qarvo/draw/qarvo_font.h"
 #include "qarvo/layout/qarvo_sizer.h"
 #include "shell/state/program_state.h"
-#include "testrun/live_vocabulary.h"
 #include "ui/messages/string_table.h"
 #include "ui/system/window_routines.h"
 

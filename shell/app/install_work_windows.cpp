@@ -21,23 +21,37 @@ namespace {
 
 HWND mainWindowHandle() { return mainFrame != nullptr ? mainFrame->hwnd() : nullptr; }
 
+// Enables or greys an item of the main window's menu bar.
+void enableMainMenuItem(int commandId, bool enabled) {
+    if (mainFrame != nullptr && mainFrame->menuBar() != nullptr)
+        mainFrame->menuBar()->disableItem(commandId, enabled ? 0 : 1);
+}
+
+// Shows the object in the Object Manager when it is open; null shows none.
+void showInOpenObjectManager(ObjectInstance* object) {
+    if (objectManagerIsOpen())
+        objectManagerShowObject(object);
+}
+
 // The designer frames reach the Object Manager and the main window's menu through this.
 class ProgramDesignerHost : public DesignerHost {
 public:
     HWND mainWindow() override { return mainWindowHandle(); }
     bool objectManagerOpen() override { return objectManagerIsOpen(); }
-    void showObjectInManager(ObjectInstance* object) override {
-        if (objectManagerIsOpen())
-            objectManagerShowObject(object);
-    }
+    void showObjectInManager(ObjectInstance* object) override { showInOpenObjectManager(object); }
     void invalidatePropertyGrid() override {
         if (objectManagerIsOpen())
             objectManagerInvalidateGrid();
     }
     void markObjectChanged(ObjectInstance* object) override { ::markObjectChanged(object); }
     void enableCommand(int commandId, bool enabled) override {
-        if (mainFrame != nullptr && mainFrame->menuBar() != nullptr)
-            mainFrame->menuBar()->disableItem(commandId, enabled ? 0 : 1);
+        enableMainMenuItem(commandId, enabled);
+    }
+    POINT nextFramePosition(int width, int height) override {
+        if (mainFrame == nullptr)
+            return POINT{0, 0};
+        const WindowPoint at = mainFrame->nextCascadePosition(width, height, false);
+        return POINT{at.x, at.y};
     }
     int runStyleAction(HWND owner, ObjectInstance* object) override {
         const ObjectDefinition* definition =
@@ -70,13 +84,9 @@ public:
 class ProgramProjectManagerHost : public ProjectManagerHost {
 public:
     HWND mainWindow() override { return mainWindowHandle(); }
-    void showObjectInManager(ObjectInstance* object) override {
-        if (objectManagerIsOpen())
-            objectManagerShowObject(object);
-    }
+    void showObjectInManager(ObjectInstance* object) override { showInOpenObjectManager(object); }
     void enableCommand(int commandId, bool enabled) override {
-        if (mainFrame != nullptr && mainFrame->menuBar() != nullptr)
-            mainFrame->menuBar()->disableItem(commandId, enabled ? 0 : 1);
+        enableMainMenuItem(commandId, enabled);
     }
     void runMainCommand(int commandId) override {
         if (mainFrame != nullptr)

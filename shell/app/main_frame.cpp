@@ -26,6 +26,7 @@
 #include "shell/core/options_defaults.h"
 #include "shell/core/system_options_file.h"
 #include "shell/core/window_layout.h"
+#include "shell/dialogs/shell_dialog_message_ids.h"
 #include "shell/state/program_state.h"
 #include "ui/common/modal_nesting.h"
 #include "ui/editor/source_editor_window.h"
@@ -148,7 +149,7 @@ void MainFrame::writeOptionsAtExit() {
         saved = saveSystemOptionsFile(systemOptionsPath_, *systemOptions);
     }
     if (!saved)
-        messageBoxById(nullptr, msgOptionsNotSaved, kProductName,
+        messageBoxById(nullptr, msgOptionsFileNotWritten, kProductName,
                        MessageStyleOk | MessageStyleExclamation, systemOptionsPath_.c_str());
 }
 

@@ -7,6 +7,7 @@
 
 #include "qarvo/windows/qarvo_frame.h"
 #include "shell/core/recent_files.h"
+#include "shell/core/window_layout.h"
 
 class ContainerDefinition;
 class MainToolBar;
@@ -87,6 +88,9 @@ public:
     void saveLayout();
     void restoreLayout(bool useDefault);
     void applyWindowLayout();
+    // The top-left corner of the next designer frame of that size: below this window, one step
+    // on from the last frame while frames are open; restart begins again below this window.
+    WindowPoint nextCascadePosition(int width, int height, bool restart);
     // Opens the object's source file at its member function (or functionName).
     int editSource(ObjectInstance* object, const char* functionName);
     QarvoMenu* menuBar() const { return menuBar_; }
@@ -112,6 +116,7 @@ private:
     std::string projectFileName_;
     std::string systemOptionsPath_;
     RecentFiles recentFiles_;
+    CascadePositions cascade_;
     bool systemOptionsNew_ = false;
     bool projectCommandsGrayed_ = true;
     bool started_ = false;

@@ -11,6 +11,6 @@
 #define msgMemberFunctionNotFound 290
 #define msgNameNotUsable 291
 #define msgProjectNotSaved 292
-#define msgOptionsNotSaved 293
+// 293, the options file not written, serves Options Setup too: shell_dialog_message_ids.h.
 
 #endif

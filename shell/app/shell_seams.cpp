@@ -29,10 +29,9 @@ bool writeTestCopy(std::string& path) {
     return mainFrame && mainFrame->saveTestCopy(path);
 }
 
-// runProgram reports a program that cannot be started itself.
+// runProgram reports a program that cannot be started itself; the caller learns of it.
 bool startProgram(const std::string& commandLine) {
-    runProgram(commandLine.c_str());
-    return true;
+    return runProgram(commandLine.c_str());
 }
 
 }  // namespace

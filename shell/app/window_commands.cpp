@@ -132,6 +132,17 @@ void MainFrame::applyWindowLayout() {
     }
 }
 
+WindowPoint MainFrame::nextCascadePosition(int width, int height, bool restart) {
+    WindowRect main;
+    RECT r;
+    if (hwnd() && GetWindowRect(hwnd(), &r))
+        main = {r.left, r.top, r.right - r.left, r.bottom - r.top};
+    const WorkWindows& w = workWindows();
+    // The frame being placed is not in the list yet: the others decide.
+    const bool framesOpen = w.designerFrameTitles && !w.designerFrameTitles().empty();
+    return cascade_.next(main, width, height, restart, framesOpen, layoutScreen());
+}
+
 int MainFrame::onWindowMenu(QarvoEvent& event) {
     WorkWindows& w = workWindows();
     switch (LOWORD(event.wParam)) {

@@ -8,8 +8,8 @@
 #define msgDialogBackupDirMissing 105
 #define msgDialogLibraryDirReadOnly 269
 #define msgDialogBackupDirReadOnly 270
-// Options Setup could not write the options file.
-#define msgOptionsFileNotWritten 284
+// The options file could not be written: by Options Setup, or when the program ends.
+#define msgOptionsFileNotWritten 293
 
 // Tool Setup: an empty field, and a menu text holding the separator of menu text and command.
 #define msgFieldRequiresInput 253

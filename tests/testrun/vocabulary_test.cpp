@@ -22,14 +22,17 @@ using ControlKinds = IgnoringCase;
 using LiveStyles = IgnoringCase;
 
 TEST_F(ControlKinds, EveryTypeNameGivesItsCodeInAnySpelling) {
-    for (int kind = 0; kind < 19; ++kind) {
+    // The live controls are the first 19 kinds of the shared table; the others build nothing.
+    for (int kind = 0; kind < kControlKindCount; ++kind) {
         EXPECT_EQ(controlKindNames[kind].kind, kind);
-        EXPECT_EQ(controlKindOf(controlKindNames[kind].name), kind);
+        EXPECT_EQ(liveControlKindOf(controlKindNames[kind].name), kind < 19 ? kind : -1)
+            << controlKindNames[kind].name;
     }
-    EXPECT_EQ(controlKindOf("edit"), kindEdit);
-    EXPECT_EQ(controlKindOf("QBITMAPBUTTON"), kindBitmapButton);
-    EXPECT_EQ(controlKindOf("Table"), -1);
-    EXPECT_EQ(controlKindOf(""), -1);
+    EXPECT_EQ(liveControlKindOf("edit"), kindEdit);
+    EXPECT_EQ(liveControlKindOf("QBITMAPBUTTON"), kindBitmapButton);
+    EXPECT_EQ(liveControlKindOf("Table"), -1);
+    EXPECT_EQ(liveControlKindOf("Window"), -1);
+    EXPECT_EQ(liveControlKindOf(""), -1);
 }
 
 TEST_F(LiveStyles, HoldsEachOf145NamesOnce) {

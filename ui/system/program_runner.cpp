@@ -8,17 +8,18 @@
 #include "ui/common/make_command.h"
 #include "ui/messages/message_box.h"
 
-void runProgram(const char* commandLine) {
+bool runProgram(const char* commandLine) {
     const char* line = commandLine ? commandLine : "";
     if (_strnicmp(line, "/OS2 ", 5) == 0)
-        return;
+        return false;
     const UINT result = WinExec(line, SW_SHOW);
     if (result >= 32)
-        return;
+        return true;
     char text[64];
     std::snprintf(text, sizeof text, "Unable to execute program. Error code %u", result);
     showMessageText(applicationMainWindow(), 0, text, "Program Execution Error",
                     MessageStyleOk | MessageStyleExclamation);
+    return false;
 }
 
 YxCString programCommandLine(const char* programPath, const char* arguments) {

@@ -3,10 +3,11 @@
 
 #include "foundation/yxstring.h"
 
-// Runs the command line with WinExec and does not wait. A command line that begins with "/OS2 "
-// (any case) runs nothing. A program that cannot be started is reported once, with WinExec's
-// error code, over the application's main window.
-void runProgram(const char* commandLine);
+// Runs the command line with WinExec and does not wait; answers whether the program started. A
+// command line that begins with "/OS2 " (any case) runs nothing and answers false. A program
+// that cannot be started is reported once, with WinExec's error code, over the application's
+// main window.
+bool runProgram(const char* commandLine);
 
 // A command line of a program and its arguments, the program path quoted when it holds a blank,
 // so that a home directory such as "C:\Program Files\Velsant" cannot start "C:\Program.exe".

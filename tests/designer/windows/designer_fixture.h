@@ -33,6 +33,10 @@ public:
         commands.push_back({commandId, enabled});
     }
     void resetPaletteTool() override { ++paletteResets; }
+    POINT nextFramePosition(int width, int height) override {
+        framesAsked.push_back({width, height});
+        return framePosition;
+    }
     int runStyleAction(HWND, ObjectInstance* object) override {
         styled.push_back(object);
         return styleAnswer;
@@ -44,6 +48,8 @@ public:
     std::vector<ObjectInstance*> changed;
     std::vector<std::pair<int, bool>> commands;
     std::vector<ObjectInstance*> styled;
+    std::vector<SIZE> framesAsked;   // the sizes of the frames placed
+    POINT framePosition = {0, 0};   // where the cascade puts the next frame
     int styleAnswer = 1;
     int gridRepaints = 0;
     int paletteResets = 0;

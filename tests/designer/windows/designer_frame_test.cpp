@@ -21,6 +21,10 @@
 #include "qarvo/layout/qarvo_scroll_bar.h"
 #include "tests/designer/windows/designer_fixture.h"
 #include "tools/starter_project.h"
+#include "qarvo/draw/qarvo_font.h"
+#include "qarvo/system/qarvo_screen.h"
+#include "ui/common/dialog_units.h"
+#include "ui/common/font_choice.h"
 #include "ui/system/window_routines.h"
 
 namespace {
@@ -44,12 +48,12 @@ TEST_F(DesignerTest, AWindowOpensWithEveryControlKindLiveAtItsBounds) {
         const int kind = controlKindOf(starterControlType(i));
         EXPECT_EQ(std::string(starterControlName(i)),
                   design->object->getProperty("Name").data());
-        if (kind == kKindGroupBox) {
+        if (kind == kindGroupBox) {
             EXPECT_TRUE(design->isFrameOnly()) << starterControlType(i);
             EXPECT_EQ(design->liveControl(), nullptr);
             continue;
         }
-        if (kind == kKindStaticIcon) {
+        if (kind == kindStaticIcon) {
             EXPECT_TRUE(design->hasIcon());
             EXPECT_EQ(0x300u, design->handleMask);
             continue;
@@ -61,7 +65,7 @@ TEST_F(DesignerTest, AWindowOpensWithEveryControlKindLiveAtItsBounds) {
         EXPECT_EQ(GetParent(live), client->hwnd());
         const RECT r = rectIn(live, client->hwnd());
         // Combo and list boxes choose their own height.
-        if (kind == kKindComboBox || std::string(starterControlType(i)) == "ListBox") {
+        if (kind == kindComboBox || std::string(starterControlType(i)) == "ListBox") {
             EXPECT_EQ(r.left, design->bounds.left()) << starterControlType(i);
             EXPECT_EQ(r.top, design->bounds.top()) << starterControlType(i);
             EXPECT_EQ(r.right, design->bounds.right()) << starterControlType(i);
@@ -147,6 +151,64 @@ TEST_F(DesignerTest, TheFrameIsAtLeast415WideAndShowsTheWindowInTheReadOut) {
     EXPECT_TRUE(frame->alignmentBar()->isCommandEnabled(IDC_DESIGN_TEST));
     ASSERT_FALSE(host_.shown.empty());
     EXPECT_EQ(window, host_.shown.back());
+}
+
+TEST_F(DesignerTest, AFrameGoesWhereTheCascadeSaysUnlessThatIsOffTheScreen) {
+    const ScreenMetrics& screen = screenMetrics();
+    const struct {
+        POINT given;
+        POINT placed;
+    } cases[] = {
+        {{40, 30}, {40, 30}},
+        {{-10, 0}, {-10, 0}},  // within the margin of ten pixels
+        {{-11, 30}, {0, 0}},
+        {{40, -1}, {0, 0}},
+        {{screen.screenWidth, 30}, {0, 0}},
+        {{40, screen.usableScreenHeight}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        host_.framePosition = c.given;
+        host_.framesAsked.clear();
+        DesignerFrame* frame = open("Windows", "MainWin");
+        ASSERT_NE(frame, nullptr);
+        RECT r;
+        GetWindowRect(frame->hwnd(), &r);
+        EXPECT_EQ(c.placed.x, r.left) << c.given.x << "," << c.given.y;
+        EXPECT_EQ(c.placed.y, r.top) << c.given.x << "," << c.given.y;
+        // The cascade was asked once, with the frame's own size.
+        ASSERT_EQ(1u, host_.framesAsked.size());
+        EXPECT_EQ(r.right - r.left, host_.framesAsked[0].cx);
+        EXPECT_EQ(r.bottom - r.top, host_.framesAsked[0].cy);
+        destroyDesignerFrames();
+        drain();
+    }
+}
+
+TEST_F(DesignerTest, TheFrameConvertsWithTheBaseUnitsOfTheDesignedWindowsFont) {
+    ObjectInstance* window = starterObject("Windows", "MainWin");
+    QarvoSize previous;
+    for (int points : {12, 24}) {
+        window->setIntProperty("FontSize", points);
+        const FontChoice choice = fontChoiceFromProperties(window);
+        QarvoFont font(choice.face, QarvoSize(0, -choice.points), choice.weight);
+        const QarvoSize expected = QarvoDialogUnits::baseUnitsOf(HFONT(font.handle()));
+        DesignerFrame* frame = openObject(window);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(expected.cx, frame->baseUnits.cx) << points;
+        EXPECT_EQ(expected.cy, frame->baseUnits.cy) << points;
+        // A control's pixel bounds follow the font's units.
+        DesignObject* button = designOf(frame, "HelloButton");
+        ASSERT_NE(button, nullptr);
+        QarvoPoint corner(button->object->getIntProperty("X", 1),
+                          button->object->getIntProperty("Y", 1));
+        dialogToPixels(corner, expected);
+        EXPECT_EQ(corner.x, button->bounds.left()) << points;
+        EXPECT_EQ(corner.y, button->bounds.top()) << points;
+        EXPECT_GT(frame->baseUnits.cy, previous.cy) << points;
+        previous = frame->baseUnits;
+        destroyDesignerFrames();
+        drain();
+    }
 }
 
 TEST_F(DesignerTest, AWindowWithUnknownTypesAndDamagedPositionsOpensWithoutACrash) {

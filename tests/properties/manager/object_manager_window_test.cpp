@@ -486,11 +486,17 @@ TEST_F(ObjectManagerTest, HelpOpensTheTopicOfTheControlKindAndPage) {
     drain();
     command(110);
     sheet().selectPage(0);
+    // Windows and the other designer kinds have topics of their own; a type that is no control
+    // kind has the general one.
     show(mainWindow());
+    command(110);
+    ObjectInstance other("Styled");
+    other.setProperty("isA", "Styled");
+    show(&other);
     command(110);
     show(nullptr);
     command(110);
-    EXPECT_EQ(recordedHelp, (std::vector<int>{100, 200, 581, 581}));
+    EXPECT_EQ(recordedHelp, (std::vector<int>{100, 200, 128, 581, 581}));
 }
 
 TEST_F(ObjectManagerTest, RowsShowTheButtonOnlyWhereSomethingAnswersIt) {

@@ -13,16 +13,19 @@
 #include <vector>
 
 #include "controlpack/frame/control_classes.h"
+#include "designer/windows/designer_entry.h"
 #include "foundation/yxconvert.h"
 #include "objects/object_container.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
+#include "properties/actions/property_actions.h"
 #include "shell/app/main_frame.h"
 #include "shell/app/main_tool_bar.h"
 #include "shell/app/work_windows.h"
 #include "shell/core/designer_mode.h"
 #include "shell/core/options_defaults.h"
 #include "shell/core/system_options_file.h"
+#include "shell/project_manager/project_manager_entry.h"
 #include "shell/state/program_state.h"
 #include "tests/support/outside_windows.h"
 #include "tests/support/scratch_window_test.h"
@@ -30,6 +33,7 @@
 #include "ui/common/modal_nesting.h"
 #include "ui/editor/source_editor_window.h"
 #include "ui/messages/message_box_recorder.h"
+#include "ui/system/window_routines.h"
 
 namespace {
 
@@ -348,4 +352,64 @@ TEST_F(MainFrameTest, TheLayoutKeepsTheObjectAndProjectManagersPlaces) {
     frame_->saveLayout();
     EXPECT_STREQ(systemOptions->getProperty("ObjMgrPos", 0).data(), "1 2 3 4");
     EXPECT_STREQ(systemOptions->getProperty("ProjMgrPos").data(), "5 6 7 8");
+}
+
+TEST_F(MainFrameTest, TheDesignerAndProjectManagerHostsGreyAndEnableTheMainMenuItems) {
+    writeOptions({});
+    start();
+    const auto greyed = [this](int id) {
+        return (GetMenuState(GetMenu(frame_->hwnd()), static_cast<UINT>(id), MF_BYCOMMAND) &
+                MF_GRAYED) != 0;
+    };
+    for (int id : {597, 617}) {
+        designerHost().enableCommand(id, true);
+        EXPECT_FALSE(greyed(id)) << id;
+        projectManagerHost().enableCommand(id, false);
+        EXPECT_TRUE(greyed(id)) << id;
+        projectManagerHost().enableCommand(id, true);
+        EXPECT_FALSE(greyed(id)) << id;
+        designerHost().enableCommand(id, false);
+        EXPECT_TRUE(greyed(id)) << id;
+    }
+}
+
+TEST_F(MainFrameTest, DesignerFramesCascadeFromBelowTheMainWindow) {
+    writeOptions({});
+    start();
+    static std::vector<std::string> openFrames;
+    openFrames.clear();
+    workWindows().designerFrameTitles = [] { return openFrames; };
+    RECT main;
+    GetWindowRect(frame_->hwnd(), &main);
+    const ScreenMetrics& screen = screenMetrics();
+    const int step = screen.captionHeight + screen.frameHeight;
+    const struct {
+        size_t framesOpen;
+        LONG x, y;
+    } cases[] = {
+        {0, main.left, main.bottom},
+        {1, main.left + step, main.bottom + step},
+        {2, main.left + 2 * step, main.bottom + 2 * step},
+        {0, main.left, main.bottom},  // every frame closed: below the main window again
+    };
+    for (const auto& c : cases) {
+        openFrames.assign(c.framesOpen, "Form Designer");
+        const POINT at = designerHost().nextFramePosition(200, 100);
+        EXPECT_EQ(c.x, at.x) << c.framesOpen;
+        EXPECT_EQ(c.y, at.y) << c.framesOpen;
+    }
+    // A frame too wide for the screen from the cascade's place starts at its left edge.
+    openFrames.assign(1, "Form Designer");
+    EXPECT_EQ(0, designerHost().nextFramePosition(screen.screenWidth + 1, 100).x);
+}
+
+TEST_F(MainFrameTest, TheTestActionsLearnWhetherTheProgramStarted) {
+    writeOptions({});
+    start();
+    const PropertyActionSeams& seams = propertyActionSeams();
+    ASSERT_NE(seams.runProgram, nullptr);
+    EXPECT_TRUE(seams.runProgram("\"" + outside::windowsPath(RECORDER_EXE) + "\""));
+    EXPECT_TRUE(messages_.messages().empty());
+    EXPECT_FALSE(seams.runProgram("C:\\no such folder\\none.exe"));
+    EXPECT_EQ(messages_.messages().size(), 1u);
 }

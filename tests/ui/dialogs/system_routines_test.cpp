@@ -18,10 +18,10 @@ namespace {
 using SystemRoutines = UiTest;
 
 TEST_F(SystemRoutines, RunProgramReportsAProgramThatCannotStartAndSkipsOs2Lines) {
-    runProgram("/os2 anything.exe");
-    runProgram("/OS2 C:\\none.exe");
+    EXPECT_FALSE(runProgram("/os2 anything.exe"));
+    EXPECT_FALSE(runProgram("/OS2 C:\\none.exe"));
     EXPECT_TRUE(recorder_.messages().empty());
-    runProgram("C:\\no such folder\\none.exe");
+    EXPECT_FALSE(runProgram("C:\\no such folder\\none.exe"));
     ASSERT_EQ(recorder_.messages().size(), 1u);
     const MessageRequest& shown = recorder_.messages()[0];
     EXPECT_EQ(shown.text.rfind("Unable to execute program. Error code ", 0), 0u) << shown.text;
@@ -29,6 +29,15 @@ TEST_F(SystemRoutines, RunProgramReportsAProgramThatCannotStartAndSkipsOs2Lines)
     EXPECT_EQ(shown.caption, "Program Execution Error");
     EXPECT_EQ(shown.style, unsigned(MB_OK | MB_ICONEXCLAMATION));
     EXPECT_EQ(shown.owner, owner_->hwnd());
+}
+
+TEST_F(SystemRoutines, RunProgramAnswersTrueForAProgramThatStarted) {
+    char self[MAX_PATH] = {};
+    ASSERT_GT(GetModuleFileNameA(nullptr, self, MAX_PATH), 0u);
+    // This test program again, listing no test: it starts and ends at once.
+    const YxCString line = programCommandLine(self, "--gtest_filter=-* --gtest_list_tests");
+    EXPECT_TRUE(runProgram(line.data()));
+    EXPECT_TRUE(recorder_.messages().empty());
 }
 
 TEST_F(SystemRoutines, ProgramPathsWithBlanksAreQuoted) {
