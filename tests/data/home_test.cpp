@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/yxstring.h"
 #include "foundation/file_io.h"
@@ -254,6 +255,35 @@ TEST_F(HomeTest, EditFormatTypesInTheOrderOfTheEditStyleDialog) {
     EXPECT_EQ("qEditBox", text(format->choices()[1]));
     EXPECT_EQ("qStringEdit", text(format->choices()[2]));
     EXPECT_EQ(3, property("Edit", "FormatType")->kind()) << "stored as text, not as an index";
+}
+
+// The type lists of the style dialogs come from these definitions: their choices in order, and
+// the kind a new object starts with, which must agree with its default style.
+TEST_F(HomeTest, KindListsOfTheStyleDialogsOfferTheirKinds) {
+    const struct {
+        const char* type;
+        const char* property;
+        std::vector<std::string> choices;
+        const char* initial;
+        const char* styleName;  // named by the default Style
+    } cases[] = {
+        {"Button", "Type", {"qPushButton", "qDefPushButton"}, "qPushButton", "BS_PUSHBUTTON"},
+        {"ListBox", "Type", {"qListBox", "qListBoxUnsorted"}, "qListBox", "LBS_NOTIFY"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.type) + "." + each.property);
+        const PropertyDefinition* kind = property(each.type, each.property);
+        ASSERT_NE(nullptr, kind);
+        EXPECT_EQ(3, kind->kind()) << "stored as text, not as an index";
+        std::vector<std::string> choices;
+        for (const YxCString& choice : kind->choices()) {
+            choices.push_back(text(choice));
+        }
+        EXPECT_EQ(each.choices, choices);
+        std::unique_ptr<ObjectInstance> object(new ObjectInstance(each.type));
+        EXPECT_EQ(each.initial, text(object->getProperty(each.property)));
+        EXPECT_NE(std::string::npos, text(object->getProperty("Style")).find(each.styleName));
+    }
 }
 
 TEST_F(HomeTest, StyleDefinitionsGiveTheWindowsValues) {
