@@ -26,6 +26,7 @@
 #include "tools/objdefs_source.h"
 #include "tools/objdefs_writer.h"
 #include "tools/starter_project.h"
+#include "tests/tools/image_file_probe.h"
 
 namespace {
 
@@ -413,6 +414,47 @@ TEST_F(HomeTest, StarterProjectSurvivesItsObjectFile) {
     // A new project's link table starts at 1.
     EXPECT_EQ("1", text(about->getProperty("selection", 1)));
     EXPECT_TRUE(messages.ids().empty());
+}
+
+// The starter's tool buttons show their parts of a strip that lies beside the project: every
+// button's face, ItemIndex times the bar's ItemWidth, is inside the strip and has a picture.
+TEST_F(HomeTest, TheStarterToolBarsStripLiesBesideItWithAPictureForEveryButton) {
+    std::unique_ptr<ObjectInstance> project(makeStarterProject());
+    ObjectInstance* window =
+        project->findByPath(text(project->getProperty("MainWindow")).c_str(), 0);
+    ASSERT_NE(nullptr, window);
+    ObjectInstance* bar = window->findContainer("ToolBars", 0)
+                              ->findByName(text(window->getProperty("ToolBarName")).c_str());
+    ASSERT_NE(nullptr, bar);
+    EXPECT_EQ(kStarterToolStrip, text(bar->getProperty("BitmapFile")));
+    std::string file;
+    ASSERT_EQ(FileRead::Read, readWholeFile(std::string(VELSANT_SAMPLES_DIR) + "/" +
+                                                text(bar->getProperty("BitmapFile")),
+                                            file));
+    const imagekit::Bytes bytes(file.begin(), file.end());
+    ASSERT_GT(bytes.size(), 54u);
+    ASSERT_EQ("BM", file.substr(0, 2));
+    const probe::InfoHeader header = probe::infoHeader(bytes, 14);
+    ASSERT_EQ(4u, header.bits);
+    const size_t bits = probe::u32(bytes, 10);
+    const int itemWidth = bar->getIntProperty("ItemWidth");
+    const int itemHeight = bar->getIntProperty("ItemHeight");
+    ASSERT_LE(itemHeight, header.height);
+    ObjectContainer* tools = bar->findContainer("ToolItems", 0);
+    ASSERT_EQ(2u, tools->count());
+    for (unsigned i = 0; i < tools->count(); ++i) {
+        ObjectInstance* tool = tools->at(i);
+        SCOPED_TRACE(text(tool->getProperty("Name")));
+        EXPECT_EQ(0, tool->getIntProperty("BitmapType"));
+        const int left = tool->getIntProperty("ItemIndex") * itemWidth;
+        ASSERT_LE(left + itemWidth, header.width);
+        std::set<unsigned> colours;
+        for (int y = 0; y < itemHeight; ++y) {
+            for (int x = left; x < left + itemWidth; ++x)
+                colours.insert(probe::nibble(bytes, bits, header.width, header.height, x, y));
+        }
+        EXPECT_GE(colours.size(), 3u) << "a face of a background and at most one colour";
+    }
 }
 
 }  // namespace
