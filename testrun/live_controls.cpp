@@ -92,7 +92,8 @@ QarvoWindow* TestWindow::buildLiveControls(ObjectContainer* controls, QarvoWindo
         if (kind < 0 || kind == kindStaticIcon) {
             continue;
         }
-        const QarvoRect rect = designedRect(child);
+        // The window's controls count from beside its bars; a bar's own from the bar.
+        const QarvoRect rect = parent == clientPane_ ? clientRect(child) : designedRect(child);
         const std::string caption = unescapeText(textOf(child, "Text"));
         const std::string styleText = textOf(child, "Style");
         uint32_t bits = styleBitsFromText(styleText.c_str(), run_.styles) & ~uint32_t(WS_TABSTOP);

@@ -132,6 +132,7 @@ TestWindow::TestWindow(LiveProject& run, TestWindow* parent, ObjectInstance* obj
     }
     window_->sizer()->rearrange();
     if (clientPane_) {
+        designOrigin_ = clientPane_->sizer()->areaBesideEdges().topLeft;
         buildPanes();
         ClickTargets clicks;
         QarvoWindow* focus =
@@ -169,6 +170,12 @@ QarvoRect TestWindow::designedRect(ObjectInstance* object) const {
     const QarvoPoint topLeft = toPixels(x, y, baseUnits_);
     const QarvoPoint bottomRight = toPixels(x + w, y + h, baseUnits_);
     return QarvoRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+}
+
+QarvoRect TestWindow::clientRect(ObjectInstance* object) const {
+    QarvoRect rect = designedRect(object);
+    rect.offset(designOrigin_.x, designOrigin_.y);
+    return rect;
 }
 
 void TestWindow::createWindow(const QarvoRect& rect, uint32_t style) {
@@ -347,8 +354,7 @@ void TestWindow::buildStaticIcons() {
             !fileExists(file)) {
             continue;
         }
-        const QarvoPoint at =
-            toPixels(child->getIntProperty("X", 1), child->getIntProperty("Y", 1), baseUnits_);
+        const QarvoPoint at = clientRect(child).topLeft;
         new StaticIconPane(clientPane_,
                            new QarvoSizer(at.x, at.y, child->getIntProperty("W", 0),
                                           child->getIntProperty("H", 0)),
@@ -458,7 +464,7 @@ void TestWindow::buildPanes() {
     ObjectContainer* panes = object_->container("Panes");
     for (unsigned i = 0; i < panes->count(); ++i) {
         ObjectInstance* pane = panes->at(i);
-        const QarvoRect rect = designedRect(pane);
+        const QarvoRect rect = clientRect(pane);
         const std::string kind = textOf(pane, "isA");
         auto is = [&](const char* name) { return yxNamesEqual(kind, name); };
         const int w0 = pane->getIntProperty("W", 0);

@@ -64,6 +64,9 @@ private:
     };
 
     QarvoRect designedRect(ObjectInstance* object) const;
+    // The designed rectangle of a control or pane of the window, in the client pane: counted
+    // from the area its bars leave, as the designer and the generated program place it.
+    QarvoRect clientRect(ObjectInstance* object) const;
     void createWindow(const QarvoRect& rect, uint32_t style);
     void buildMenuBar();
     void buildStatusLine(ObjectInstance* line);
@@ -94,6 +97,7 @@ private:
     QarvoSize baseUnits_{};
     QarvoWindow* window_ = nullptr;
     QarvoWindow* clientPane_ = nullptr;
+    QarvoPoint designOrigin_;  // the top-left corner of the client pane's area beside its bars
     ObjectInstance* menuObject_ = nullptr;
     int menuIdBase_ = 0;
     StandardStatusLine* statusLine_ = nullptr;  // a child of the window, gone with it

@@ -125,6 +125,7 @@ void addBars(ObjectInstance* window) {
     ObjectInstance* bar = addObject(window, "ToolBars", "Toolbar", "MainTools");
     set(window, "ToolBarName", "MainTools");
     set(bar, "MenuName", "MainMenu");
+    set(bar, "BitmapFile", kStarterToolStrip);
     const char* tools[2][2] = {{"OpenTool", "FileOpen"}, {"AboutTool", "HelpAbout"}};
     for (int i = 0; i < 2; ++i) {
         ObjectInstance* tool = addObject(bar, "ToolItems", "ToolItem", tools[i][0]);

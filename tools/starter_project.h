@@ -11,6 +11,10 @@ constexpr unsigned kStarterControlCount = 19;
 const char* starterControlType(unsigned index);
 const char* starterControlName(unsigned index);
 
+// The picture strip of the starter's tool bar, a file beside the project (the build writes it
+// into the samples folder from data/images).
+constexpr const char* kStarterToolStrip = "startertools.bmp";
+
 // A new application object named Starter; the caller owns it.
 ObjectInstance* makeStarterProject();
 // A new applet project named StarterApplet with one window of a few controls.

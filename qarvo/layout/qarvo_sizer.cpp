@@ -63,6 +63,17 @@ QarvoRect QarvoSizer::childArea() const {
     return rect();
 }
 
+QarvoRect QarvoSizer::areaBesideEdges() const {
+    const QarvoRect area = childArea();
+    QarvoRect remaining = area;
+    if (arranger_)
+        return remaining;
+    QarvoRect band;
+    for (QarvoSizer* child : children_)
+        child->place(remaining, area, false, band);
+    return remaining;
+}
+
 void QarvoSizer::setRect(const QarvoRect& rect, int flags) {
     (void)flags;
     storeRect(rect);

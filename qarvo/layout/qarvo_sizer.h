@@ -91,6 +91,10 @@ public:
     void rearrange();
     // The area children are laid out in.
     QarvoRect childArea() const;
+    // What the edge children (bars along the sides) leave of the child area: where fill children
+    // go, and where children with rectangles of their own count from beside the bars. Without
+    // an arranger only; with one, the whole child area.
+    QarvoRect areaBesideEdges() const;
 
     QarvoSizer* parent() const { return parent_; }
     const std::vector<QarvoSizer*>& children() const { return children_; }

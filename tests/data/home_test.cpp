@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/yxstring.h"
 #include "foundation/file_io.h"
@@ -25,6 +26,7 @@
 #include "tools/objdefs_source.h"
 #include "tools/objdefs_writer.h"
 #include "tools/starter_project.h"
+#include "tests/tools/image_file_probe.h"
 
 namespace {
 
@@ -256,6 +258,35 @@ TEST_F(HomeTest, EditFormatTypesInTheOrderOfTheEditStyleDialog) {
     EXPECT_EQ(3, property("Edit", "FormatType")->kind()) << "stored as text, not as an index";
 }
 
+// The type lists of the style dialogs come from these definitions: their choices in order, and
+// the kind a new object starts with, which must agree with its default style.
+TEST_F(HomeTest, KindListsOfTheStyleDialogsOfferTheirKinds) {
+    const struct {
+        const char* type;
+        const char* property;
+        std::vector<std::string> choices;
+        const char* initial;
+        const char* styleName;  // named by the default Style
+    } cases[] = {
+        {"Button", "Type", {"qPushButton", "qDefPushButton"}, "qPushButton", "BS_PUSHBUTTON"},
+        {"ListBox", "Type", {"qListBox", "qListBoxUnsorted"}, "qListBox", "LBS_NOTIFY"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.type) + "." + each.property);
+        const PropertyDefinition* kind = property(each.type, each.property);
+        ASSERT_NE(nullptr, kind);
+        EXPECT_EQ(3, kind->kind()) << "stored as text, not as an index";
+        std::vector<std::string> choices;
+        for (const YxCString& choice : kind->choices()) {
+            choices.push_back(text(choice));
+        }
+        EXPECT_EQ(each.choices, choices);
+        std::unique_ptr<ObjectInstance> object(new ObjectInstance(each.type));
+        EXPECT_EQ(each.initial, text(object->getProperty(each.property)));
+        EXPECT_NE(std::string::npos, text(object->getProperty("Style")).find(each.styleName));
+    }
+}
+
 TEST_F(HomeTest, StyleDefinitionsGiveTheWindowsValues) {
     StyleTable table;
     std::ifstream file(homeDirectory() + "/windows.sty", std::ios::binary);
@@ -383,6 +414,47 @@ TEST_F(HomeTest, StarterProjectSurvivesItsObjectFile) {
     // A new project's link table starts at 1.
     EXPECT_EQ("1", text(about->getProperty("selection", 1)));
     EXPECT_TRUE(messages.ids().empty());
+}
+
+// The starter's tool buttons show their parts of a strip that lies beside the project: every
+// button's face, ItemIndex times the bar's ItemWidth, is inside the strip and has a picture.
+TEST_F(HomeTest, TheStarterToolBarsStripLiesBesideItWithAPictureForEveryButton) {
+    std::unique_ptr<ObjectInstance> project(makeStarterProject());
+    ObjectInstance* window =
+        project->findByPath(text(project->getProperty("MainWindow")).c_str(), 0);
+    ASSERT_NE(nullptr, window);
+    ObjectInstance* bar = window->findContainer("ToolBars", 0)
+                              ->findByName(text(window->getProperty("ToolBarName")).c_str());
+    ASSERT_NE(nullptr, bar);
+    EXPECT_EQ(kStarterToolStrip, text(bar->getProperty("BitmapFile")));
+    std::string file;
+    ASSERT_EQ(FileRead::Read, readWholeFile(std::string(VELSANT_SAMPLES_DIR) + "/" +
+                                                text(bar->getProperty("BitmapFile")),
+                                            file));
+    const imagekit::Bytes bytes(file.begin(), file.end());
+    ASSERT_GT(bytes.size(), 54u);
+    ASSERT_EQ("BM", file.substr(0, 2));
+    const probe::InfoHeader header = probe::infoHeader(bytes, 14);
+    ASSERT_EQ(4u, header.bits);
+    const size_t bits = probe::u32(bytes, 10);
+    const int itemWidth = bar->getIntProperty("ItemWidth");
+    const int itemHeight = bar->getIntProperty("ItemHeight");
+    ASSERT_LE(itemHeight, header.height);
+    ObjectContainer* tools = bar->findContainer("ToolItems", 0);
+    ASSERT_EQ(2u, tools->count());
+    for (unsigned i = 0; i < tools->count(); ++i) {
+        ObjectInstance* tool = tools->at(i);
+        SCOPED_TRACE(text(tool->getProperty("Name")));
+        EXPECT_EQ(0, tool->getIntProperty("BitmapType"));
+        const int left = tool->getIntProperty("ItemIndex") * itemWidth;
+        ASSERT_LE(left + itemWidth, header.width);
+        std::set<unsigned> colours;
+        for (int y = 0; y < itemHeight; ++y) {
+            for (int x = left; x < left + itemWidth; ++x)
+                colours.insert(probe::nibble(bytes, bits, header.width, header.height, x, y));
+        }
+        EXPECT_GE(colours.size(), 3u) << "a face of a background and at most one colour";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Relative and proportional placement and the arranger protocol, on sizers without windows.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "qarvo/layout/qarvo_bands.h"
@@ -79,6 +80,42 @@ TEST(RelativeSizer, FillTakesWhatTheEdgesLeaveWhateverTheOrder) {
     EXPECT_EQ(left2.rect(), QarvoRect(0, 0, 20, 100));
     EXPECT_EQ(left.rect(), QarvoRect(20, 0, 60, 100));
     EXPECT_EQ(fill.rect(), QarvoRect(60, 0, 185, 100));
+}
+
+// Where children with rectangles of their own start beside the bars: the rest of the edges,
+// which is also where a fill child goes, and never the bands themselves.
+TEST(RelativeSizer, TheAreaBesideTheEdgesIsWhatTheBarsLeave) {
+    struct Band {
+        int kind, thickness;
+    };
+    const struct {
+        std::vector<Band> bands;
+        QarvoRect beside;
+    } cases[] = {
+        {{}, {0, 0, 300, 200}},
+        {{{qarvoPlaceTop, 28}}, {0, 28, 300, 200}},
+        {{{qarvoPlaceTop, 28}, {qarvoPlaceBottom, 20}}, {0, 28, 300, 180}},
+        {{{qarvoPlaceBottom, 20}, {qarvoPlaceLeft, 40}}, {40, 0, 300, 180}},
+        {{{qarvoPlaceRight, 30}}, {0, 0, 270, 200}},
+        // A bar that fills the area is no edge: the rest stays whole.
+        {{{qarvoPlaceFill, 0}}, {0, 0, 300, 200}},
+        {{{qarvoPlaceTop, 500}}, {0, 200, 300, 200}},
+    };
+    for (const auto& c : cases) {
+        QarvoSizer client(QarvoRect(0, 0, 300, 200));
+        std::vector<std::unique_ptr<QarvoRelativeSizer>> bars;
+        for (const Band& band : c.bands)
+            bars.emplace_back(new QarvoRelativeSizer(band.kind, band.thickness, &client));
+        QarvoRelativeSizer fill(qarvoPlaceFill, 0, &client);
+        client.rearrange();
+        EXPECT_EQ(client.areaBesideEdges(), c.beside) << c.bands.size();
+        if (c.bands.empty() || c.bands[0].kind != qarvoPlaceFill)
+            EXPECT_EQ(fill.rect(), c.beside) << c.bands.size();
+        for (const auto& bar : bars) {
+            if (bar->kind() != qarvoPlaceFill && bar->rect().width() > 0 && c.beside.height() > 0)
+                EXPECT_FALSE(bar->rect().intersects(c.beside)) << bar->kind();
+        }
+    }
 }
 
 TEST(RelativeSizer, NestedItemSizersLayOutInsideTheirParentsRectangle) {

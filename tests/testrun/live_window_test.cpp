@@ -26,6 +26,7 @@
 #include "testrun/live_table.h"
 #include "testrun/live_tool_bar.h"
 #include "testrun/live_vocabulary.h"
+#include "testrun/live_windows.h"
 #include "testrun/static_icon_pane.h"
 #include "testrun/test_frame.h"
 #include "testrun/test_window.h"
@@ -178,16 +179,21 @@ protected:
         drain();
         return live;
     }
-    // A hidden dialog of the project that a "Dialog" response opens; answers its link id.
-    std::string dialogOpenedBy(ObjectInstance* object, const char* caption) {
-        ObjectInstance* dialog = project_->container("Dialogs")->addNew("Dialog", caption);
+    // A hidden modeless dialog of the project, closed at the end of the test.
+    ObjectInstance* hiddenDialog(const char* name, const char* caption, int w, int h) {
+        ObjectInstance* dialog = project_->container("Dialogs")->addNew("Dialog", name);
         dialog->setProperty("Caption", caption);
         dialog->setProperty("DisplayMode", kHidden);
         dialog->setProperty("IsModal", "N");
-        setBounds(dialog, 0, 0, 80, 40);
+        setBounds(dialog, 0, 0, w, h);
+        opened_.push_back(caption);
+        return dialog;
+    }
+    // A hidden dialog of the project that a "Dialog" response opens; answers its link id.
+    std::string dialogOpenedBy(ObjectInstance* object, const char* caption) {
+        ObjectInstance* dialog = hiddenDialog(caption, caption, 80, 40);
         object->setProperty("clicked", "Dialog", 0);
         object->setProperty("clicked", project_->addLink(dialog->path().data()), 1);
-        opened_.push_back(caption);
         return caption;
     }
     std::string file(const std::string& name) {
@@ -383,6 +389,68 @@ TEST_F(LiveWindowTest, TheToolBarsControlsClickTheirOwnObjectsAndItsPicturesStan
     }
 }
 
+// A window's controls and panes are designed in the area beside its tool bar and status line,
+// so they stand there live too: below a top bar, right of a left bar, never under a bar.
+TEST_F(LiveWindowTest, TheWindowsControlsAndPanesCountFromBesideItsBars) {
+    const struct Case {
+        const char* barType;  // null: no tool bar
+        int size;
+        bool statusLine;
+        bool asDialog;  // a dialog opened from the main window, its own client pane
+        int dx, dy;     // where the designed (0, 0) stands in the client pane
+    } cases[] = {
+        {nullptr, 0, false, false, 0, 0}, {"0", 30, false, false, 0, 30},
+        {"0", 30, true, false, 0, 30},    {"1", 40, false, false, 40, 0},
+        {"3", 25, true, false, 0, 0},     {"2", 35, false, false, 0, 0},
+        {"0", 26, false, true, 0, 26},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE(std::string(c.barType ? c.barType : "none") + (c.asDialog ? " dialog" : ""));
+        ObjectInstance* object =
+            c.asDialog ? hiddenDialog("Barred", "Barred Dialog", 200, 120) : main_;
+        if (c.barType) {
+            ObjectInstance* bar = object->container("ToolBars")->addNew("Toolbar", "Tools");
+            object->setProperty("ToolBarName", "Tools");
+            bar->setProperty("BarType", c.barType);
+            bar->setIntProperty("Size", c.size, 0);
+        }
+        if (c.statusLine) {
+            object->container("StatusLines")->addNew("StatusLine", "Status");
+            object->setProperty("StatusLineName", "Status");
+        }
+        ObjectInstance* field = object->container("Controls")->addNew("Edit", "Field");
+        field->setProperty("MultiLine", "N");
+        setBounds(field, 0, 0, 60, 12);
+        ObjectInstance* pane = object->container("Panes")->addNew("Pane", "Side");
+        setBounds(pane, 70, 4, 30, 20);
+
+        TestWindow* live = openMain();
+        ASSERT_NE(live, nullptr);
+        if (c.asDialog)
+            live = openLiveWindow(*run_, live, object);
+        ASSERT_NE(live, nullptr);
+        const QarvoSize base = unitsOf(live);
+        auto designed = [&](int x, int y, int w, int h) {
+            const QarvoSize topLeft = QarvoDialogUnits::toPixels(x, y, base);
+            const QarvoSize bottomRight = QarvoDialogUnits::toPixels(x + w, y + h, base);
+            return QarvoRect(topLeft.cx + c.dx, topLeft.cy + c.dy, bottomRight.cx + c.dx,
+                             bottomRight.cy + c.dy);
+        };
+        HWND control = GetDlgItem(live->clientPane()->hwnd(), 3000);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(placedRect(control), designed(0, 0, 60, 12));
+        const std::vector<LivePane*> panes = childrenOf<LivePane>(live->clientPane());
+        ASSERT_EQ(panes.size(), 1u);
+        EXPECT_EQ(placedRect(panes[0]->hwnd()), designed(70, 4, 30, 20));
+        if (c.barType) {
+            ASSERT_NE(live->toolBar(), nullptr);
+            EXPECT_FALSE(placedRect(live->toolBar()->hwnd()).intersects(placedRect(control)));
+        }
+        TearDown();
+    }
+}
+
 TEST_F(LiveWindowTest, ControlsTakeTheFontOfTheirWindowAndArePlacedInItsUnits) {
     struct Case {
         const char* fontName;
@@ -397,15 +465,8 @@ TEST_F(LiveWindowTest, ControlsTakeTheFontOfTheirWindowAndArePlacedInItsUnits) {
     };
     for (const Case& c : cases) {
         SetUp();
-        ObjectInstance* object = main_;
-        if (c.asDialog) {
-            object = project_->container("Dialogs")->addNew("Dialog", "Fonts");
-            object->setProperty("Caption", "Font Dialog");
-            object->setProperty("DisplayMode", kHidden);
-            object->setProperty("IsModal", "N");
-            setBounds(object, 0, 0, 200, 100);
-            opened_.push_back("Font Dialog");
-        }
+        ObjectInstance* object =
+            c.asDialog ? hiddenDialog("Fonts", "Font Dialog", 200, 100) : main_;
         object->setProperty("FontName", c.fontName);
         object->setProperty("FontSize", c.fontSize);
         ObjectInstance* field = object->container("Controls")->addNew("Edit", "Field");

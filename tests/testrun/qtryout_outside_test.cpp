@@ -105,6 +105,12 @@ protected:
     static ObjectInstance* window(ObjectInstance* project, const char* name) {
         return project->container("Windows")->findByName(name);
     }
+    // The thickness of the window's first tool bar, from whose bottom its controls and panes
+    // count; 0 when there is none.
+    static int barHeight(ObjectInstance* window) {
+        ObjectContainer* bars = window->container("ToolBars");
+        return bars->count() ? bars->at(0)->getIntProperty("Size", 0) : 0;
+    }
 
     MessageBoxRecorder messages;
     std::vector<std::string> written_;
@@ -143,14 +149,16 @@ TEST_F(Qtryout, ShowsTheStarterWindowWithEveryControlAndOpensTheDialogOfAButton)
     EXPECT_GE(controls.size(), size_t(kStarterControlCount - 1));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(GetDlgCtrlID(button), 3000 + int(kStarterControlCount));
-    // The button sits at its designed bounds in dialog units of the window's font: with no
-    // font named, MS Sans Serif of size 12.
+    // The button sits at its designed bounds in dialog units of the window's font (with no
+    // font named, MS Sans Serif of size 12), counted from below the starter's top tool bar.
     const SIZE units = fontBaseUnits("MS Sans Serif", -12);
+    const int below = barHeight(main);
+    ASSERT_GT(below, 0);
     RECT r;
     GetWindowRect(button, &r);
     MapWindowPoints(nullptr, GetParent(button), reinterpret_cast<POINT*>(&r), 2);
     EXPECT_EQ(r.left, MulDiv(8, units.cx, 4));
-    EXPECT_EQ(r.top, MulDiv(150, units.cy, 8));
+    EXPECT_EQ(r.top, below + MulDiv(150, units.cy, 8));
     EXPECT_EQ(r.right - r.left, MulDiv(58, units.cx, 4) - MulDiv(8, units.cx, 4));
 
     PostMessageA(button, BM_CLICK, 0, 0);
@@ -406,9 +414,10 @@ TEST_F(Qtryout, TablesWithHostileRowsRunClampedAndSurvivePaintingScrollingAndKey
     ASSERT_TRUE(run.started());
     HWND frame = run.waitForWindow("Velsant Starter");
     ASSERT_NE(frame, nullptr);
-    // The tables are panes at their designed places (a table drops a scroll bar it does not
-    // need, so the style does not tell them).
+    // The tables are panes at their designed places below the tool bar (a table drops a scroll
+    // bar it does not need, so the style does not tell them).
     const SIZE units = fontBaseUnits("MS Sans Serif", -12);
+    const int below = barHeight(main);
     std::vector<HWND> tables;
     for (HWND child : descendants(frame)) {
         RECT r;
@@ -416,7 +425,8 @@ TEST_F(Qtryout, TablesWithHostileRowsRunClampedAndSurvivePaintingScrollingAndKey
         MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
         for (int row = 0; row < 3; ++row) {
             if (className(child) == "QarvoPane" && r.left == MulDiv(10, units.cx, 4) &&
-                r.top == MulDiv(110 + 30 * row, units.cy, 8) && r.right == MulDiv(100, units.cx, 4))
+                r.top == below + MulDiv(110 + 30 * row, units.cy, 8) &&
+                r.right == MulDiv(100, units.cx, 4))
                 tables.push_back(child);
         }
     }

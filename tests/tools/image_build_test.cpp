@@ -158,7 +158,7 @@ TEST(ImageCatalogue, EveryProgramImageHasOneEntryOfItsDeclaredSize) {
         {ImageKind::Bitmap, 587, 28, 28, 1},  {ImageKind::Bitmap, 606, 16, 16, 1},
         {ImageKind::Bitmap, 655, 64, 48, 1},  {ImageKind::Bitmap, 660, 100, 80, 1},
         {ImageKind::Cursor, 655, 32, 32, 1},  {ImageKind::Cursor, 30001, 32, 32, 1},
-        {ImageKind::Icon, 598, 32, 32, 1},
+        {ImageKind::Icon, 598, 32, 32, 1},    {ImageKind::Bitmap, 700, 16, 15, 2},
     };
     for (const auto& c : cases) {
         const ImageEntry* entry = findImage(catalogue, c.kind, c.id);
@@ -175,7 +175,7 @@ TEST(ImageCatalogue, EveryProgramImageHasOneEntryOfItsDeclaredSize) {
         EXPECT_EQ(findImage(catalogue, entry.kind, entry.id), &entry)
             << entry.id << " listed twice";
     }
-    EXPECT_EQ(bitmaps, 57);
+    EXPECT_EQ(bitmaps, 58);
     EXPECT_EQ(cursors, 33);
     EXPECT_EQ(icons, 2);
     EXPECT_EQ(findImage(catalogue, ImageKind::Bitmap, 586), nullptr);

@@ -35,6 +35,7 @@ const CatalogueRow kRows[] = {
     {B, 653, 655, 64, 48, 1, Drawn, kDesigner, "library picture"},
     {B, 657, 660, 100, 80, 1, Drawn, kDesigner, "window layout"},
     {B, 661, 661, 14, 10, 6, FaceRule::PlainButtonFaces, kDesigner, "menu bar design button"},
+    {B, 700, 700, 16, 15, 2, Drawn, kNoProgram, "starter tool bar strip"},
     {C, 586, 586, 32, 32, 1, Drawn, kDesigner, "paste"},
     {C, 617, 640, 32, 32, 1, Drawn, kDesigner, "palette tool"},
     {C, 655, 659, 32, 32, 1, Drawn, kDesigner, "palette tool"},

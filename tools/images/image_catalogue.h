@@ -16,7 +16,8 @@ enum class FaceRule {
     PlainButtonFaces,  // the same for a bitmap button that draws its own border
 };
 
-enum : int { kDesigner = 1, kTestRun = 2, kBothPrograms = kDesigner | kTestRun };
+// An image of no program is a picture file of the sample projects, written beside them.
+enum : int { kNoProgram = 0, kDesigner = 1, kTestRun = 2, kBothPrograms = kDesigner | kTestRun };
 
 struct ImageEntry {
     ImageKind kind;

@@ -224,6 +224,40 @@ TEST_F(StyleDialogs, TheButtonDialogAlsoWritesTheStyleAsANumber) {
     EXPECT_EQ(value(button, "LongStyle"), "1342242817");
 }
 
+// The Type list offers the push-button kinds of the Button definition; the kind chosen there
+// is stored and decides the button style OK writes.
+TEST_F(StyleDialogs, TheButtonDialogListsThePushButtonKindsAndStoresTheChosenOne) {
+    const struct {
+        const char* chosen;
+        const char* style;
+    } cases[] = {
+        {"qDefPushButton", "WS_CHILD|BS_DEFPUSHBUTTON|WS_VISIBLE"},
+        {"qPushButton", "WS_CHILD|BS_PUSHBUTTON|WS_VISIBLE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        ObjectInstance button("Button");
+        button.setProperty("Style", "WS_CHILD|WS_VISIBLE");
+        std::vector<std::string> listed;
+        auto readList = [&listed](HWND dialog) {
+            HWND list = GetDlgItem(dialog, IDC_STYLE_TYPE);
+            const int count = int(SendMessageA(list, CB_GETCOUNT, 0, 0));
+            for (int i = 0; i < count; ++i) {
+                char entry[64] = {};
+                if (SendMessageA(list, CB_GETLBTEXTLEN, i, 0) < LRESULT(sizeof entry))
+                    SendMessageA(list, CB_GETLBTEXT, i, LPARAM(entry));
+                listed.push_back(entry);
+            }
+        };
+        EXPECT_EQ(runScripted(IDD_BUTTON_STYLE, button,
+                              {readList, DialogScript::selectEntry(IDC_STYLE_TYPE, c.chosen), ok}),
+                  1);
+        EXPECT_EQ(listed, (std::vector<std::string>{"qPushButton", "qDefPushButton"}));
+        EXPECT_EQ(value(button, "Type"), c.chosen);
+        EXPECT_EQ(value(button, "Style"), c.style);
+    }
+}
+
 TEST_F(StyleDialogs, ATypeListKeepsAValueThatIsNoneOfItsChoices) {
     const struct {
         int resourceId;
