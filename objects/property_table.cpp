@@ -2,8 +2,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <new>
 
 #include "foundation/yxcompare.h"
+
+// The properties that a reader or a copy makes for one object, side by side in one allocation
+// after this header: one allocation in place of one for each property.
+struct alignas(PropertyValue) PropertyTable::Block {
+    unsigned used;
+    unsigned room;
+    PropertyValue* item(unsigned index) { return reinterpret_cast<PropertyValue*>(this + 1) + index; }
+};
 
 PropertyTable::~PropertyTable() {
     clear();
@@ -30,9 +41,13 @@ struct BucketOrder {
 
 void PropertyTable::insert(PropertyValue* property) {
     const unsigned bucket = bucketOf(property->name());
+    // Properties arrive from a file in table order: each then goes at the end.
+    if (entries_.empty() || entries_.back().bucket <= bucket) {
+        entries_.push_back(Entry{bucket, property});
+        return;
+    }
     const auto after = std::upper_bound(entries_.begin(), entries_.end(), bucket, BucketOrder());
     entries_.insert(after, Entry{bucket, property});
-    ++count_;
 }
 
 PropertyValue* PropertyTable::find(const char* name) const {
@@ -46,20 +61,82 @@ PropertyValue* PropertyTable::find(const char* name) const {
     return nullptr;
 }
 
+void PropertyTable::reserve(unsigned count) {
+    if (count == 0) {
+        return;
+    }
+    entries_.reserve(entries_.size() + count);
+    if (block_ || !entries_.empty()) {
+        return;
+    }
+    void* bytes = ::operator new(sizeof(Block) + size_t(count) * sizeof(PropertyValue));
+    block_ = static_cast<Block*>(bytes);
+    block_->used = 0;
+    block_->room = count;
+}
+
+PropertyValue* PropertyTable::fromBlock(const PropertyValue& model) {
+    if (!block_ || block_->used == block_->room) {
+        return nullptr;
+    }
+    PropertyValue* made = new (block_->item(block_->used)) PropertyValue(model);
+    ++block_->used;
+    return made;
+}
+
+bool PropertyTable::inBlock(const PropertyValue* property) const {
+    if (!block_) {
+        return false;
+    }
+    const std::less<const PropertyValue*> before;
+    return !before(property, block_->item(0)) && before(property, block_->item(block_->room));
+}
+
+bool PropertyTable::readProperty(RecordInput& input) {
+    // Read before it is inserted: the bucket depends on the name.
+    const PropertyValue empty{YxCString()};
+    std::unique_ptr<PropertyValue> own;
+    PropertyValue* property = fromBlock(empty);
+    if (!property) {
+        own.reset(new PropertyValue(empty));
+        property = own.get();
+    }
+    if (!property->restoreFrom(input)) {
+        return false;
+    }
+    insert(property);
+    own.release();
+    return true;
+}
+
+void PropertyTable::copyFrom(const PropertyTable& source) {
+    reserve(source.count());
+    for (const Entry& entry : source.entries_) {
+        std::unique_ptr<PropertyValue> own;
+        PropertyValue* copy = fromBlock(*entry.property);
+        if (!copy) {
+            own.reset(new PropertyValue(*entry.property));
+            copy = own.get();
+        }
+        insert(copy);
+        own.release();
+    }
+}
+
 void PropertyTable::clear() {
-    // The last bucket first, each bucket first to last.
-    size_t end = entries_.size();
-    while (end > 0) {
-        size_t start = end - 1;
-        while (start > 0 && entries_[start - 1].bucket == entries_[end - 1].bucket) {
-            --start;
+    for (const Entry& entry : entries_) {
+        if (!inBlock(entry.property)) {
+            delete entry.property;
         }
-        for (size_t i = start; i < end; ++i) {
-            delete entries_[i].property;
-        }
-        end = start;
     }
     entries_.clear();
     entries_.shrink_to_fit();
-    count_ = 0;
+    if (block_) {
+        // Those of the block that a damaged record left out of the table go too.
+        for (unsigned i = 0; i < block_->used; ++i) {
+            block_->item(i)->~PropertyValue();
+        }
+        ::operator delete(block_);
+        block_ = nullptr;
+    }
 }

@@ -10,6 +10,7 @@
 
 class PropertyTable {
     struct Entry;
+    struct Block;
 
 public:
     static constexpr unsigned kBuckets = 64;
@@ -26,9 +27,19 @@ public:
     void insert(PropertyValue* property);
     // The first property of the name's bucket whose name equals it under the comparison mode.
     PropertyValue* find(const char* name) const;
-    unsigned count() const { return count_; }
-    // Deletes every property, the last bucket first.
+    unsigned count() const { return static_cast<unsigned>(entries_.size()); }
+    // Deletes every property.
     void clear();
+
+    // Makes room for count more properties. In a table without properties, the next count that
+    // readProperty or copyFrom makes are laid side by side in one block; any beyond those are
+    // made one by one.
+    void reserve(unsigned count);
+    // Reads one property record and inserts it; false when the input is damaged, and the property
+    // is then not in the table.
+    bool readProperty(RecordInput& input);
+    // Fills this empty table with copies of the source's properties (values shared), in order.
+    void copyFrom(const PropertyTable& source);
 
     class const_iterator {
     public:
@@ -50,6 +61,11 @@ public:
     const_iterator end() const { return const_iterator(&entries_, entries_.size()); }
 
 private:
+    // A property with an empty name and no values, from the block while it has room (the table
+    // then owns it, in the table or not), else null.
+    PropertyValue* fromBlock(const PropertyValue& source);
+    bool inBlock(const PropertyValue* property) const;
+
     // The buckets laid end to end in bucket order, each in insertion order: an object holds only
     // the properties it has, not 64 empty buckets.
     struct Entry {
@@ -57,5 +73,5 @@ private:
         PropertyValue* property;
     };
     std::vector<Entry> entries_;
-    unsigned count_ = 0;
+    Block* block_ = nullptr;
 };
