@@ -29,17 +29,18 @@ ObjectInstance::ObjectInstance(const char* typeName) {
     for (const ContainerDefinition* containerDefinition : definition->containerDefinitions()) {
         container(containerDefinition->name().data());
     }
+    properties_.reserve(static_cast<unsigned>(definition->propertyDefinitions().size()));
     for (const PropertyDefinition* propertyDefinition : definition->propertyDefinitions()) {
-        PropertyValue* property = new PropertyValue(propertyDefinition->name());
+        PropertyValue property(propertyDefinition->name());
         const std::vector<YxCString>& defaults = propertyDefinition->defaultValues();
         if (defaults.empty()) {
-            property->appendValue(YxCString());
+            property.appendValue(YxCString());
         } else if (propertyDefinition->kind() != PropertyDefinition::kEventKind) {
             for (const YxCString& value : defaults) {
-                property->appendValue(value);
+                property.appendValue(value);
             }
         }
-        properties_.insert(property);
+        properties_.insertCopy(property);
     }
 }
 

@@ -75,13 +75,15 @@ void PropertyTable::reserve(unsigned count) {
     block_->room = count;
 }
 
-PropertyValue* PropertyTable::fromBlock(const PropertyValue& model) {
-    if (!block_ || block_->used == block_->room) {
-        return nullptr;
+PropertyValue* PropertyTable::copyOf(const PropertyValue& model,
+                                     std::unique_ptr<PropertyValue>& own) {
+    if (block_ && block_->used < block_->room) {
+        PropertyValue* made = new (block_->item(block_->used)) PropertyValue(model);
+        ++block_->used;
+        return made;
     }
-    PropertyValue* made = new (block_->item(block_->used)) PropertyValue(model);
-    ++block_->used;
-    return made;
+    own.reset(new PropertyValue(model));
+    return own.get();
 }
 
 bool PropertyTable::inBlock(const PropertyValue* property) const {
@@ -94,13 +96,8 @@ bool PropertyTable::inBlock(const PropertyValue* property) const {
 
 bool PropertyTable::readProperty(RecordInput& input) {
     // Read before it is inserted: the bucket depends on the name.
-    const PropertyValue empty{YxCString()};
     std::unique_ptr<PropertyValue> own;
-    PropertyValue* property = fromBlock(empty);
-    if (!property) {
-        own.reset(new PropertyValue(empty));
-        property = own.get();
-    }
+    PropertyValue* property = copyOf(PropertyValue(YxCString()), own);
     if (!property->restoreFrom(input)) {
         return false;
     }
@@ -109,17 +106,18 @@ bool PropertyTable::readProperty(RecordInput& input) {
     return true;
 }
 
+PropertyValue* PropertyTable::insertCopy(const PropertyValue& model) {
+    std::unique_ptr<PropertyValue> own;
+    PropertyValue* copy = copyOf(model, own);
+    insert(copy);
+    own.release();
+    return copy;
+}
+
 void PropertyTable::copyFrom(const PropertyTable& source) {
     reserve(source.count());
     for (const Entry& entry : source.entries_) {
-        std::unique_ptr<PropertyValue> own;
-        PropertyValue* copy = fromBlock(*entry.property);
-        if (!copy) {
-            own.reset(new PropertyValue(*entry.property));
-            copy = own.get();
-        }
-        insert(copy);
-        own.release();
+        insertCopy(*entry.property);
     }
 }
 

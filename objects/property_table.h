@@ -4,6 +4,7 @@
 // always share a bucket, so a lookup under either comparison mode looks in one bucket only.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "objects/property_value.h"
@@ -32,12 +33,14 @@ public:
     void clear();
 
     // Makes room for count more properties. In a table without properties, the next count that
-    // readProperty or copyFrom makes are laid side by side in one block; any beyond those are
-    // made one by one.
+    // readProperty, insertCopy or copyFrom make are laid side by side in one block; any beyond
+    // those are made one by one.
     void reserve(unsigned count);
     // Reads one property record and inserts it; false when the input is damaged, and the property
     // is then not in the table.
     bool readProperty(RecordInput& input);
+    // Inserts a copy of the model (values shared) like insert, and answers it.
+    PropertyValue* insertCopy(const PropertyValue& model);
     // Fills this empty table with copies of the source's properties (values shared), in order.
     void copyFrom(const PropertyTable& source);
 
@@ -61,9 +64,9 @@ public:
     const_iterator end() const { return const_iterator(&entries_, entries_.size()); }
 
 private:
-    // A property with an empty name and no values, from the block while it has room (the table
-    // then owns it, in the table or not), else null.
-    PropertyValue* fromBlock(const PropertyValue& source);
+    // A copy of the model: in the block while it has room (the table owns it then, in the table
+    // or not), else on its own and held by own.
+    PropertyValue* copyOf(const PropertyValue& model, std::unique_ptr<PropertyValue>& own);
     bool inBlock(const PropertyValue* property) const;
 
     // The buckets laid end to end in bucket order, each in insertion order: an object holds only
