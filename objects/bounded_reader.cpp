@@ -1,13 +1,26 @@
 #include "objects/bounded_reader.h"
 
-#include <cctype>
 #include <cstring>
 
 namespace {
 
-// The first byte from at that is no white space (as the text reader skips it), or end.
+// White space as the text reader skips it in the "C" locale. A byte that another locale counts
+// as white space stops this skip, and the in-place read then leaves the value to the text reader.
+bool isWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The first byte from at that is no white space, or end.
 const char* pastWhite(const char* at, const char* end) {
-    while (at != end && std::isspace(static_cast<unsigned char>(*at)))
+    while (at != end && isWhite(*at))
+        ++at;
+    return at;
+}
+
+// The first byte from at that ends a run of plain characters in a string value (its closing
+// quote, an escape or a line wrap), or end.
+const char* pastPlain(const char* at, const char* end) {
+    while (at != end && *at != '"' && *at != '\\' && *at != '\n')
         ++at;
     return at;
 }
@@ -26,8 +39,34 @@ int hexValue(char c) {
     return -1;
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // Nine decimal digits always fit an unsigned int.
 constexpr int kSafeDigits = 9;
+
+// A hash of a short text, eight bytes at a time, to choose its slot among the shared strings.
+uint32_t shortTextHash(const char* text, uint32_t length) {
+    constexpr uint64_t kMix = 0x9E3779B97F4A7C15ull;
+    uint64_t hash = length;
+    const unsigned char* at = reinterpret_cast<const unsigned char*>(text);
+    for (; length >= 8; length -= 8, at += 8) {
+        uint64_t word = 0;
+        for (int i = 0; i < 8; ++i)
+            word |= uint64_t(at[i]) << (8 * i);
+        hash = (hash ^ word) * kMix;
+        hash ^= hash >> 29;
+    }
+    if (length > 0) {
+        uint64_t word = 0;
+        for (uint32_t i = 0; i < length; ++i)
+            word |= uint64_t(at[i]) << (8 * i);
+        hash = (hash ^ word) * kMix;
+        hash ^= hash >> 29;
+    }
+    return uint32_t(hash >> 32);
+}
 
 }  // namespace
 
@@ -42,82 +81,77 @@ BoundedTextReader::BoundedTextReader(MemoryInputBuffer& buffer)
 BoundedBinaryReader::BoundedBinaryReader(MemoryInputBuffer& buffer)
     : YxBinaryReader(&buffer), buffer_(buffer) {}
 
+bool BoundedTextReader::takeCount(unsigned& value) {
+    const char* end = buffer_.end();
+    const char* at = pastWhite(buffer_.next(), end);
+    const char* digits = at;
+    unsigned read = 0;
+    while (at != end && at - digits < kSafeDigits && isDigit(*at))
+        read = read * 10 + unsigned(*at++ - '0');
+    // A number that the data end in, that runs longer or that is no number at all is left
+    // to the text reader.
+    if (at == digits || at == end || isDigit(*at))
+        return false;
+    buffer_.advance(size_t(at - buffer_.next()));
+    value = read;
+    return true;
+}
+
 YxReader& BoundedTextReader::operator>>(unsigned int& value) {
-    if (good()) {
-        const char* end = buffer_.end();
-        const char* at = pastWhite(buffer_.next(), end);
-        const char* digits = at;
-        unsigned read = 0;
-        while (at != end && at - digits < kSafeDigits && *at >= '0' && *at <= '9')
-            read = read * 10 + unsigned(*at++ - '0');
-        // A number that the data end in, that runs longer or that is no number at all is left
-        // to the text reader.
-        if (at != digits && at != end && !(*at >= '0' && *at <= '9')) {
-            buffer_.advance(size_t(at - buffer_.next()));
-            value = read;
-            return *this;
-        }
-    }
+    if (good() && takeCount(value))
+        return *this;
     return YxTextReader::operator>>(value);
 }
 
 void BoundedTextReader::readStringValue(YxCString& target, uint32_t count) {
-    if (good() && readPlainString(count)) {
-        keepShared(target);
+    if (good() && takeString(target, count))
         return;
-    }
     YxTextReader::readStringValue(target, count);
-}
-
-// Short strings recur throughout a project (property names, types, small numbers): one that
-// equals a recent one shares its characters, which the strings copy when they are changed.
-void BoundedTextReader::keepShared(YxCString& target) {
-    const uint32_t length = uint32_t(characters_.size());
-    if (length > kLongestShared) {
-        target.prepareEmpty(length);
-        target.append(characters_.data(), length);
-        return;
-    }
-    if (shared_.empty())
-        shared_.resize(kSharedSlots);
-    uint32_t hash = 2166136261u;
-    for (char c : characters_)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    YxCString& slot = shared_[hash % kSharedSlots];
-    if (slot.length() == length && std::memcmp(slot.data(), characters_.data(), length) == 0) {
-        target = slot;
-        return;
-    }
-    target.prepareEmpty(length);
-    target.append(characters_.data(), length);
-    slot = target;
 }
 
 // Decodes a string of exactly count characters in place, its escapes and line wraps included,
 // and steps over it. False, with nothing read, for anything the text reader must answer: data
 // that end inside the string, a cut or unknown escape, more or fewer characters than count.
-bool BoundedTextReader::readPlainString(uint32_t count) {
+bool BoundedTextReader::takeString(YxCString& target, uint32_t count) {
     const char* end = buffer_.end();
     const char* at = pastWhite(buffer_.next(), end);
     if (at == end || *at != '"')
         return false;
-    ++at;
-    characters_.clear();
+    const char* first = at + 1;
+    at = pastPlain(first, end);
+    if (at == end)
+        return false;
+    if (*at == '"') {
+        // The usual string, with neither escape nor line wrap, is shared straight from the data.
+        if (uint32_t(at - first) != count)
+            return false;
+        keepShared(target, first, count);
+        buffer_.advance(size_t(at + 1 - buffer_.next()));
+        return true;
+    }
+    characters_.assign(first, at);
+    if (!decodeRest(at, count))
+        return false;
+    keepShared(target, characters_.data(), count);
+    return true;
+}
+
+// Decodes the string from at, after the plain characters already in characters_, through its
+// closing quote, and steps over it; false, with nothing read, as takeString.
+bool BoundedTextReader::decodeRest(const char* at, uint32_t count) {
+    const char* end = buffer_.end();
     for (;;) {
-        if (at == end)
+        const char* plain = pastPlain(at, end);
+        characters_.append(at, size_t(plain - at));
+        at = plain;
+        if (at == end || characters_.size() > count)
             return false;
         const char c = *at++;
         if (c == '\n')
             continue;
         if (c == '"')
             break;
-        if (characters_.size() == count)
-            return false;
-        if (c != '\\') {
-            characters_.push_back(c);
-            continue;
-        }
-        if (at == end)
+        if (characters_.size() == count || at == end)
             return false;
         const char e = *at++;
         const char* simple = std::strchr(kSimpleEscapes, e);
@@ -134,4 +168,27 @@ bool BoundedTextReader::readPlainString(uint32_t count) {
         return false;
     buffer_.advance(size_t(at - buffer_.next()));
     return true;
+}
+
+// Short strings recur throughout a project (property names, types, small numbers): one that
+// equals a recent one shares its characters, which the strings copy when they are changed.
+void BoundedTextReader::keepShared(YxCString& target, const char* characters, uint32_t length) {
+    if (length > kLongestShared) {
+        target.prepareEmpty(length);
+        target.append(characters, length);
+        return;
+    }
+    if (shared_.empty())
+        shared_.resize(kSharedSlots);
+    const uint32_t hash = shortTextHash(characters, length);
+    SharedSlot& slot = shared_[hash % kSharedSlots];
+    if (slot.hash == hash && slot.text.length() == length &&
+        std::memcmp(slot.text.data(), characters, length) == 0) {
+        target = slot.text;
+        return;
+    }
+    target.prepareEmpty(length);
+    target.append(characters, length);
+    slot.hash = hash;
+    slot.text = target;
 }

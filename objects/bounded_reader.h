@@ -30,7 +30,7 @@ private:
 // Counts and strings in their usual form (a count of up to nine digits followed by more data, a
 // string whose length is the one announced, its escapes whole) are taken in place
 // from the buffer; anything else goes through the text reader, with its failure states.
-class BoundedTextReader : public YxTextReader, public RecordBounds {
+class BoundedTextReader final : public YxTextReader, public RecordBounds {
 public:
     explicit BoundedTextReader(MemoryInputBuffer& buffer);
     uint64_t remainingBytes() const override { return buffer_.remaining(); }
@@ -40,16 +40,26 @@ public:
     YxReader& operator>>(unsigned int& value) override;
     void readStringValue(YxCString& target, uint32_t count) override;
 
+    // The in-place reads alone, for a record reader whose stream has not failed: true with the
+    // value read and the bytes stepped over; false, with nothing read, for input that only the
+    // text reader may answer.
+    bool takeCount(unsigned& value);
+    bool takeString(YxCString& target, uint32_t count);
+
 private:
-    bool readPlainString(uint32_t count);
-    void keepShared(YxCString& target);
+    bool decodeRest(const char* at, uint32_t count);
+    void keepShared(YxCString& target, const char* characters, uint32_t length);
 
     static constexpr size_t kSharedSlots = 1024;
     static constexpr uint32_t kLongestShared = 32;
+    struct SharedSlot {
+        uint32_t hash = 0;
+        YxCString text;
+    };
 
     MemoryInputBuffer& buffer_;
     std::string characters_;
-    std::vector<YxCString> shared_;
+    std::vector<SharedSlot> shared_;
 };
 
 class BoundedBinaryReader : public YxBinaryReader, public RecordBounds {

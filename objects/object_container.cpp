@@ -69,6 +69,8 @@ bool ObjectContainer::restoreFrom(RecordInput& input) {
     if (!input.readString(name_) || !input.readCount(count)) {
         return false;
     }
+    // An object record takes at least its two counts.
+    objects_.reserve(input.roomFor(count, 2));
     for (unsigned i = 0; i < count; ++i) {
         noteRecordAllocation();
         std::unique_ptr<ObjectInstance> created(new ObjectInstance());

@@ -29,24 +29,23 @@ ObjectInstance::ObjectInstance(const char* typeName) {
     for (const ContainerDefinition* containerDefinition : definition->containerDefinitions()) {
         container(containerDefinition->name().data());
     }
+    properties_.reserve(static_cast<unsigned>(definition->propertyDefinitions().size()));
     for (const PropertyDefinition* propertyDefinition : definition->propertyDefinitions()) {
-        PropertyValue* property = new PropertyValue(propertyDefinition->name());
+        PropertyValue property(propertyDefinition->name());
         const std::vector<YxCString>& defaults = propertyDefinition->defaultValues();
         if (defaults.empty()) {
-            property->appendValue(YxCString());
+            property.appendValue(YxCString());
         } else if (propertyDefinition->kind() != PropertyDefinition::kEventKind) {
             for (const YxCString& value : defaults) {
-                property->appendValue(value);
+                property.appendValue(value);
             }
         }
-        properties_.insert(property);
+        properties_.insertCopy(property);
     }
 }
 
 ObjectInstance::ObjectInstance(const ObjectInstance& source) {
-    for (const PropertyValue* property : source.properties_) {
-        properties_.insert(new PropertyValue(*property));
-    }
+    properties_.copyFrom(source.properties_);
     containers_.reserve(source.containers_.size());
     for (const ObjectContainer* sourceContainer : source.containers_) {
         ObjectContainer* copy = new ObjectContainer(*sourceContainer);
@@ -161,19 +160,18 @@ bool ObjectInstance::readRecord(RecordInput& input) {
     if (!input.readCount(count)) {
         return false;
     }
+    // A property record takes at least its name's length and quotes and its value count.
+    properties_.reserve(input.roomFor(count, 4));
     for (unsigned i = 0; i < count; ++i) {
-        // Read before it is inserted: the bucket depends on the name.
         noteRecordAllocation();
-        std::unique_ptr<PropertyValue> property(new PropertyValue(YxCString()));
-        if (!property->restoreFrom(input)) {
+        if (!properties_.readProperty(input)) {
             return false;
         }
-        properties_.insert(property.get());
-        property.release();
     }
     if (!input.readCount(count)) {
         return false;
     }
+    containers_.reserve(input.roomFor(count, 4));
     for (unsigned i = 0; i < count; ++i) {
         noteRecordAllocation();
         std::unique_ptr<ObjectContainer> created(new ObjectContainer(this, YxCString()));

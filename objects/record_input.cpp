@@ -1,9 +1,12 @@
 #include "objects/record_input.h"
 
 #include "foundation/yxstream.h"
+#include "objects/bounded_reader.h"
 
 RecordInput::RecordInput(YxReader& reader)
-    : reader_(reader), bounds_(dynamic_cast<RecordBounds*>(&reader)) {}
+    : reader_(reader),
+      bounds_(dynamic_cast<RecordBounds*>(&reader)),
+      inPlace_(dynamic_cast<BoundedTextReader*>(&reader)) {}
 
 bool RecordInput::fail() {
     ok_ = false;
@@ -33,9 +36,19 @@ bool RecordInput::readNumber(T& value) {
     return true;
 }
 
+// While every read so far succeeded the stream has not failed, and it is at its end only when
+// no byte remains, where an in-place read never succeeds: the in-place reads then give what the
+// stream reads give.
+bool RecordInput::readUnsigned(unsigned& value) {
+    if (ok_ && inPlace_ && inPlace_->takeCount(value)) {
+        return true;
+    }
+    return readNumber(value);
+}
+
 bool RecordInput::readCount(unsigned& count) {
     unsigned value = 0;
-    if (!readNumber(value)) {
+    if (!readUnsigned(value)) {
         return false;
     }
     if (bounds_ && value > bounds_->remainingBytes()) {
@@ -43,6 +56,13 @@ bool RecordInput::readCount(unsigned& count) {
     }
     count = value;
     return true;
+}
+
+unsigned RecordInput::roomFor(unsigned count, unsigned leastBytes) const {
+    // Without bounds, a list longer than this grows as its items arrive.
+    constexpr unsigned kRoomWithoutBounds = 16;
+    const uint64_t most = bounds_ ? bounds_->remainingBytes() / leastBytes : kRoomWithoutBounds;
+    return count < most ? count : static_cast<unsigned>(most);
 }
 
 bool RecordInput::readInt(int& value) {
@@ -54,12 +74,14 @@ bool RecordInput::readStrings(std::vector<YxCString>& strings) {
     if (!readCount(count)) {
         return false;
     }
+    // A string takes at least its length and two quotes, or its length twice in the binary form.
+    strings.reserve(strings.size() + roomFor(count, 3));
     for (unsigned i = 0; i < count; ++i) {
-        YxCString each;
-        if (!readString(each)) {
+        strings.emplace_back();
+        if (!readString(strings.back())) {
+            strings.pop_back();
             return false;
         }
-        strings.push_back(each);
     }
     return true;
 }
@@ -76,7 +98,7 @@ bool RecordInput::readString(YxCString& text) {
         return false;
     }
     unsigned length = 0;
-    if (!readNumber(length)) {
+    if (!readUnsigned(length)) {
         return false;
     }
     if (bounds_) {
@@ -86,6 +108,9 @@ bool RecordInput::readString(YxCString& text) {
         if (least > bounds_->remainingBytes()) {
             return fail();
         }
+    }
+    if (inPlace_ && inPlace_->takeString(text, length)) {
+        return true;
     }
     // The reader grows the string only as characters arrive and fails when fewer or more than
     // length characters stand between the quotes.

@@ -17,6 +17,7 @@
 
 #include "foundation/yxstring.h"
 
+class BoundedTextReader;
 class YxReader;
 class YxWriter;
 
@@ -50,6 +51,12 @@ public:
     // A count, then that many strings, appended to the list.
     bool readStrings(std::vector<YxCString>& strings);
 
+    // How many of count items, each taking at least leastBytes of the input, to make room for
+    // before they are read: no more than the bytes that remain could hold, and only a few when
+    // the reader does not know what remains. Room is a guess; a count that is wrong is refused
+    // by the reads themselves.
+    unsigned roomFor(unsigned count, unsigned leastBytes) const;
+
     // Brackets the reading of one object record; refused beyond kDeepestObjectNesting.
     bool enterObject();
     void leaveObject() { --depth_; }
@@ -60,10 +67,13 @@ public:
 private:
     template <typename T>
     bool readNumber(T& value);
+    bool readUnsigned(unsigned& value);
     bool fail();
 
     YxReader& reader_;
     RecordBounds* bounds_;
+    // The reader of the text form in memory, whose in-place reads go first.
+    BoundedTextReader* inPlace_;
     bool ok_ = true;
     unsigned depth_ = 0;
 };

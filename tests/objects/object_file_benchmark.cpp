@@ -123,6 +123,26 @@ void LoadProject(benchmark::State& state) {
     state.counters["heap bytes/object"] = double(heap) / objectsOf(int(state.range(0)));
 }
 
+// Freeing a loaded project on its own; the loads are left out of the time. (The allocator may
+// put part of the work of freeing off to the next large allocation, inside the next load.)
+void FreeProject(benchmark::State& state) {
+    setMessageBoxHandler(silent);
+    const std::string& path = projectPath(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<ObjectInstance> project(loadObjectFile(path.c_str(), 1));
+        state.ResumeTiming();
+        if (!project) {
+            state.SkipWithError("load failed");
+            break;
+        }
+        project.reset();
+        (void)_;
+    }
+    state.counters["objects/s"] = benchmark::Counter(objectsOf(int(state.range(0))),
+                                                     benchmark::Counter::kIsIterationInvariantRate);
+}
+
 // Splits the bytes into their blank-separated words, each copied out: the least that a reader
 // of the text form has to do.
 size_t countWords(const std::string& bytes) {
@@ -176,6 +196,7 @@ void WriteFileBytesOnly(benchmark::State& state) {
 BENCHMARK(SaveProject)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteFileBytesOnly)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadProject)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FreeProject)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(readFileBytes, TokenizeFileBytes, true)
     ->Arg(400)
     ->Arg(4000)

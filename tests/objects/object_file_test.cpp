@@ -142,6 +142,58 @@ TEST_F(ObjectFileTest, ARichTreeRoundTripsByteIdentically) {
     }
 }
 
+// An object with more properties than a reader without bounds makes room for, in buckets all
+// over the table.
+std::unique_ptr<ObjectInstance> manyPropertiesTree() {
+    std::unique_ptr<ObjectInstance> root(new ObjectInstance());
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "P" + std::to_string(i);
+        root->setProperty(name.c_str(), YxCString(("value " + std::to_string(i)).c_str()), 0, 0);
+    }
+    ObjectInstance* child = new ObjectInstance();
+    child->setProperty("isA", YxCString("Window"), 0, 0);
+    root->container("Windows")->add(child);
+    return root;
+}
+
+// The same changes on a tree built in memory and on one read from a file.
+void addAndChange(ObjectInstance& object) {
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = "Q" + std::to_string(i);
+        object.setProperty(name.c_str(), YxCString("added"), 0, 0);
+    }
+    object.setProperty("P5", YxCString("changed"), 2, 0);
+    object.setProperty("P39", YxCString(""), 0, 0);
+}
+
+// Properties read together live beside those added later, under either reader: finding,
+// changing, copying and deleting them all (the sanitizers check the deletions).
+TEST_F(ObjectFileTest, ReadPropertiesLiveBesideThoseAddedLater) {
+    std::unique_ptr<ObjectInstance> built = manyPropertiesTree();
+    const std::string bytes = objectFileBytes(*built);
+    addAndChange(*built);
+    const std::string expected = objectFileBytes(*built);
+
+    std::unique_ptr<ObjectInstance> inPlace = load(bytes);
+    std::istringstream plainBytes(bytes.substr(8));
+    YxTextReader plainReader(plainBytes.rdbuf());
+    std::unique_ptr<ObjectInstance> plain(new ObjectInstance());
+    ASSERT_EQ(plain->restoreFrom(plainReader, nullptr), 1);
+    for (ObjectInstance* read : {inPlace.get(), plain.get()}) {
+        ASSERT_NE(read, nullptr);
+        addAndChange(*read);
+        EXPECT_EQ(objectFileBytes(*read), expected);
+        EXPECT_EQ(text(read->getProperty("p17", 0, 0)), "value 17");
+        std::unique_ptr<ObjectInstance> copy(new ObjectInstance(*read));
+        copy->setProperty("P0", YxCString("copy only"), 0, 0);
+        EXPECT_EQ(text(read->getProperty("P0", 0, 0)), "value 0");
+        copy->setProperty("P0", YxCString("value 0"), 0, 0);
+        EXPECT_EQ(objectFileBytes(*copy), expected);
+    }
+    inPlace.reset();
+    plain.reset();
+}
+
 TEST_F(ObjectFileTest, SavingAndLoadingAFileOnDisk) {
     const std::string path = temporaryPath("velsant_objects_round_trip.apd");
     ASSERT_EQ(saveObjectFile(path.c_str(), *workedExampleTree()), 1);
@@ -460,6 +512,16 @@ TEST_F(ObjectFileTest, TheInPlaceReaderGivesWhatThePlainReaderGives) {
         "1\n\"\\\n\"1\n",
         "2\n\"\\]\\b\"1\n",
         "1\n\"\\XAB\"1\n",
+        "7\n\"ab\\ncd\\x41e\"1\n",
+        "6\n\"abc\ndef\"1\n",
+        "2\n\"a\\nbc\"1\n",
+        "5\n\"a\\nb\"1\n",
+        "3\n\"ab\nc\\x4",
+        "\v\f\r 3\r\n\"isA\"\t1 ",
+        "3\"isA\"1\"",
+        "40\n\"0123456789012345678901234567890123456789\"1\n",
+        "40\n\"0123456789\n01234567890123456789\\t012345678\"1\n",
+        "39\n\"0123456789012345678901234567890123456789\"1\n",
         "1\n\"\\xAb\"4294967295\n",
         "1\n\"a\"4294967296\n",
         "1\n\"a\"000000000012\n",
