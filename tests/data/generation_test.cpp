@@ -820,6 +820,41 @@ TEST_F(GenerationTest, RegenerationAfterARenameAndATypeChangeKeepsTheUserLines) 
     EXPECT_EQ(0, compile()) << compilerOutput_;
 }
 
+// A control's Name becomes the identifier of its field and of its handler method: letters, digits
+// and underscores are kept, other characters go, an empty result is "unnamed", a leading digit
+// gets "_" before it, and a Java keyword, the generated code's prefix or the application's name
+// gets "_" after it.
+TEST_F(GenerationTest, ControlNamesBecomeJavaIdentifiers) {
+    const struct {
+        const char* name;
+        const char* field;
+        const char* method;
+    } cases[] = {
+        {"my_name", "my_name", "my_name_clicked"},
+        {"a-b c", "abc", "abcclicked"},
+        {"", "unnamed", "_clicked"},
+        {"__", "unnamed__", "___clicked"},
+        {"--", "unnamed", "clicked"},
+        {"9lives", "_9lives", "_9lives_clicked"},
+        {"class", "class_", "class_clicked"},
+        {"velsantOwn", "velsantOwn_", "velsantOwn_clicked_"},
+        {"starter", "starter_", "starter_clicked"},
+    };
+    for (const auto& each : cases) {
+        ObjectInstance* project = openProject(makeStarterProject());
+        project->findByPath("Windows[\"MainWin\"].Controls[\"HelloButton\"]", 0)
+            ->setProperty("Name", YxCString(each.name));
+        fs::remove(work_ / "Starter.java");
+        ASSERT_EQ(1, generate()) << each.name;
+        const std::string source = readFile(work_ / "Starter.java");
+        EXPECT_NE(std::string::npos, source.find(std::string("\n    Button ") + each.field + ";"))
+            << "'" << each.name << "'";
+        EXPECT_NE(std::string::npos, source.find(std::string("\n    void ") + each.method + "()"))
+            << "'" << each.name << "'";
+    }
+    EXPECT_TRUE(messages_.messages().empty()) << firstMessage();
+}
+
 // The support classes behave as the live program does (SupportTest.java checks them in the
 // directory of a generated program that holds the animation's pictures).
 TEST_F(GenerationTest, SupportClassesBehaveAsTheLiveProgram) {
