@@ -20,29 +20,76 @@ bool yxTextsEqual(const char* a, size_t aLength, const char* b, size_t bLength,
     return aLength == bLength && yxPrefixEqual(a, b, aLength, mode);
 }
 
-bool yxPrefixEqual(const char* a, const char* b, size_t count, YxCString::CaseMode mode) {
-    if (count == 0)
-        return true;
-    if (mode == YxCString::exactCase)
-        return memcmp(a, b, count) == 0;
-    // Eight bytes at a time while they are equal as they stand; a block that differs is folded
-    // byte by byte.
+namespace {
+
+// Eight bytes with their ASCII lower-case letters made upper case, every other byte as it is.
+// A byte's high bit is set after adding 0x1F to its low seven bits when they are at least 'a',
+// after adding 0x05 when they are beyond 'z'; no addition carries into the next byte.
+inline uint64_t foldedBlock(uint64_t bytes) {
+    const uint64_t lowBits = bytes & 0x7F7F7F7F7F7F7F7FULL;
+    const uint64_t fromA = lowBits + 0x1F1F1F1F1F1F1F1FULL;
+    const uint64_t beyondZ = lowBits + 0x0505050505050505ULL;
+    const uint64_t lower = fromA & ~beyondZ & ~bytes & 0x8080808080808080ULL;
+    return bytes - (lower >> 2);
+}
+
+inline uint64_t blockAt(const char* p) {
+    uint64_t block;
+    memcpy(&block, p, 8);
+    return block;
+}
+
+inline bool foldedPrefixEqual(const char* a, const char* b, size_t count) {
     size_t i = 0;
     for (; i + 8 <= count; i += 8) {
-        uint64_t left;
-        uint64_t right;
-        memcpy(&left, a + i, 8);
-        memcpy(&right, b + i, 8);
-        if (left == right)
-            continue;
-        for (size_t j = i; j < i + 8; ++j)
-            if (yxFoldedChar(a[j]) != yxFoldedChar(b[j]))
-                return false;
+        const uint64_t left = blockAt(a + i);
+        const uint64_t right = blockAt(b + i);
+        if (left != right && foldedBlock(left) != foldedBlock(right))
+            return false;
     }
     for (; i < count; ++i)
         if (yxFoldedChar(a[i]) != yxFoldedChar(b[i]))
             return false;
     return true;
+}
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Texts at least this long (from the start) are searched by skipping: the skip table costs about
+// as much as a scan of that many bytes.
+constexpr size_t kSkipSearchLength = 256;
+
+// Case-folded search that steps by the folded last byte of each window (Horspool): the first match
+// from start, as the plain scan finds it.
+size_t foldedSkipSearch(const char* text, size_t length, const char* pattern, size_t patternLength,
+                        size_t start) {
+    const size_t last = patternLength - 1;
+    const size_t longest = patternLength < 255 ? patternLength : 255;
+    unsigned char shift[256];
+    memset(shift, int(longest), sizeof shift);
+    for (size_t i = last > 255 ? last - 255 : 0; i < last; ++i)
+        shift[static_cast<unsigned char>(yxFoldedChar(pattern[i]))] =
+            static_cast<unsigned char>(last - i);
+    const char lastFolded = yxFoldedChar(pattern[last]);
+    for (size_t at = start; at + patternLength <= length;) {
+        const char c = yxFoldedChar(text[at + last]);
+        if (c == lastFolded && foldedPrefixEqual(text + at, pattern, last))
+            return at;
+        at += shift[static_cast<unsigned char>(c)];
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+bool yxPrefixEqual(const char* a, const char* b, size_t count, YxCString::CaseMode mode) {
+    if (count == 0)
+        return true;
+    if (mode == YxCString::exactCase)
+        return memcmp(a, b, count) == 0;
+    return foldedPrefixEqual(a, b, count);
 }
 
 size_t yxFindText(const char* text, size_t length, const char* pattern, size_t patternLength,
@@ -56,12 +103,27 @@ size_t yxFindText(const char* text, size_t length, const char* pattern, size_t p
                               .find(std::string_view(pattern, patternLength));
         return at == std::string_view::npos ? at : start + at;
     }
+    if (patternLength >= 3 && length - start >= kSkipSearchLength)
+        return foldedSkipSearch(text, length, pattern, patternLength, start);
+    const char* const limit = text + (length - patternLength) + 1;  // last place a match begins
+    const char first = pattern[0];
+    if (!isAsciiLetter(first)) {
+        // A first byte that folds to itself alone is found with memchr.
+        for (const char* at = text + start; at < limit; ++at) {
+            at = static_cast<const char*>(memchr(at, first, size_t(limit - at)));
+            if (at == nullptr)
+                break;
+            if (foldedPrefixEqual(at + 1, pattern + 1, patternLength - 1))
+                return size_t(at - text);
+        }
+        return std::string_view::npos;
+    }
     // Only the places whose first letter matches are compared in full.
-    const char first = yxFoldedChar(pattern[0]);
-    for (size_t at = start; at + patternLength <= length; ++at)
-        if (yxFoldedChar(text[at]) == first &&
-            yxPrefixEqual(text + at + 1, pattern + 1, patternLength - 1, mode))
-            return at;
+    const char folded = yxFoldedChar(first);
+    for (const char* at = text + start; at < limit; ++at)
+        if (yxFoldedChar(*at) == folded &&
+            foldedPrefixEqual(at + 1, pattern + 1, patternLength - 1))
+            return size_t(at - text);
     return std::string_view::npos;
 }
 
