@@ -22,8 +22,8 @@ int32_t textToNumber(const char* text) {
     return int32_t(value);
 }
 
-bool isWholeNumber(const std::string& text) {
-    std::string::size_type i = (!text.empty() && text[0] == '-') ? 1 : 0;
+bool isWholeNumber(std::string_view text) {
+    std::string_view::size_type i = (!text.empty() && text[0] == '-') ? 1 : 0;
     if (i == text.size())
         return false;
     int64_t value = 0;
@@ -35,6 +35,14 @@ bool isWholeNumber(const std::string& text) {
             return false;
     }
     return text[0] == '-' || value <= INT32_MAX;
+}
+
+int32_t wholeNumberValue(std::string_view text) {
+    const bool negative = text[0] == '-';
+    int64_t value = 0;
+    for (size_t i = negative ? 1 : 0; i < text.size(); ++i)
+        value = value * 10 + (text[i] - '0');
+    return int32_t(negative ? -value : value);
 }
 
 std::string numberText(int64_t value) {
