@@ -49,6 +49,9 @@ inline size_t yxFindName(std::string_view text, std::string_view pattern, size_t
 inline uint32_t yxFoldedTextHash(std::string_view text) {
     return yxFoldedTextHash(text.data(), text.size());
 }
+// A hash of the text with its letters folded, eight bytes at a time, for tables of short names
+// kept in memory only (it is not the stored hash above): texts equal under either mode share it.
+uint64_t yxFoldedQuickHash(std::string_view text);
 // A key under which texts equal under the current mode are equal byte for byte: the text itself
 // in exact mode, its letters folded to upper case otherwise.
 std::string yxNameKey(std::string_view text);

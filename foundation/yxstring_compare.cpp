@@ -127,6 +127,26 @@ size_t yxFindText(const char* text, size_t length, const char* pattern, size_t p
     return std::string_view::npos;
 }
 
+uint64_t yxFoldedQuickHash(std::string_view text) {
+    const uint64_t multiplier = 0x9E3779B97F4A7C15ULL;
+    uint64_t hash = uint64_t(text.size()) * multiplier;
+    const char* p = text.data();
+    size_t left = text.size();
+    for (; left >= 8; p += 8, left -= 8) {
+        hash = (hash ^ foldedBlock(blockAt(p))) * multiplier;
+        hash ^= hash >> 29;
+    }
+    if (left > 0) {
+        // Gathered in a register: bytes stored one by one and read back as a block would stall.
+        uint64_t tail = 0;
+        for (size_t i = 0; i < left; ++i)
+            tail |= uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
+        hash = (hash ^ foldedBlock(tail)) * multiplier;
+        hash ^= hash >> 29;
+    }
+    return hash;
+}
+
 std::string yxFoldedCopy(std::string_view text) {
     std::string folded(text);
     for (char& c : folded)

@@ -1,5 +1,6 @@
 #include "generator/language/expression_compiled.h"
 
+#include "foundation/yxcompare.h"
 #include "generator/language/expression_numbers.h"
 #include "generator/language/string_helpers.h"
 #include "generator/run/generator_messages.h"
@@ -27,16 +28,9 @@ void combine(std::string& result, char op, std::string_view term) {
     result += term;
 }
 
-// FNV-1a: the texts are short tokens.
+// The texts are short tokens: hashed eight bytes at a time.
 struct TextHash {
-    size_t operator()(const std::string& text) const {
-        uint64_t hash = 14695981039346656037ULL;
-        for (const char c : text) {
-            hash ^= static_cast<unsigned char>(c);
-            hash *= 1099511628211ULL;
-        }
-        return size_t(hash);
-    }
+    size_t operator()(const std::string& text) const { return size_t(yxFoldedQuickHash(text)); }
 };
 
 using CompiledTable =

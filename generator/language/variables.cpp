@@ -76,10 +76,9 @@ ObjectLifetimeGuard::~ObjectLifetimeGuard() {
 
 // ---- table ----
 
-// The foundation's case-folded hash, so that spellings equal under either comparison mode share
-// a bucket.
+// A case-folded hash, so that spellings equal under either comparison mode share a bucket.
 unsigned VariableTable::bucketOf(const std::string& name) {
-    return yxFoldedTextHash(name) % bucketCount;
+    return unsigned(yxFoldedQuickHash(name) >> 32) % bucketCount;
 }
 
 DriverVariable* VariableTable::find(const std::string& name) const {

@@ -94,7 +94,7 @@ private:
 // The one static, empty object to which object variables refer when they hold no object.
 ObjectInstance& emptyObject();
 
-// All variables of a run: 64 buckets by the case-folded hash of the name, names matched by the
+// All variables of a run: 64 buckets by a case-folded hash of the name, names matched by the
 // program-wide comparison mode, records kept in declaration order within a bucket.
 class VariableTable {
 public:

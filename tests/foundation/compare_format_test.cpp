@@ -156,6 +156,25 @@ TEST_F(CompareMode, FoldedHashAndKeyAgreeWithEquality) {
     EXPECT_EQ(yxFoldedCopy("a\xe9z"), "A\xe9Z");
 }
 
+// Texts equal ignoring case share the quick hash at every length around the eight-byte blocks;
+// texts that differ in one byte (a letter against the byte that differs from it by its case bit,
+// a trailing NUL) do not.
+TEST_F(CompareMode, QuickFoldedHashFollowsFoldedEquality) {
+    const std::string base = "identItemDup_Button12@[`{\xe4";
+    for (size_t length = 0; length <= base.size(); ++length) {
+        const std::string text = base.substr(0, length);
+        EXPECT_EQ(yxFoldedQuickHash(text), yxFoldedQuickHash(yxFoldedCopy(text))) << text;
+        if (length == 0)
+            continue;
+        std::string other = text;
+        other[length - 1] = char(other[length - 1] ^ 0x01);
+        EXPECT_NE(yxFoldedQuickHash(text), yxFoldedQuickHash(other)) << text;
+        EXPECT_NE(yxFoldedQuickHash(text), yxFoldedQuickHash(text + '\0')) << text;
+    }
+    EXPECT_NE(yxFoldedQuickHash("@"), yxFoldedQuickHash("`"));
+    EXPECT_NE(yxFoldedQuickHash("\xc4"), yxFoldedQuickHash("\xe4"));
+}
+
 // The byte-by-byte compare that the block compare must agree with.
 bool foldedEqualOneByOne(const std::string& a, const std::string& b) {
     if (a.size() != b.size())
