@@ -1,0 +1,56 @@
+// The table of compiled expression texts: bounded, emptied only between evaluations, and never
+// under an evaluation that is still reading one of its texts.
+#include "tests/generator/language/expression_support.h"
+
+#include "generator/language/expression_compiled.h"
+#include "generator/run/generator_messages.h"
+
+#include <string>
+
+namespace {
+
+using CompiledExpressions = DriverValuesTest;
+
+// A text that no other test evaluates.
+std::string distinctText(size_t k) {
+    return "\"compiled-" + std::to_string(k) + "\"";
+}
+
+// Evaluates new texts until the table holds that many.
+void fillTableTo(size_t count) {
+    for (size_t k = 1000000; compiledExpressionCount() < count; ++k)
+        evaluateExpression(distinctText(k));
+}
+
+TEST_F(CompiledExpressions, TheTableStaysWithinItsBoundAndEveryTextKeepsItsValue) {
+    for (size_t k = 0; k < maxCompiledExpressions + 50; ++k) {
+        const std::string text = distinctText(k);
+        ASSERT_EQ(evaluateExpression(text), text.substr(1, text.size() - 2)) << k;
+        ASSERT_LE(compiledExpressionCount(), maxCompiledExpressions);
+    }
+    // A text compiled before the table was emptied is compiled again and gives the same.
+    EXPECT_EQ(evaluateExpression(distinctText(3)), "compiled-3");
+    EXPECT_TRUE(takeMessages().empty());
+}
+
+// The outer text is the last that the table takes; the condition texts that Count evaluates for
+// each element are new and find the table full while the outer one is being evaluated: they are
+// compiled apart, and the outer text's compiled form stays as it was (the sanitizers see any read
+// of a freed one).
+TEST_F(CompiledExpressions, AFullTableIsNotEmptiedUnderAnEvaluation) {
+    runAll({"STRARRAY a", "ADDITEM a \"x\"", "ADDITEM a \"y\"", "STRING v"});
+    const std::string outer = "\"[\" Count(a USING v WHERE v == CH(full-x)) \"]\" Up(CH(x))";
+    fillTableTo(maxCompiledExpressions - 1);
+    EXPECT_EQ(evaluateExpression(outer), "[0]X");
+    EXPECT_EQ(compiledExpressionCount(), maxCompiledExpressions);
+    EXPECT_EQ(evaluateExpression(outer), "[0]X");
+    EXPECT_EQ(compiledExpressionCount(), maxCompiledExpressions);
+    // The next outermost new text empties the table first.
+    EXPECT_EQ(evaluateExpression("Count(a USING v WHERE v != CH(y)) + Count(a USING v WHERE "
+                                 "v == CH(y))"),
+              "2");
+    EXPECT_LT(compiledExpressionCount(), 10u);
+    EXPECT_TRUE(takeMessages().empty());
+}
+
+}  // namespace
