@@ -6,7 +6,8 @@
 #include "generator/run/generator_messages.h"
 
 #include <string_view>
-#include <unordered_map>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -28,13 +29,53 @@ void combine(std::string& result, char op, std::string_view term) {
     result += term;
 }
 
-// The texts are short tokens: hashed eight bytes at a time.
-struct TextHash {
-    size_t operator()(const std::string& text) const { return size_t(yxFoldedQuickHash(text)); }
-};
+// The compiled texts by hash, in open addressing over twice as many slots as texts, so that a
+// look-up takes no division and seldom more than one slot.
+class CompiledTable {
+public:
+    CompiledTable() : slots_(slotCount) {}
 
-using CompiledTable =
-    std::unordered_map<std::string, std::unique_ptr<CompiledExpression>, TextHash>;
+    const CompiledExpression* find(const std::string& text, uint64_t hash) const {
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.entry == nullptr)
+                return nullptr;
+            if (slot.hash == hash && slot.entry->text == text)
+                return slot.entry->compiled.get();
+        }
+    }
+    // The text must not be in the table, and the table must not be full.
+    const CompiledExpression& insert(const std::string& text, uint64_t hash,
+                                     std::unique_ptr<CompiledExpression> compiled) {
+        entries_.push_back(std::make_unique<Entry>(Entry{text, std::move(compiled)}));
+        size_t i = hash & mask;
+        while (slots_[i].entry != nullptr)
+            i = (i + 1) & mask;
+        slots_[i] = Slot{hash, entries_.back().get()};
+        return *entries_.back()->compiled;
+    }
+    void clear() {
+        std::fill(slots_.begin(), slots_.end(), Slot());
+        entries_.clear();
+    }
+    size_t size() const { return entries_.size(); }
+
+private:
+    static constexpr size_t slotCount = 2 * maxCompiledExpressions;
+    static constexpr size_t mask = slotCount - 1;
+    static_assert((slotCount & mask) == 0, "the slot count is a power of two");
+
+    struct Entry {
+        std::string text;
+        std::unique_ptr<CompiledExpression> compiled;
+    };
+    struct Slot {
+        uint64_t hash = 0;
+        const Entry* entry = nullptr;
+    };
+    std::vector<Slot> slots_;
+    std::vector<std::unique_ptr<Entry>> entries_;
+};
 
 CompiledTable& compiledTable() {
     static CompiledTable table;
@@ -83,9 +124,10 @@ void evaluateCompiled(const CompiledExpression& expression, std::string& result)
 const CompiledExpression& compiledExpression(const std::string& text, bool outermost,
                                              std::unique_ptr<CompiledExpression>& unkept) {
     CompiledTable& table = compiledTable();
-    const auto found = table.find(text);
-    if (found != table.end())
-        return *found->second;
+    // Texts equal but for case share the hash; the table compares them exactly.
+    const uint64_t hash = yxFoldedQuickHash(text);
+    if (const CompiledExpression* found = table.find(text, hash))
+        return *found;
     if (table.size() >= maxCompiledExpressions) {
         if (!outermost) {
             unkept = compileExpression(text.c_str());
@@ -93,9 +135,7 @@ const CompiledExpression& compiledExpression(const std::string& text, bool outer
         }
         table.clear();
     }
-    auto& slot = table[text];
-    slot = compileExpression(text.c_str());
-    return *slot;
+    return table.insert(text, hash, compileExpression(text.c_str()));
 }
 
 size_t compiledExpressionCount() {
