@@ -15,11 +15,6 @@ int setStringCompareMode(int mode) {
     return previous;
 }
 
-bool yxTextsEqual(const char* a, size_t aLength, const char* b, size_t bLength,
-                  YxCString::CaseMode mode) {
-    return aLength == bLength && yxPrefixEqual(a, b, aLength, mode);
-}
-
 namespace {
 
 // Eight bytes with their ASCII lower-case letters made upper case, every other byte as it is.

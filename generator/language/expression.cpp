@@ -82,15 +82,44 @@ NestedExpression::NestedExpression(std::string text) : text_(std::move(text)) {}
 NestedExpression::NestedExpression(NestedExpression&&) noexcept = default;
 NestedExpression::~NestedExpression() = default;
 
+const CompiledExpression& NestedExpression::compiled() const {
+    if (!compiled_)
+        compiled_ = compileExpression(text_.c_str());
+    return *compiled_;
+}
+
 std::string NestedExpression::evaluate() const {
     if (!enterExpression())
         return std::string();
-    if (!compiled_)
-        compiled_ = compileExpression(text_.c_str());
     std::string result;
-    evaluateCompiled(*compiled_, result);
+    evaluateCompiled(compiled(), result);
     leaveExpression();
     return result;
+}
+
+std::string_view NestedExpression::evaluateInPlace(std::string& scratch) const {
+    if (!enterExpression())
+        return std::string_view();
+    const CompiledExpression& expression = compiled();
+    std::string_view value;
+    if (expression.steps.size() == 1 && expression.steps[0].op == '\0' &&
+        expression.steps[0].term.kind != CompiledTerm::call) {
+        bool ended = false;
+        value = evaluateCompiledTerm(expression.steps[0].term, scratch, ended);
+    } else {
+        scratch.clear();
+        evaluateCompiled(expression, scratch);
+        value = scratch;
+    }
+    leaveExpression();
+    return value;
+}
+
+bool NestedExpression::readsOnly() const {
+    for (const CompiledExpression::Step& step : compiled().steps)
+        if (step.term.kind == CompiledTerm::call || step.term.index)
+            return false;
+    return true;
 }
 
 int evaluateCondition(const TokenList& tokens, unsigned i) {

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum ComparisonCode {
@@ -46,8 +47,16 @@ public:
     const std::string& text() const { return text_; }
     // The value, nested one level deeper than the expression being evaluated.
     std::string evaluate() const;
+    // The same value, read in place when the expression is one literal, variable or property
+    // value (valid until anything else is evaluated), else evaluated into the scratch text.
+    std::string_view evaluateInPlace(std::string& scratch) const;
+    // True when evaluating it calls no function and evaluates no index, so that it changes
+    // nothing that an earlier value read in place could depend on.
+    bool readsOnly() const;
 
 private:
+    const CompiledExpression& compiled() const;
+
     std::string text_;
     mutable std::unique_ptr<CompiledExpression> compiled_;
 };

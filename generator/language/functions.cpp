@@ -125,7 +125,8 @@ std::string inArray(const FunctionCall& call) {
         showGeneratorError(msgParameterCount);
         return "0";
     }
-    const std::string value = call.evaluated(1);
+    std::string scratch;
+    const std::string_view value = call.inPlace(1, scratch);
     const StringArrayVariable* array = findStringArray(tokens[0]);
     if (array == nullptr) {
         showGeneratorError(msgInvalidContainerVariable);
@@ -138,8 +139,9 @@ std::string strip(const FunctionCall& call) {
     const TokenList& tokens = call.tokens();
     if (tokens.size() != 2)
         return std::string();
-    const std::string value = call.evaluated(0);
-    return removeCharacters(value, call.evaluated(1));
+    std::string valueScratch, setScratch;
+    const std::string_view value = call.inPlace(0, valueScratch);
+    return removeCharacters(value, call.inPlace(1, setScratch));
 }
 
 std::string tabs(const FunctionCall& call) {
@@ -159,8 +161,9 @@ std::string findStr(const FunctionCall& call) {
         showGeneratorError(msgFindStrParameters);
         return "-1";
     }
-    const std::string value = call.evaluated(0);
-    const std::string pattern = call.evaluated(1);
+    std::string valueScratch, patternScratch;
+    const std::string_view value = call.inPlace(0, valueScratch);
+    const std::string_view pattern = call.inPlace(1, patternScratch);
     const int64_t start = tokens.size() == 3 ? textToNumber(call.evaluated(2)) : 0;
     if (start < 0 || size_t(start) + pattern.size() > value.size())
         return "-1";
@@ -176,13 +179,15 @@ std::string subStr(const FunctionCall& call) {
         showGeneratorError(msgSubStrParameters);
         return std::string();
     }
-    const std::string value = call.evaluated(0);
+    std::string scratch;
+    const std::string_view value = call.inPlace(0, scratch);
     const int32_t start = textToNumber(call.evaluated(1));
     const int32_t length = tokens.size() == 3 ? textToNumber(call.evaluated(2)) : 0;
     // A negative length asks for nothing.
     if (start < 0 || size_t(start) >= value.size() || length < 0)
         return std::string();
-    return length == 0 ? value.substr(size_t(start)) : value.substr(size_t(start), size_t(length));
+    return std::string(length == 0 ? value.substr(size_t(start))
+                                   : value.substr(size_t(start), size_t(length)));
 }
 
 std::string prompt(const FunctionCall& call) {
@@ -304,11 +309,25 @@ std::string FunctionCall::evaluated(size_t token) const {
     return tokenExpressions_[token].evaluate();
 }
 
+std::string_view FunctionCall::inPlace(size_t token, std::string& scratch) const {
+    tokens();
+    std::string_view value = tokenExpressions_[token].evaluateInPlace(scratch);
+    for (size_t later = token + 1; later < tokenExpressions_.size(); ++later) {
+        if (!tokenExpressions_[later].readsOnly()) {
+            if (value.data() != scratch.data())
+                value = scratch.assign(value);
+            break;
+        }
+    }
+    return value;
+}
+
 std::string evaluateStringFunction(int code, const std::string& arguments) {
     return evaluateStringFunction(FunctionCall(code, arguments));
 }
 
 std::string evaluateStringFunction(const FunctionCall& call) {
+    std::string scratch;
     switch (call.code()) {
     case fnCount:
         return count(call);
@@ -323,7 +342,7 @@ std::string evaluateStringFunction(const FunctionCall& call) {
         return value;
     }
     case fnTrim:
-        return lettersAndDigitsOnly(call.evaluated());
+        return lettersAndDigitsOnly(call.inPlace(scratch));
     case fnStrip:
         return strip(call);
     case fnPos: {
@@ -337,15 +356,15 @@ std::string evaluateStringFunction(const FunctionCall& call) {
     case fnTab:
         return tabs(call);
     case fnLiteral:
-        return literalText(call.evaluated());
+        return literalText(call.inPlace(scratch));
     case fnPascal:
-        return pascalOperators(call.evaluated());
+        return pascalOperators(call.inPlace(scratch));
     case fnExists:
         return exists(call);
     case fnFindStr:
         return findStr(call);
     case fnLenStr:
-        return numberText(int64_t(call.evaluated().size()));
+        return numberText(int64_t(call.inPlace(scratch).size()));
     case fnSubStr:
         return subStr(call);
     case fnPrompt:
@@ -373,9 +392,9 @@ std::string evaluateStringFunction(const FunctionCall& call) {
     case fnProtectTag:
         return protectTag(call);
     case fnUnescape:
-        return unescapeText(call.evaluated());
+        return unescapeText(call.inPlace(scratch));
     case fnJavaText:
-        return javaStringBody(call.evaluated());
+        return javaStringBody(call.inPlace(scratch));
     case fnInArray:
         return inArray(call);
     default:

@@ -6,6 +6,7 @@
 #include "generator/language/statement.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ObjectVariable;
@@ -73,6 +74,11 @@ public:
     std::string evaluated() const { return whole_.evaluate(); }
     // The token of that number evaluated as an expression (it must exist).
     std::string evaluated(size_t token) const;
+    // The same values read in place where they can be (NestedExpression::evaluateInPlace); a
+    // token's value is copied into the scratch text when a later token could change what it
+    // reads. Valid until anything else is evaluated.
+    std::string_view inPlace(std::string& scratch) const { return whole_.evaluateInPlace(scratch); }
+    std::string_view inPlace(size_t token, std::string& scratch) const;
 
 private:
     int code_;

@@ -169,7 +169,7 @@ void StringArrayVariable::removeFirstEqual(const std::string& value) {
     indexed_ = false;
 }
 
-bool StringArrayVariable::holds(const std::string& value) const {
+bool StringArrayVariable::holds(std::string_view value) const {
     // The keys depend on the comparison mode: a change of mode builds them anew.
     const bool exact = currentCaseMode() == YxCString::exactCase;
     if (!indexed_ || indexedExact_ != exact) {

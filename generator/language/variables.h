@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -81,7 +82,7 @@ public:
     // Removes the first string equal to the value under the comparison mode.
     void removeFirstEqual(const std::string& value);
     // Whether a string equal to the value under the comparison mode is in the array.
-    bool holds(const std::string& value) const;
+    bool holds(std::string_view value) const;
 
 private:
     std::vector<std::string> strings_;
