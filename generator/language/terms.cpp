@@ -54,7 +54,7 @@ void compileVariable(CompiledTerm& term, const std::string& word) {
 }
 
 std::string_view propertyValue(const CompiledTerm& term, bool& ended) {
-    DriverVariable* variable = variableTable().find(term.name);
+    DriverVariable* variable = term.lookup.find(term.name);
     if (variable == nullptr) {
         showGeneratorError(msgInvalidObjectVariable);
         ended = true;
@@ -75,7 +75,7 @@ std::string_view propertyValue(const CompiledTerm& term, bool& ended) {
 }
 
 std::string_view variableValue(const CompiledTerm& term, bool& ended) {
-    DriverVariable* variable = variableTable().find(term.name);
+    DriverVariable* variable = term.lookup.find(term.name);
     if (variable == nullptr) {
         ended = true;
         return {};
@@ -89,7 +89,7 @@ std::string_view variableValue(const CompiledTerm& term, bool& ended) {
     const long index = term.index ? textToNumber(term.index->evaluate()) : 0;
     // The index expression may have changed the table; look the array up again.
     if (term.index) {
-        variable = variableTable().find(term.name);
+        variable = term.lookup.find(term.name);
         if (variable == nullptr || variable->kind != stringArrayKind)
             return {};
     }

@@ -4,6 +4,7 @@
 
 #include "generator/language/expression.h"
 #include "generator/language/functions.h"
+#include "generator/language/variables.h"
 
 #include <memory>
 #include <string>
@@ -41,6 +42,7 @@ struct CompiledTerm {
     long valueIndex = 0;
     std::unique_ptr<NestedExpression> index;
     std::unique_ptr<FunctionCall> function;
+    RememberedVariable lookup;  // of the variable `name` (variables and properties)
 };
 
 // The term at the text and the number of characters it takes when it does not end the

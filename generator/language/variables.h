@@ -114,6 +114,8 @@ public:
     // a statement that still holds a pointer to it never touches freed memory.
     void retire(DriverVariable* record);
     unsigned count() const { return count_; }
+    // Changes whenever a record enters or leaves the table; no two tables share one.
+    uint64_t stamp() const { return stamp_; }
 
     // End of a run: every record destroyed, also those retired and every object that LoadObject
     // read.
@@ -146,6 +148,20 @@ private:
     std::vector<std::unique_ptr<DriverVariable>> buckets_[bucketCount];
     std::vector<std::unique_ptr<DriverVariable>> retired_;
     unsigned count_ = 0;
+    uint64_t stamp_;
+};
+
+// A name's look-up in the active run's table, remembered until the table or the comparison mode
+// changes: compiled expressions read the same names again and again.
+class RememberedVariable {
+public:
+    DriverVariable* find(const std::string& name) const;
+
+private:
+    mutable const VariableTable* table_ = nullptr;
+    mutable uint64_t stamp_ = 0;
+    mutable int exact_ = -1;
+    mutable DriverVariable* variable_ = nullptr;
 };
 
 // The active run's variables (run/run_context.h).

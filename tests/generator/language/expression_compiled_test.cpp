@@ -53,4 +53,31 @@ TEST_F(CompiledExpressions, AFullTableIsNotEmptiedUnderAnEvaluation) {
     EXPECT_TRUE(takeMessages().empty());
 }
 
+// A compiled text remembers which variable its names found only while the table, the comparison
+// mode and the run stay the same.
+TEST_F(CompiledExpressions, NamesAreLookedUpAgainWhenTheTableTheModeOrTheRunChanges) {
+    const std::string text = "\"<\" S \">\"";
+    EXPECT_EQ(evaluateExpression(text), "<");
+    run("STRING s = \"first\"");
+    EXPECT_EQ(evaluateExpression(text), "<first>");
+    setNameCompareMode(1);
+    EXPECT_EQ(evaluateExpression(text), "<");
+    setNameCompareMode(0);
+    EXPECT_EQ(evaluateExpression(text), "<first>");
+    run("STRARRAY S");
+    // A declaration of another kind takes the name's place: an empty array.
+    EXPECT_EQ(evaluateExpression(text), "<>");
+    clearVariableTable();
+    runAll({"STRARRAY s", "ADDITEM s \"element\""});
+    EXPECT_EQ(evaluateExpression(text), "<element>");
+    {
+        RunContext inner;  // a run of its own, with an empty table
+        EXPECT_EQ(evaluateExpression(text), "<");
+        run("STRING s = \"inner\"");
+        EXPECT_EQ(evaluateExpression(text), "<inner>");
+    }
+    EXPECT_EQ(evaluateExpression(text), "<element>");
+    EXPECT_TRUE(takeMessages().empty());
+}
+
 }  // namespace
