@@ -56,23 +56,36 @@ bool isAsciiLetter(char c) {
 // as much as a scan of that many bytes.
 constexpr size_t kSkipSearchLength = 256;
 
-// Case-folded search that steps by the folded last byte of each window (Horspool): the first match
-// from start, as the plain scan finds it.
+// Case-folded search that steps by the last byte of each place (Horspool), from a table of raw
+// bytes in which both cases of a letter step alike and the pattern's last byte steps 0, so that
+// only the places that end in it are compared: the first match from start, as the plain scan
+// finds it.
 size_t foldedSkipSearch(const char* text, size_t length, const char* pattern, size_t patternLength,
                         size_t start) {
     const size_t last = patternLength - 1;
     const size_t longest = patternLength < 255 ? patternLength : 255;
     unsigned char shift[256];
     memset(shift, int(longest), sizeof shift);
+    const auto setShift = [&shift](char c, size_t by) {
+        shift[static_cast<unsigned char>(yxFoldedChar(c))] = static_cast<unsigned char>(by);
+        if (c >= 'a' && c <= 'z')
+            shift[static_cast<unsigned char>(c)] = static_cast<unsigned char>(by);
+        else if (c >= 'A' && c <= 'Z')
+            shift[static_cast<unsigned char>(c - 'A' + 'a')] = static_cast<unsigned char>(by);
+    };
     for (size_t i = last > 255 ? last - 255 : 0; i < last; ++i)
-        shift[static_cast<unsigned char>(yxFoldedChar(pattern[i]))] =
-            static_cast<unsigned char>(last - i);
-    const char lastFolded = yxFoldedChar(pattern[last]);
+        setShift(pattern[i], last - i);
+    const size_t lastStep = shift[static_cast<unsigned char>(pattern[last])];
+    setShift(pattern[last], 0);
     for (size_t at = start; at + patternLength <= length;) {
-        const char c = yxFoldedChar(text[at + last]);
-        if (c == lastFolded && foldedPrefixEqual(text + at, pattern, last))
+        const size_t step = shift[static_cast<unsigned char>(text[at + last])];
+        if (step != 0) {
+            at += step;
+            continue;
+        }
+        if (foldedPrefixEqual(text + at, pattern, last))
             return at;
-        at += shift[static_cast<unsigned char>(c)];
+        at += lastStep;
     }
     return std::string_view::npos;
 }
@@ -124,20 +137,31 @@ size_t yxFindText(const char* text, size_t length, const char* pattern, size_t p
 
 uint64_t yxFoldedQuickHash(std::string_view text) {
     const uint64_t multiplier = 0x9E3779B97F4A7C15ULL;
-    uint64_t hash = uint64_t(text.size()) * multiplier;
     const char* p = text.data();
-    size_t left = text.size();
-    for (; left >= 8; p += 8, left -= 8) {
-        hash = (hash ^ foldedBlock(blockAt(p))) * multiplier;
+    const size_t n = text.size();
+    uint64_t hash = uint64_t(n) * multiplier;
+    const auto mix = [&hash, multiplier](uint64_t folded) {
+        hash = (hash ^ folded) * multiplier;
         hash ^= hash >> 29;
-    }
-    if (left > 0) {
-        // Gathered in a register: bytes stored one by one and read back as a block would stall.
-        uint64_t tail = 0;
-        for (size_t i = 0; i < left; ++i)
-            tail |= uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
-        hash = (hash ^ foldedBlock(tail)) * multiplier;
-        hash ^= hash >> 29;
+    };
+    // Short ends are read as overlapping loads: every byte counts, each folded where it stands.
+    if (n >= 8) {
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8)
+            mix(foldedBlock(blockAt(p + i)));
+        if (i < n)
+            mix(foldedBlock(blockAt(p + n - 8)));
+    } else if (n >= 4) {
+        uint32_t low;
+        uint32_t high;
+        memcpy(&low, p, 4);
+        memcpy(&high, p + n - 4, 4);
+        mix(foldedBlock(uint64_t(low) | uint64_t(high) << 32));
+    } else if (n > 0) {
+        const auto byte = [](char c) {
+            return uint64_t(static_cast<unsigned char>(yxFoldedChar(c)));
+        };
+        mix(byte(p[0]) | byte(p[n / 2]) << 8 | byte(p[n - 1]) << 16);
     }
     return hash;
 }
