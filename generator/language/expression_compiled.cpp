@@ -7,6 +7,7 @@
 
 #include <string_view>
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -33,15 +34,23 @@ void combine(std::string& result, char op, std::string_view term) {
 // look-up takes no division and seldom more than one slot.
 class CompiledTable {
 public:
-    CompiledTable() : slots_(slotCount) {}
+    CompiledTable() : slots_(slotCount), recent_(recentCount) {}
 
-    const CompiledExpression* find(const std::string& text, uint64_t hash) const {
+    // Most texts are the tokens of driver lines whose records stay in memory: a text at the same
+    // place as before, with the same bytes, is found without hashing it.
+    const CompiledExpression* findRecent(const std::string& text) const {
+        const Recent& recent = recent_[recentSlot(text)];
+        return recent.data == text.data() && recent.entry != nullptr && recent.entry->text == text
+                   ? recent.entry->compiled.get()
+                   : nullptr;
+    }
+    const CompiledExpression* find(const std::string& text, uint64_t hash) {
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             const Slot& slot = slots_[i];
             if (slot.entry == nullptr)
                 return nullptr;
             if (slot.hash == hash && slot.entry->text == text)
-                return slot.entry->compiled.get();
+                return remember(text, slot.entry);
         }
     }
     // The text must not be in the table, and the table must not be full.
@@ -52,10 +61,11 @@ public:
         while (slots_[i].entry != nullptr)
             i = (i + 1) & mask;
         slots_[i] = Slot{hash, entries_.back().get()};
-        return *entries_.back()->compiled;
+        return *remember(text, entries_.back().get());
     }
     void clear() {
         std::fill(slots_.begin(), slots_.end(), Slot());
+        std::fill(recent_.begin(), recent_.end(), Recent());
         entries_.clear();
     }
     size_t size() const { return entries_.size(); }
@@ -73,7 +83,22 @@ private:
         uint64_t hash = 0;
         const Entry* entry = nullptr;
     };
+    struct Recent {
+        const char* data = nullptr;
+        const Entry* entry = nullptr;
+    };
+    static constexpr size_t recentCount = 1024;
+
+    static size_t recentSlot(const std::string& text) {
+        return (reinterpret_cast<uintptr_t>(text.data()) >> 4 ^ text.size()) & (recentCount - 1);
+    }
+    const CompiledExpression* remember(const std::string& text, const Entry* entry) {
+        recent_[recentSlot(text)] = Recent{text.data(), entry};
+        return entry->compiled.get();
+    }
+
     std::vector<Slot> slots_;
+    std::vector<Recent> recent_;
     std::vector<std::unique_ptr<Entry>> entries_;
 };
 
@@ -124,6 +149,8 @@ void evaluateCompiled(const CompiledExpression& expression, std::string& result)
 const CompiledExpression& compiledExpression(const std::string& text, bool outermost,
                                              std::unique_ptr<CompiledExpression>& unkept) {
     CompiledTable& table = compiledTable();
+    if (const CompiledExpression* recent = table.findRecent(text))
+        return *recent;
     // Texts equal but for case share the hash; the table compares them exactly.
     const uint64_t hash = yxFoldedQuickHash(text);
     if (const CompiledExpression* found = table.find(text, hash))

@@ -80,4 +80,19 @@ TEST_F(CompiledExpressions, NamesAreLookedUpAgainWhenTheTableTheModeOrTheRunChan
     EXPECT_TRUE(takeMessages().empty());
 }
 
+// A text found again at the same place is taken from the table only when its bytes are the
+// same: a line's token rewritten in place is another text.
+TEST_F(CompiledExpressions, ATextRewrittenInPlaceIsReadAgain) {
+    std::string text = "\"first text of some length\"";
+    const char* const place = text.data();
+    EXPECT_EQ(evaluateExpression(text), "first text of some length");
+    text.replace(1, 5, "other");
+    ASSERT_EQ(text.data(), place);
+    EXPECT_EQ(evaluateExpression(text), "other text of some length");
+    text = "\"short\"";
+    EXPECT_EQ(evaluateExpression(text), "short");
+    text = "\"shore\"";
+    EXPECT_EQ(evaluateExpression(text), "shore");
+}
+
 }  // namespace
