@@ -126,9 +126,26 @@ size_t yxFindText(const char* text, size_t length, const char* pattern, size_t p
         }
         return std::string_view::npos;
     }
-    // Only the places whose first letter matches are compared in full.
+    // Only the places whose first letter matches are compared in full. Eight places at a time
+    // are passed over when no byte of the block folds to that letter.
     const char folded = yxFoldedChar(first);
-    for (const char* at = text + start; at < limit; ++at)
+    const uint64_t wanted = 0x0101010101010101ULL * static_cast<unsigned char>(folded);
+    const char* const end = text + length;
+    const char* at = text + start;
+    while (at + 8 <= end && at < limit) {
+        const uint64_t differences = foldedBlock(blockAt(at)) ^ wanted;
+        const bool anyEqual =
+            ((differences - 0x0101010101010101ULL) & ~differences & 0x8080808080808080ULL) != 0;
+        if (!anyEqual) {
+            at += 8;
+            continue;
+        }
+        for (const char* stop = at + 8; at < stop && at < limit; ++at)
+            if (yxFoldedChar(*at) == folded &&
+                foldedPrefixEqual(at + 1, pattern + 1, patternLength - 1))
+                return size_t(at - text);
+    }
+    for (; at < limit; ++at)
         if (yxFoldedChar(*at) == folded &&
             foldedPrefixEqual(at + 1, pattern + 1, patternLength - 1))
             return size_t(at - text);
