@@ -5,9 +5,9 @@
 #include "generator/language/string_helpers.h"
 #include "generator/run/generator_messages.h"
 
-#include <string_view>
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace {

@@ -151,8 +151,9 @@ private:
     uint64_t stamp_;
 };
 
-// A name's look-up in the active run's table, remembered until the table or the comparison mode
-// changes: compiled expressions read the same names again and again.
+// The look-up of one name (always the same) in the active run's table, remembered until the run,
+// its table or the comparison mode changes: compiled expressions read the same names again and
+// again.
 class RememberedVariable {
 public:
     DriverVariable* find(const std::string& name) const;
