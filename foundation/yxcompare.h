@@ -16,11 +16,14 @@ constexpr char yxFoldedChar(char c) {
     return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
 }
 
-// Both texts hold the same bytes, or the same bytes but for the case of letters under foldCase.
-bool yxTextsEqual(const char* a, size_t aLength, const char* b, size_t bLength,
-                  YxCString::CaseMode mode);
 // The first count bytes of both texts are equal under the mode.
 bool yxPrefixEqual(const char* a, const char* b, size_t count, YxCString::CaseMode mode);
+// Both texts hold the same bytes, or the same bytes but for the case of letters under foldCase.
+// Inline: most names compared differ in length.
+inline bool yxTextsEqual(const char* a, size_t aLength, const char* b, size_t bLength,
+                         YxCString::CaseMode mode) {
+    return aLength == bLength && yxPrefixEqual(a, b, aLength, mode);
+}
 // The first position from start at which pattern occurs in text under the mode, or
 // std::string_view::npos. An empty pattern occurs at start (when start <= length).
 size_t yxFindText(const char* text, size_t length, const char* pattern, size_t patternLength,
@@ -49,6 +52,9 @@ inline size_t yxFindName(std::string_view text, std::string_view pattern, size_t
 inline uint32_t yxFoldedTextHash(std::string_view text) {
     return yxFoldedTextHash(text.data(), text.size());
 }
+// A hash of the text with its letters folded, eight bytes at a time, for tables of short names
+// kept in memory only (it is not the stored hash above): texts equal under either mode share it.
+uint64_t yxFoldedQuickHash(std::string_view text);
 // A key under which texts equal under the current mode are equal byte for byte: the text itself
 // in exact mode, its letters folded to upper case otherwise.
 std::string yxNameKey(std::string_view text);

@@ -1,15 +1,14 @@
 #include "generator/language/expression.h"
 
-#include "generator/run/generator_messages.h"
+#include "foundation/yxcompare.h"
+#include "generator/language/expression_compiled.h"
 #include "generator/language/expression_numbers.h"
 #include "generator/language/functions.h"
 #include "generator/language/name_compare.h"
-#include "foundation/yxcompare.h"
 #include "generator/language/string_helpers.h"
-#include "generator/language/terms.h"
+#include "generator/run/generator_messages.h"
 
-#include <cctype>
-#include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -24,27 +23,38 @@ const ComparisonEntry comparisonTable[] = {
     {comparisonUnknown, ""},
 };
 
-bool isOperator(char c) {
-    return c == '-' || c == '+' || c == '/' || c == '*';
+// Function names are found ignoring case, whatever the comparison mode: the table is keyed by the
+// folded name.
+const std::unordered_map<std::string, int>& functionCodesByFoldedName() {
+    static const std::unordered_map<std::string, int> codes = [] {
+        std::unordered_map<std::string, int> byName;
+        for (const FunctionEntry* entry = functionTable; entry->code != notAFunction; ++entry)
+            byName.emplace(yxFoldedCopy(entry->name), entry->code);
+        return byName;
+    }();
+    return codes;
 }
 
-// Function names are found ignoring case, whatever the comparison mode.
-bool sameNameIgnoringCase(const std::string& a, const char* b) {
-    return yxNamesEqual(a, b, YxCString::foldCase);
-}
+// Nesting of the expressions being evaluated now: function arguments and array indexes are
+// expressions of their own, and a line nested deeper than any driver needs is refused, once,
+// instead of exhausting the stack.
+int nestingDepth = 0;
+bool nestingRefused = false;
 
-// Joins the term to the result by the operator.
-void combine(std::string& result, char op, const std::string& term) {
-    if (isWholeNumber(result) && isWholeNumber(term)) {
-        int32_t value = 0;
-        if (!applyArithmetic(op, textToNumber(result), textToNumber(term), value))
-            showGeneratorError(msgDivisionByZero);
-        result = numberText(value);
-        return;
+bool enterExpression() {
+    if (nestingDepth >= maxExpressionNesting) {
+        if (!nestingRefused)
+            showGeneratorError(msgNestedTooDeeply);
+        nestingRefused = true;
+        return false;
     }
-    if (op != '+')
-        showGeneratorError(msgOperatorOnStrings);
-    result += term;
+    ++nestingDepth;
+    return true;
+}
+
+void leaveExpression() {
+    if (--nestingDepth == 0)
+        nestingRefused = false;
 }
 
 }  // namespace
@@ -58,43 +68,58 @@ int comparisonCodeOf(const std::string& op) {
 }
 
 std::string evaluateExpression(const std::string& text) {
-    // Function arguments and array indexes are expressions of their own: a line nested deeper
-    // than any driver needs is refused, once, instead of exhausting the stack.
-    static int depth = 0;
-    static bool refused = false;
-    if (depth >= maxExpressionNesting) {
-        if (!refused)
-            showGeneratorError(msgNestedTooDeeply);
-        refused = true;
+    if (!enterExpression())
         return std::string();
-    }
-    ++depth;
-
-    const std::string copy = text;  // the terms read a stable text of their own
-    TermCursor cursor{copy.c_str(), 0, false};
-    auto skipBlanksAtCursor = [&cursor] {
-        const char* p = cursor.here();
-        skipBlanks(&p);
-        cursor.position = std::string::size_type(p - cursor.text);
-    };
+    std::unique_ptr<CompiledExpression> unkept;
+    const CompiledExpression& compiled = compiledExpression(text, nestingDepth == 1, unkept);
     std::string result;
-    skipBlanksAtCursor();
-    while (!cursor.ended && *cursor.here() != '\0') {
-        const char c = *cursor.here();
-        if (isOperator(c)) {
-            ++cursor.position;
-            skipBlanksAtCursor();
-            const std::string term = evaluateTerm(cursor);
-            combine(result, c, term);
-        } else {
-            result += evaluateTerm(cursor);
-        }
-        skipBlanksAtCursor();
-    }
-
-    if (--depth == 0)
-        refused = false;
+    evaluateCompiled(compiled, result);
+    leaveExpression();
     return result;
+}
+
+NestedExpression::NestedExpression(std::string text) : text_(std::move(text)) {}
+NestedExpression::NestedExpression(NestedExpression&&) noexcept = default;
+NestedExpression::~NestedExpression() = default;
+
+const CompiledExpression& NestedExpression::compiled() const {
+    if (!compiled_)
+        compiled_ = compileExpression(text_.c_str());
+    return *compiled_;
+}
+
+std::string NestedExpression::evaluate() const {
+    if (!enterExpression())
+        return std::string();
+    std::string result;
+    evaluateCompiled(compiled(), result);
+    leaveExpression();
+    return result;
+}
+
+std::string_view NestedExpression::evaluateInPlace(std::string& scratch) const {
+    if (!enterExpression())
+        return std::string_view();
+    const CompiledExpression& expression = compiled();
+    std::string_view value;
+    if (expression.steps.size() == 1 && expression.steps[0].op == '\0' &&
+        expression.steps[0].term.kind != CompiledTerm::call) {
+        bool ended = false;
+        value = evaluateCompiledTerm(expression.steps[0].term, scratch, ended);
+    } else {
+        scratch.clear();
+        evaluateCompiled(expression, scratch);
+        value = scratch;
+    }
+    leaveExpression();
+    return value;
+}
+
+bool NestedExpression::readsOnly() const {
+    for (const CompiledExpression::Step& step : compiled().steps)
+        if (step.term.kind == CompiledTerm::call || step.term.index)
+            return false;
+    return true;
 }
 
 int evaluateCondition(const TokenList& tokens, unsigned i) {
@@ -150,8 +175,7 @@ int lookupFunction(const std::string& whole, std::string& arguments, unsigned& c
         consumed = leading + unsigned(name.size());
     }
 
-    for (const FunctionEntry* entry = functionTable; entry->code != notAFunction; ++entry)
-        if (sameNameIgnoringCase(name, entry->name))
-            return entry->code;
-    return notAFunction;
+    const auto& codes = functionCodesByFoldedName();
+    const auto found = codes.find(yxFoldedCopy(name));
+    return found == codes.end() ? notAFunction : found->second;
 }

@@ -8,7 +8,9 @@
 
 #include "generator/language/statement.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum ComparisonCode {
@@ -24,11 +26,40 @@ enum ComparisonCode {
 // The comparison operator of a text, or comparisonUnknown.
 int comparisonCodeOf(const std::string& op);
 
+// The value of the expression. Each text is read once into its compiled form (a bounded table
+// keyed by the text keeps them), which every later evaluation of the same text takes up.
 std::string evaluateExpression(const std::string& text);
 
 // Expressions nest through function arguments and array indexes; deeper nesting gives the empty
 // text and message msgNestedTooDeeply.
 constexpr int maxExpressionNesting = 100;
+
+struct CompiledExpression;
+
+// A part of an expression that is an expression of its own (a function's argument, an array
+// index): its text, and its compiled form once it has been evaluated, kept with its holder.
+class NestedExpression {
+public:
+    explicit NestedExpression(std::string text);
+    NestedExpression(NestedExpression&&) noexcept;
+    ~NestedExpression();
+
+    const std::string& text() const { return text_; }
+    // The value, nested one level deeper than the expression being evaluated.
+    std::string evaluate() const;
+    // The same value, read in place when the expression is one literal, variable or property
+    // value (valid until anything else is evaluated), else evaluated into the scratch text.
+    std::string_view evaluateInPlace(std::string& scratch) const;
+    // True when evaluating it calls no function and evaluates no index, so that it changes
+    // nothing that an earlier value read in place could depend on.
+    bool readsOnly() const;
+
+private:
+    const CompiledExpression& compiled() const;
+
+    std::string text_;
+    mutable std::unique_ptr<CompiledExpression> compiled_;
+};
 
 // The condition made of tokens i (left expression), i + 1 (operator), i + 2 (right expression):
 // 1 when it holds, 0 when it does not or is malformed.

@@ -1,7 +1,6 @@
 #include "generator/language/expression_numbers.h"
 
 #include <climits>
-#include <cstdio>
 
 int32_t textToNumber(const char* text) {
     while (*text == ' ' || (*text >= '\t' && *text <= '\r'))
@@ -22,8 +21,8 @@ int32_t textToNumber(const char* text) {
     return int32_t(value);
 }
 
-bool isWholeNumber(const std::string& text) {
-    std::string::size_type i = (!text.empty() && text[0] == '-') ? 1 : 0;
+bool isWholeNumber(std::string_view text) {
+    std::string_view::size_type i = (!text.empty() && text[0] == '-') ? 1 : 0;
     if (i == text.size())
         return false;
     int64_t value = 0;
@@ -37,10 +36,26 @@ bool isWholeNumber(const std::string& text) {
     return text[0] == '-' || value <= INT32_MAX;
 }
 
+int32_t wholeNumberValue(std::string_view text) {
+    const bool negative = text[0] == '-';
+    int64_t value = 0;
+    for (size_t i = negative ? 1 : 0; i < text.size(); ++i)
+        value = value * 10 + (text[i] - '0');
+    return int32_t(negative ? -value : value);
+}
+
 std::string numberText(int64_t value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));
-    return buffer;
+    // Digits from the last one, on the magnitude as unsigned so that the lowest value has one.
+    char buffer[24];
+    char* p = buffer + sizeof buffer;
+    uint64_t magnitude = value < 0 ? 0 - uint64_t(value) : uint64_t(value);
+    do {
+        *--p = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--p = '-';
+    return std::string(p, size_t(buffer + sizeof buffer - p));
 }
 
 bool applyArithmetic(char op, int32_t left, int32_t right, int32_t& result) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // atoi of the text, without atoi's undefined overflow: leading blanks skipped, an optional sign,
 // the leading digits; a value beyond 32 bits is clamped; no digits give 0.
@@ -12,7 +13,9 @@ inline int32_t textToNumber(const std::string& text) {
 }
 
 // True when the whole text is a decimal integer that fits 32 bits: an optional "-" and digits only.
-bool isWholeNumber(const std::string& text);
+bool isWholeNumber(std::string_view text);
+// The value of a text that isWholeNumber accepts (textToNumber of it, on a view).
+int32_t wholeNumberValue(std::string_view text);
 
 // "%d" of the number.
 std::string numberText(int64_t value);

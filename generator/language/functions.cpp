@@ -66,10 +66,6 @@ const unsigned maxTabs = 255;
 // without end.
 const int32_t maxPosColumn = 65535;
 
-std::string evaluated(const std::string& arguments) {
-    return evaluateExpression(arguments);
-}
-
 template <class Convert>
 std::string converted(std::string value, Convert convert) {
     for (char& c : value)
@@ -77,8 +73,8 @@ std::string converted(std::string value, Convert convert) {
     return value;
 }
 
-std::string count(const std::string& arguments) {
-    const TokenList tokens = tokenizeStatement(arguments);
+std::string count(const FunctionCall& call) {
+    const TokenList& tokens = call.tokens();
     const size_t n = tokens.size();
     if (n == 0 || (n >= 2 && n <= 4)) {
         showGeneratorError(msgParameterCount);
@@ -123,13 +119,14 @@ std::string count(const std::string& arguments) {
 
 // InArray(array, text): "1" when the string array holds a string equal to the text under the
 // comparison mode, else "0". Unlike a Count with WHERE it does not walk the array.
-std::string inArray(const std::string& arguments) {
-    const TokenList tokens = tokenizeStatement(arguments);
+std::string inArray(const FunctionCall& call) {
+    const TokenList& tokens = call.tokens();
     if (tokens.size() != 2) {
         showGeneratorError(msgParameterCount);
         return "0";
     }
-    const std::string value = evaluated(tokens[1]);
+    std::string scratch;
+    const std::string_view value = call.inPlace(1, scratch);
     const StringArrayVariable* array = findStringArray(tokens[0]);
     if (array == nullptr) {
         showGeneratorError(msgInvalidContainerVariable);
@@ -138,34 +135,36 @@ std::string inArray(const std::string& arguments) {
     return array->holds(value) ? "1" : "0";
 }
 
-std::string strip(const std::string& arguments) {
-    const TokenList tokens = tokenizeStatement(arguments);
+std::string strip(const FunctionCall& call) {
+    const TokenList& tokens = call.tokens();
     if (tokens.size() != 2)
         return std::string();
-    const std::string value = evaluated(tokens[0]);
-    return removeCharacters(value, evaluated(tokens[1]));
+    std::string valueScratch, setScratch;
+    const std::string_view value = call.inPlace(0, valueScratch);
+    return removeCharacters(value, call.inPlace(1, setScratch));
 }
 
-std::string tabs(const std::string& arguments) {
-    const int32_t n = textToNumber(evaluated(arguments));
+std::string tabs(const FunctionCall& call) {
+    const int32_t n = textToNumber(call.evaluated());
     return n <= 0 ? std::string()
                   : std::string(unsigned(n) < maxTabs ? unsigned(n) : maxTabs, '\t');
 }
 
-std::string exists(const std::string& arguments) {
+std::string exists(const FunctionCall& call) {
     struct stat status;
-    return stat(nativePath(evaluated(arguments)).c_str(), &status) == 0 ? "Y" : "N";
+    return stat(nativePath(call.evaluated()).c_str(), &status) == 0 ? "Y" : "N";
 }
 
-std::string findStr(const std::string& arguments) {
-    const TokenList tokens = tokenizeStatement(arguments);
+std::string findStr(const FunctionCall& call) {
+    const TokenList& tokens = call.tokens();
     if (tokens.size() != 2 && tokens.size() != 3) {
         showGeneratorError(msgFindStrParameters);
         return "-1";
     }
-    const std::string value = evaluated(tokens[0]);
-    const std::string pattern = evaluated(tokens[1]);
-    const int64_t start = tokens.size() == 3 ? textToNumber(evaluated(tokens[2])) : 0;
+    std::string valueScratch, patternScratch;
+    const std::string_view value = call.inPlace(0, valueScratch);
+    const std::string_view pattern = call.inPlace(1, patternScratch);
+    const int64_t start = tokens.size() == 3 ? textToNumber(call.evaluated(2)) : 0;
     if (start < 0 || size_t(start) + pattern.size() > value.size())
         return "-1";
     // Found ignoring case, whatever the comparison mode.
@@ -174,27 +173,29 @@ std::string findStr(const std::string& arguments) {
     return at == std::string_view::npos ? "-1" : numberText(int64_t(at));
 }
 
-std::string subStr(const std::string& arguments) {
-    const TokenList tokens = tokenizeStatement(arguments);
+std::string subStr(const FunctionCall& call) {
+    const TokenList& tokens = call.tokens();
     if (tokens.size() != 2 && tokens.size() != 3) {
         showGeneratorError(msgSubStrParameters);
         return std::string();
     }
-    const std::string value = evaluated(tokens[0]);
-    const int32_t start = textToNumber(evaluated(tokens[1]));
-    const int32_t length = tokens.size() == 3 ? textToNumber(evaluated(tokens[2])) : 0;
+    std::string scratch;
+    const std::string_view value = call.inPlace(0, scratch);
+    const int32_t start = textToNumber(call.evaluated(1));
+    const int32_t length = tokens.size() == 3 ? textToNumber(call.evaluated(2)) : 0;
     // A negative length asks for nothing.
     if (start < 0 || size_t(start) >= value.size() || length < 0)
         return std::string();
-    return length == 0 ? value.substr(size_t(start)) : value.substr(size_t(start), size_t(length));
+    return std::string(length == 0 ? value.substr(size_t(start))
+                                   : value.substr(size_t(start), size_t(length)));
 }
 
-std::string prompt(const std::string& arguments) {
-    const TokenList tokens = tokenizeStatement(arguments);
+std::string prompt(const FunctionCall& call) {
+    const TokenList& tokens = call.tokens();
     if (tokens.size() != 2)
         return std::string();
-    const std::string question = evaluated(tokens[0]);
-    const std::string initial = evaluated(tokens[1]);
+    const std::string question = call.evaluated(0);
+    const std::string initial = call.evaluated(1);
     std::string answer = initial;
     if (!generatorUi().prompt("Generation Prompt", question, answer)) {
         currentRun().cancel();
@@ -224,20 +225,20 @@ std::string odDir() {
     return home;
 }
 
-std::string hasEvents(const std::string& arguments) {
-    const ObjectVariable* variable = findObjectVariable(arguments);
+std::string hasEvents(const FunctionCall& call) {
+    const ObjectVariable* variable = findObjectVariable(call.text());
     return variable && hasNonEmptyEvent(*variable->object()) ? "Y" : "N";
 }
 
-std::string timeStamp(const std::string& arguments) {
+std::string timeStamp(const FunctionCall& call) {
     struct stat status;
-    if (stat(nativePath(evaluated(arguments)).c_str(), &status) != 0)
+    if (stat(nativePath(call.evaluated()).c_str(), &status) != 0)
         return "0";
     return numberText(int64_t(status.st_mtime));
 }
 
-std::string genOptions(const std::string& arguments) {
-    const TokenList tokens = tokenizeStatement(arguments);
+std::string genOptions(const FunctionCall& call) {
+    const TokenList& tokens = call.tokens();
     if (tokens.size() != 2)
         return "N";
     ObjectVariable* object = findObjectVariable(tokens[0]);
@@ -252,8 +253,8 @@ std::string genOptions(const std::string& arguments) {
     return chosen ? "Y" : "N";
 }
 
-std::string ancestorName(const std::string& arguments, int generations) {
-    const ObjectVariable* variable = findObjectVariable(arguments);
+std::string ancestorName(const FunctionCall& call, int generations) {
+    const ObjectVariable* variable = findObjectVariable(call.text());
     if (variable == nullptr)
         return std::string();
     const ObjectInstance* object = variable->object();
@@ -262,12 +263,12 @@ std::string ancestorName(const std::string& arguments, int generations) {
     return object ? firstValue(*object, "Name") : std::string();
 }
 
-std::string protectTag(const std::string& arguments) {
-    const TokenList tokens = tokenizeStatement(arguments);
+std::string protectTag(const FunctionCall& call) {
+    const TokenList& tokens = call.tokens();
     if (tokens.size() != 2)
         return std::string();
     ObjectVariable* variable = findObjectVariable(tokens[0]);
-    const std::string definition = evaluated(tokens[1]);
+    const std::string definition = call.evaluated(1);
     if (variable == nullptr)
         return std::string();
     return evaluateDefinitionDefault(*variable->object(), definition);
@@ -289,47 +290,85 @@ std::string formatDriverTime(int hour, int minute, int second) {
     return buffer;
 }
 
+FunctionCall::FunctionCall(int code, std::string arguments)
+    : code_(code), whole_(std::move(arguments)) {}
+
+const TokenList& FunctionCall::tokens() const {
+    if (!split_) {
+        tokens_ = tokenizeStatement(whole_.text());
+        tokenExpressions_.reserve(tokens_.size());
+        for (const std::string& token : tokens_)
+            tokenExpressions_.emplace_back(token);
+        split_ = true;
+    }
+    return tokens_;
+}
+
+std::string FunctionCall::evaluated(size_t token) const {
+    tokens();
+    return tokenExpressions_[token].evaluate();
+}
+
+std::string_view FunctionCall::inPlace(size_t token, std::string& scratch) const {
+    tokens();
+    std::string_view value = tokenExpressions_[token].evaluateInPlace(scratch);
+    for (size_t later = token + 1; later < tokenExpressions_.size(); ++later) {
+        if (!tokenExpressions_[later].readsOnly()) {
+            if (value.data() != scratch.data())
+                value = scratch.assign(value);
+            break;
+        }
+    }
+    return value;
+}
+
 std::string evaluateStringFunction(int code, const std::string& arguments) {
-    switch (code) {
+    return evaluateStringFunction(FunctionCall(code, arguments));
+}
+
+std::string evaluateStringFunction(const FunctionCall& call) {
+    std::string scratch;
+    switch (call.code()) {
     case fnCount:
-        return count(arguments);
+        return count(call);
     case fnUp:
-        return converted(evaluated(arguments), ::toupper);
+        return converted(call.evaluated(), ::toupper);
     case fnDown:
-        return converted(evaluated(arguments), ::tolower);
+        return converted(call.evaluated(), ::tolower);
     case fnCap: {
-        std::string value = converted(evaluated(arguments), ::tolower);
+        std::string value = converted(call.evaluated(), ::tolower);
         if (!value.empty())
             value[0] = char(std::toupper(static_cast<unsigned char>(value[0])));
         return value;
     }
     case fnTrim:
-        return lettersAndDigitsOnly(evaluated(arguments));
+        return lettersAndDigitsOnly(call.inPlace(scratch));
     case fnStrip:
-        return strip(arguments);
+        return strip(call);
     case fnPos: {
         // A column before the start of the line means no padding.
-        const int32_t column = textToNumber(evaluated(arguments));
-        currentRun().progress.tabColumn =
-            column < 0 ? 0 : column > maxPosColumn ? maxPosColumn : column;
+        const int32_t column = textToNumber(call.evaluated());
+        currentRun().progress.tabColumn = column < 0              ? 0
+                                          : column > maxPosColumn ? maxPosColumn
+                                                                  : column;
         return std::string();
     }
     case fnTab:
-        return tabs(arguments);
+        return tabs(call);
     case fnLiteral:
-        return literalText(evaluated(arguments));
+        return literalText(call.inPlace(scratch));
     case fnPascal:
-        return pascalOperators(evaluated(arguments));
+        return pascalOperators(call.inPlace(scratch));
     case fnExists:
-        return exists(arguments);
+        return exists(call);
     case fnFindStr:
-        return findStr(arguments);
+        return findStr(call);
     case fnLenStr:
-        return numberText(int64_t(evaluated(arguments).size()));
+        return numberText(int64_t(call.inPlace(scratch).size()));
     case fnSubStr:
-        return subStr(arguments);
+        return subStr(call);
     case fnPrompt:
-        return prompt(arguments);
+        return prompt(call);
     case fnDate:
         return date();
     case fnTime:
@@ -337,27 +376,27 @@ std::string evaluateStringFunction(int code, const std::string& arguments) {
     case fnOutFile:
         return currentRun().progress.outputFile;
     case fnCH:
-        return arguments;
+        return call.text();
     case fnODDIR:
         return odDir();
     case fnHasEvents:
-        return hasEvents(arguments);
+        return hasEvents(call);
     case fnTimeStamp:
-        return timeStamp(arguments);
+        return timeStamp(call);
     case fnGenOptions:
-        return genOptions(arguments);
+        return genOptions(call);
     case fnParentName:
-        return ancestorName(arguments, 1);
+        return ancestorName(call, 1);
     case fnGParentName:
-        return ancestorName(arguments, 2);
+        return ancestorName(call, 2);
     case fnProtectTag:
-        return protectTag(arguments);
+        return protectTag(call);
     case fnUnescape:
-        return unescapeText(evaluated(arguments));
+        return unescapeText(call.inPlace(scratch));
     case fnJavaText:
-        return javaStringBody(evaluated(arguments));
+        return javaStringBody(call.inPlace(scratch));
     case fnInArray:
-        return inArray(arguments);
+        return inArray(call);
     default:
         return std::string();
     }

@@ -2,7 +2,12 @@
 // term may stand, and object functions, which are valid only on the right of an object assignment.
 #pragma once
 
+#include "generator/language/expression.h"
+#include "generator/language/statement.h"
+
 #include <string>
+#include <string_view>
+#include <vector>
 
 class ObjectVariable;
 
@@ -55,8 +60,37 @@ extern const FunctionEntry functionTable[];
 
 bool isObjectFunction(int code);
 
+// A call of a string function read once: the code, the argument text, and the argument text's
+// tokens, each kept with the compiled form of its expression once it has been evaluated.
+class FunctionCall {
+public:
+    FunctionCall(int code, std::string arguments);
+
+    int code() const { return code_; }
+    const std::string& text() const { return whole_.text(); }
+    // The tokens of the argument text (tokenizeStatement), split on first use.
+    const TokenList& tokens() const;
+    // The whole argument text evaluated as one expression.
+    std::string evaluated() const { return whole_.evaluate(); }
+    // The token of that number evaluated as an expression (it must exist).
+    std::string evaluated(size_t token) const;
+    // The same values read in place where they can be (NestedExpression::evaluateInPlace); a
+    // token's value is copied into the scratch text when a later token could change what it
+    // reads. Valid until anything else is evaluated.
+    std::string_view inPlace(std::string& scratch) const { return whole_.evaluateInPlace(scratch); }
+    std::string_view inPlace(size_t token, std::string& scratch) const;
+
+private:
+    int code_;
+    NestedExpression whole_;
+    mutable bool split_ = false;
+    mutable TokenList tokens_;
+    mutable std::vector<NestedExpression> tokenExpressions_;
+};
+
 // The text of a string function for its argument text.
 std::string evaluateStringFunction(int code, const std::string& arguments);
+std::string evaluateStringFunction(const FunctionCall& call);
 
 // Carries out an object function for the target of an object assignment. A string function, or a
 // failure before the new object is known, leaves the target unchanged (with its message).

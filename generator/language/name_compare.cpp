@@ -8,14 +8,6 @@ int setNameCompareMode(int exact) {
     return setStringCompareMode(exact);
 }
 
-bool namesEqual(const std::string& left, const char* right) {
-    return yxNamesEqual(left, right);
-}
-
-bool namesEqual(const std::string& left, const std::string& right) {
-    return yxNamesEqual(left, right);
-}
-
 size_t findUnderMode(const std::string& line, const std::string& text) {
     return yxFindName(line, text);
 }
@@ -24,6 +16,6 @@ std::string upperCased(const std::string& text) {
     return yxFoldedCopy(text);
 }
 
-std::string keyUnderMode(const std::string& text) {
+std::string keyUnderMode(std::string_view text) {
     return yxNameKey(text);
 }

@@ -47,7 +47,7 @@ std::string& trimTrailingBlanks(std::string& text) {
     return text;
 }
 
-std::string lettersAndDigitsOnly(const std::string& text) {
+std::string lettersAndDigitsOnly(std::string_view text) {
     std::string result;
     for (char c : text) {
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
@@ -56,10 +56,10 @@ std::string lettersAndDigitsOnly(const std::string& text) {
     return result;
 }
 
-std::string removeCharacters(const std::string& text, const std::string& set) {
+std::string removeCharacters(std::string_view text, std::string_view set) {
     std::string result;
     for (char c : text) {
-        if (set.find(c) == std::string::npos)
+        if (set.find(c) == std::string_view::npos)
             result += c;
     }
     return result;
@@ -69,8 +69,8 @@ namespace {
 
 // The text with trailing blanks trimmed, each character passed through the rewriting.
 template <class Rewrite>
-std::string rewriteTrimmed(const std::string& text, Rewrite rewrite) {
-    std::string trimmed = text;
+std::string rewriteTrimmed(std::string_view text, Rewrite rewrite) {
+    std::string trimmed(text);
     trimTrailingBlanks(trimmed);
     std::string result;
     for (char c : trimmed)
@@ -80,7 +80,7 @@ std::string rewriteTrimmed(const std::string& text, Rewrite rewrite) {
 
 }  // namespace
 
-std::string literalText(const std::string& text) {
+std::string literalText(std::string_view text) {
     return rewriteTrimmed(text, [](std::string& result, char c) {
         result += c;
         if (c == '\\')
@@ -88,7 +88,7 @@ std::string literalText(const std::string& text) {
     });
 }
 
-std::string pascalOperators(const std::string& text) {
+std::string pascalOperators(std::string_view text) {
     return rewriteTrimmed(text, [](std::string& result, char c) {
         if (c == '|')
             result += " or ";
@@ -99,7 +99,7 @@ std::string pascalOperators(const std::string& text) {
     });
 }
 
-std::string unescapeText(const std::string& text) {
+std::string unescapeText(std::string_view text) {
     std::string result;
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
@@ -129,7 +129,7 @@ const unsigned short kWesternHighControls[32] = {
 
 }  // namespace
 
-std::string javaStringBody(const std::string& text) {
+std::string javaStringBody(std::string_view text) {
     static const char kHex[] = "0123456789abcdef";
     std::string result;
     for (char c : text) {

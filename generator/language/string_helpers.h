@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Moves the cursor over blanks and tabs.
 void skipBlanks(const char** cursor);
@@ -25,24 +26,24 @@ unsigned matchingParenthesisLength(const char** cursor);
 std::string& trimTrailingBlanks(std::string& text);
 
 // Only the ASCII letters and digits of the text, in their order.
-std::string lettersAndDigitsOnly(const std::string& text);
+std::string lettersAndDigitsOnly(std::string_view text);
 
 // The text without every character that occurs in the set.
-std::string removeCharacters(const std::string& text, const std::string& set);
+std::string removeCharacters(std::string_view text, std::string_view set);
 
 // Trailing blanks trimmed, every backslash written twice.
-std::string literalText(const std::string& text);
+std::string literalText(std::string_view text);
 
 // Trailing blanks trimmed, "|" written as " or " and "&" as " and ".
-std::string pascalOperators(const std::string& text);
+std::string pascalOperators(std::string_view text);
 
 // The text with the system's escapes resolved, as the designer and the test-run program show
 // stored texts: "\\" a backslash, "\n" a line feed, "\r" a carriage return, "\t" a tab, a
 // backslash before any other character that character alone; a backslash that ends the text stays.
-std::string unescapeText(const std::string& text);
+std::string unescapeText(std::string_view text);
 
 // The text as it stands between the quotes of a Java string literal: backslash, quote, line feed,
 // carriage return and tab escaped; every other control character and every character beyond
 // ASCII (the bytes read in the Windows Western code page) written as a Unicode escape of four hex
 // digits, so that the source is plain ASCII whatever encoding the compiler assumes.
-std::string javaStringBody(const std::string& text);
+std::string javaStringBody(std::string_view text);

@@ -24,109 +24,102 @@ std::string::size_type spanUntil(const std::string& text, std::string::size_type
     return from;
 }
 
-std::string endExpression(TermCursor& cursor) {
-    cursor.ended = true;
-    return std::string();
-}
-
-std::string quotedLiteral(TermCursor& cursor) {
-    const char* start = cursor.here() + 1;
-    const char* close = std::strchr(start, '"');
-    if (close == nullptr) {
-        const std::string value(start);
-        cursor.position += 1 + value.size();
-        return value;
-    }
-    cursor.position += std::string::size_type(close - cursor.here()) + 1;
-    return std::string(start, close);
-}
-
-std::string number(TermCursor& cursor) {
-    const char* start = cursor.here();
-    const char* p = start;
-    while (*p >= '0' && *p <= '9')
-        ++p;
-    cursor.position += std::string::size_type(p - start);
-    return std::string(start, p);
-}
-
-// variable.property, with an optional [index] of digits.
-std::string propertyReference(TermCursor& cursor, const std::string& word) {
-    const std::string::size_type dot = word.find('.');
-    const std::string variableName = word.substr(0, dot);
-    DriverVariable* variable = variableTable().find(variableName);
-    if (variable == nullptr) {
-        showGeneratorError(msgInvalidObjectVariable);
-        return endExpression(cursor);
-    }
+// A property reference: variable.property, with an optional [index] of digits.
+void compileProperty(CompiledTerm& term, const std::string& word, std::string::size_type dot) {
+    term.kind = CompiledTerm::property;
+    term.name = word.substr(0, dot);
     const std::string::size_type nameEnd = spanUntil(word, dot + 1, nameStops);
-    const std::string propertyName = word.substr(dot + 1, nameEnd - dot - 1);
-    if (variable->kind != objectVariableKind)
-        return endExpression(cursor);
-
-    const ObjectInstance* object = static_cast<ObjectVariable*>(variable)->object();
-    // The one value asked for is read in place.
-    const PropertyValue* property = object->findProperty(propertyName.c_str());
-    cursor.position += word.size();
-    // A missing property reads as the empty text, like every other property read of the system;
-    // the rest of the expression goes on.
-    if (property == nullptr)
-        return std::string();
-
-    long index = 0;
+    term.member = word.substr(dot + 1, nameEnd - dot - 1);
     if (nameEnd < word.size() && word[nameEnd] == '[') {
         std::string::size_type digitsEnd = nameEnd + 1;
         while (digitsEnd < word.size() && word[digitsEnd] >= '0' && word[digitsEnd] <= '9')
             ++digitsEnd;
-        index = textToNumber(word.substr(nameEnd + 1, digitsEnd - nameEnd - 1));
+        term.valueIndex = textToNumber(word.substr(nameEnd + 1, digitsEnd - nameEnd - 1));
     }
-    if (index < 0 || size_t(index) >= property->valueCount())
-        return std::string();
-    return toStdString(property->values()[size_t(index)]);
 }
 
-std::string variableName(TermCursor& cursor, const std::string& word) {
+// A variable's name, with an optional [index expression] for an array element.
+void compileVariable(CompiledTerm& term, const std::string& word) {
     const std::string::size_type nameEnd = spanUntil(word, 0, nameStops);
-    const std::string name = word.substr(0, nameEnd);
-    DriverVariable* variable = name.empty() ? nullptr : variableTable().find(name);
-    if (variable == nullptr)
-        return endExpression(cursor);
-
-    if (variable->kind == stringVariableKind) {
-        cursor.position += word.size();
-        const std::string& value = static_cast<StringVariable*>(variable)->value;
-        return value;
-    }
-    if (variable->kind != stringArrayKind)
-        return endExpression(cursor);
-
-    long index = 0;
+    term.name = word.substr(0, nameEnd);
+    if (term.name.empty())
+        return;  // ends the expression
+    term.kind = CompiledTerm::variable;
     if (nameEnd < word.size() && word[nameEnd] == '[') {
         const std::string::size_type close = word.find(']', nameEnd + 1);
-        if (close != std::string::npos) {
-            const std::string indexText = word.substr(nameEnd + 1, close - nameEnd - 1);
-            index = textToNumber(evaluateExpression(indexText));
-        }
+        if (close != std::string::npos)
+            term.index =
+                std::make_unique<NestedExpression>(word.substr(nameEnd + 1, close - nameEnd - 1));
     }
-    cursor.position += word.size();
+}
+
+std::string_view propertyValue(const CompiledTerm& term, bool& ended) {
+    DriverVariable* variable = term.lookup.find(term.name);
+    if (variable == nullptr) {
+        showGeneratorError(msgInvalidObjectVariable);
+        ended = true;
+        return {};
+    }
+    if (variable->kind != objectVariableKind) {
+        ended = true;
+        return {};
+    }
+    const ObjectInstance* object = static_cast<ObjectVariable*>(variable)->object();
+    // The one value asked for is read in place. A missing property reads as the empty text, like
+    // every other property read of the system; the rest of the expression goes on.
+    const PropertyValue* property = object->findProperty(term.member.c_str());
+    if (property == nullptr || term.valueIndex < 0 ||
+        size_t(term.valueIndex) >= property->valueCount())
+        return {};
+    return toStringView(property->values()[size_t(term.valueIndex)]);
+}
+
+std::string_view variableValue(const CompiledTerm& term, bool& ended) {
+    DriverVariable* variable = term.lookup.find(term.name);
+    if (variable == nullptr) {
+        ended = true;
+        return {};
+    }
+    if (variable->kind == stringVariableKind)
+        return static_cast<StringVariable*>(variable)->value;
+    if (variable->kind != stringArrayKind) {
+        ended = true;
+        return {};
+    }
+    const long index = term.index ? textToNumber(term.index->evaluate()) : 0;
     // The index expression may have changed the table; look the array up again.
-    variable = variableTable().find(name);
-    if (variable == nullptr || variable->kind != stringArrayKind)
-        return std::string();
+    if (term.index) {
+        variable = term.lookup.find(term.name);
+        if (variable == nullptr || variable->kind != stringArrayKind)
+            return {};
+    }
     const auto& strings = static_cast<StringArrayVariable*>(variable)->strings();
     if (index < 0 || size_t(index) >= strings.size())
-        return std::string();
+        return {};
     return strings[size_t(index)];
 }
 
 }  // namespace
 
-std::string evaluateTerm(TermCursor& cursor) {
-    const char* here = cursor.here();
-    if (*here == '"')
-        return quotedLiteral(cursor);
-    if (*here >= '0' && *here <= '9')
-        return number(cursor);
+CompiledTerm compileTerm(const char* here, size_t& length) {
+    CompiledTerm term;
+    if (*here == '"') {
+        term.kind = CompiledTerm::text;
+        const char* start = here + 1;
+        const char* close = std::strchr(start, '"');
+        term.name = close ? std::string(start, close) : std::string(start);
+        length = 1 + term.name.size() + (close ? 1 : 0);
+        return term;
+    }
+    if (*here >= '0' && *here <= '9') {
+        term.kind = CompiledTerm::text;
+        const char* p = here;
+        while (*p >= '0' && *p <= '9')
+            ++p;
+        term.name.assign(here, p);
+        length = size_t(p - here);
+        return term;
+    }
 
     // A call is a name written right before "(" (function names hold no stop character), with a
     // ")" somewhere after it.
@@ -137,16 +130,49 @@ std::string evaluateTerm(TermCursor& cursor) {
         unsigned consumed = 0;
         const int code = lookupFunction(here, arguments, consumed);
         if (code != notAFunction && !isObjectFunction(code)) {
-            cursor.position += consumed;
-            return evaluateStringFunction(code, arguments);
+            term.kind = CompiledTerm::call;
+            term.function = std::make_unique<FunctionCall>(code, std::move(arguments));
+            length = consumed;
+            return term;
         }
     }
 
     const std::string word(here, wordLength);
+    length = wordLength;
     const std::string::size_type dot = word.find('.');
     if (dot != std::string::npos && dot + 1 < word.size())
-        return propertyReference(cursor, word);
-    return variableName(cursor, word);
+        compileProperty(term, word, dot);
+    else
+        compileVariable(term, word);
+    return term;
+}
+
+std::string_view evaluateCompiledTerm(const CompiledTerm& term, std::string& scratch, bool& ended) {
+    switch (term.kind) {
+    case CompiledTerm::text:
+        return term.name;
+    case CompiledTerm::variable:
+        return variableValue(term, ended);
+    case CompiledTerm::property:
+        return propertyValue(term, ended);
+    case CompiledTerm::call:
+        scratch = evaluateStringFunction(*term.function);
+        return scratch;
+    case CompiledTerm::end:
+        break;
+    }
+    ended = true;
+    return {};
+}
+
+std::string evaluateTerm(TermCursor& cursor) {
+    size_t length = 0;
+    const CompiledTerm term = compileTerm(cursor.here(), length);
+    std::string scratch;
+    const std::string value(evaluateCompiledTerm(term, scratch, cursor.ended));
+    if (!cursor.ended)
+        cursor.position += length;
+    return value;
 }
 
 std::string evaluateDefinitionDefault(ObjectInstance& object, const std::string& definitionName) {

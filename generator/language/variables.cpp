@@ -76,11 +76,20 @@ ObjectLifetimeGuard::~ObjectLifetimeGuard() {
 
 // ---- table ----
 
-// The foundation's case-folded hash, so that spellings equal under either comparison mode share
-// a bucket.
+// A case-folded hash, so that spellings equal under either comparison mode share a bucket.
 unsigned VariableTable::bucketOf(const std::string& name) {
-    return yxFoldedTextHash(name) % bucketCount;
+    return unsigned(yxFoldedQuickHash(name) >> 32) % bucketCount;
 }
+
+namespace {
+
+// Stamps are drawn from one counter for all tables.
+uint64_t freshStamp() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
 
 DriverVariable* VariableTable::find(const std::string& name) const {
     for (const auto& record : buckets_[bucketOf(name)])
@@ -92,6 +101,7 @@ DriverVariable* VariableTable::find(const std::string& name) const {
 void VariableTable::insert(std::unique_ptr<DriverVariable> record) {
     buckets_[bucketOf(record->name)].push_back(std::move(record));
     ++count_;
+    stamp_ = freshStamp();
 }
 
 std::unique_ptr<DriverVariable> VariableTable::take(const std::string& name) {
@@ -101,6 +111,7 @@ std::unique_ptr<DriverVariable> VariableTable::take(const std::string& name) {
             std::unique_ptr<DriverVariable> record = std::move(*it);
             bucket.erase(it);
             --count_;
+            stamp_ = freshStamp();
             return record;
         }
     }
@@ -114,12 +125,13 @@ void VariableTable::retire(DriverVariable* record) {
             retired_.push_back(std::move(*it));
             bucket.erase(it);
             --count_;
+            stamp_ = freshStamp();
             return;
         }
     }
 }
 
-VariableTable::VariableTable() = default;
+VariableTable::VariableTable() : stamp_(freshStamp()) {}
 
 VariableTable::~VariableTable() {
     clear();
@@ -137,6 +149,19 @@ void VariableTable::clear() {
     retired_.clear();
     count_ = 0;
     kept_.clear();
+    stamp_ = freshStamp();
+}
+
+DriverVariable* RememberedVariable::find(const std::string& name) const {
+    const VariableTable& table = variableTable();
+    const int exact = currentCaseMode() == YxCString::exactCase ? 1 : 0;
+    if (&table != table_ || table.stamp() != stamp_ || exact != exact_) {
+        variable_ = table.find(name);
+        table_ = &table;
+        stamp_ = table.stamp();
+        exact_ = exact;
+    }
+    return variable_;
 }
 
 ObjectVariable* findObjectVariable(const std::string& name) {
@@ -170,7 +195,7 @@ void StringArrayVariable::removeFirstEqual(const std::string& value) {
     indexed_ = false;
 }
 
-bool StringArrayVariable::holds(const std::string& value) const {
+bool StringArrayVariable::holds(std::string_view value) const {
     // The keys depend on the comparison mode: a change of mode builds them anew.
     const bool exact = currentCaseMode() == YxCString::exactCase;
     if (!indexed_ || indexedExact_ != exact) {

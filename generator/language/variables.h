@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -81,7 +82,7 @@ public:
     // Removes the first string equal to the value under the comparison mode.
     void removeFirstEqual(const std::string& value);
     // Whether a string equal to the value under the comparison mode is in the array.
-    bool holds(const std::string& value) const;
+    bool holds(std::string_view value) const;
 
 private:
     std::vector<std::string> strings_;
@@ -94,7 +95,7 @@ private:
 // The one static, empty object to which object variables refer when they hold no object.
 ObjectInstance& emptyObject();
 
-// All variables of a run: 64 buckets by the case-folded hash of the name, names matched by the
+// All variables of a run: 64 buckets by a case-folded hash of the name, names matched by the
 // program-wide comparison mode, records kept in declaration order within a bucket.
 class VariableTable {
 public:
@@ -113,6 +114,8 @@ public:
     // a statement that still holds a pointer to it never touches freed memory.
     void retire(DriverVariable* record);
     unsigned count() const { return count_; }
+    // Changes whenever a record enters or leaves the table; no two tables share one.
+    uint64_t stamp() const { return stamp_; }
 
     // End of a run: every record destroyed, also those retired and every object that LoadObject
     // read.
@@ -145,6 +148,21 @@ private:
     std::vector<std::unique_ptr<DriverVariable>> buckets_[bucketCount];
     std::vector<std::unique_ptr<DriverVariable>> retired_;
     unsigned count_ = 0;
+    uint64_t stamp_;
+};
+
+// The look-up of one name (always the same) in the active run's table, remembered until the run,
+// its table or the comparison mode changes: compiled expressions read the same names again and
+// again.
+class RememberedVariable {
+public:
+    DriverVariable* find(const std::string& name) const;
+
+private:
+    mutable const VariableTable* table_ = nullptr;
+    mutable uint64_t stamp_ = 0;
+    mutable int exact_ = -1;
+    mutable DriverVariable* variable_ = nullptr;
 };
 
 // The active run's variables (run/run_context.h).

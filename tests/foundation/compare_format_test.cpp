@@ -156,6 +156,25 @@ TEST_F(CompareMode, FoldedHashAndKeyAgreeWithEquality) {
     EXPECT_EQ(yxFoldedCopy("a\xe9z"), "A\xe9Z");
 }
 
+// Texts equal ignoring case share the quick hash at every length around the eight-byte blocks;
+// texts that differ in one byte (a letter against the byte that differs from it by its case bit,
+// a trailing NUL) do not.
+TEST_F(CompareMode, QuickFoldedHashFollowsFoldedEquality) {
+    const std::string base = "identItemDup_Button12@[`{\xe4";
+    for (size_t length = 0; length <= base.size(); ++length) {
+        const std::string text = base.substr(0, length);
+        EXPECT_EQ(yxFoldedQuickHash(text), yxFoldedQuickHash(yxFoldedCopy(text))) << text;
+        if (length == 0)
+            continue;
+        std::string other = text;
+        other[length - 1] = char(other[length - 1] ^ 0x01);
+        EXPECT_NE(yxFoldedQuickHash(text), yxFoldedQuickHash(other)) << text;
+        EXPECT_NE(yxFoldedQuickHash(text), yxFoldedQuickHash(text + '\0')) << text;
+    }
+    EXPECT_NE(yxFoldedQuickHash("@"), yxFoldedQuickHash("`"));
+    EXPECT_NE(yxFoldedQuickHash("\xc4"), yxFoldedQuickHash("\xe4"));
+}
+
 // The byte-by-byte compare that the block compare must agree with.
 bool foldedEqualOneByOne(const std::string& a, const std::string& b) {
     if (a.size() != b.size())
@@ -181,14 +200,84 @@ TEST_F(CompareMode, FoldedEqualityAgreesWithTheByteByByteCompare) {
             if (length > 0 && variant % 4 == 0)
                 b[random() % length] = "@[`{\xc4\xe4"[random() % 6];
             for (YxCString::CaseMode mode : {YxCString::exactCase, YxCString::foldCase}) {
-                const bool expected = mode == YxCString::exactCase ? a == b
-                                                                   : foldedEqualOneByOne(a, b);
+                const bool expected =
+                    mode == YxCString::exactCase ? a == b : foldedEqualOneByOne(a, b);
                 EXPECT_EQ(yxTextsEqual(a.data(), a.size(), b.data(), b.size(), mode), expected)
                     << a << " / " << b << " mode " << mode;
                 EXPECT_EQ(yxPrefixEqual(a.data(), b.data(), length, mode), expected) << a;
             }
         }
     }
+}
+
+// The place-by-place search that the fast searches must agree with.
+size_t foundOneByOne(const std::string& text, const std::string& pattern, size_t start,
+                     YxCString::CaseMode mode) {
+    for (size_t at = start; at + pattern.size() <= text.size(); ++at) {
+        bool equal = true;
+        for (size_t i = 0; i < pattern.size() && equal; ++i)
+            equal = mode == YxCString::exactCase
+                        ? text[at + i] == pattern[i]
+                        : yxFoldedChar(text[at + i]) == yxFoldedChar(pattern[i]);
+        if (equal)
+            return at;
+    }
+    return std::string_view::npos;
+}
+
+// Short and long texts (long ones are searched by skipping), patterns that begin with a letter or
+// another byte, cut from the text or changed in one byte, and starts across the text.
+TEST_F(CompareMode, SearchAgreesWithThePlaceByPlaceSearch) {
+    const std::string alphabet = "aAbBzZ $_@[`{\xc4\xe4|-";
+    std::mt19937 random(11);
+    for (size_t length : {0u, 1u, 7u, 40u, 255u, 256u, 300u, 1500u}) {
+        for (int variant = 0; variant < 60; ++variant) {
+            std::string text;
+            for (size_t i = 0; i < length; ++i)
+                text += alphabet[random() % alphabet.size()];
+            const size_t patternLength = 1 + random() % (variant % 3 == 0 ? 300 : 12);
+            std::string pattern;
+            if (length > 0 && variant % 2 == 0) {
+                const size_t from = random() % length;
+                pattern = text.substr(from, patternLength);
+                for (char& c : pattern)
+                    if (random() % 2 == 0 && std::isalpha(static_cast<unsigned char>(c)))
+                        c = char(c ^ 0x20);
+                if (variant % 8 == 0)
+                    pattern[random() % pattern.size()] = alphabet[random() % alphabet.size()];
+            } else {
+                for (size_t i = 0; i < patternLength % 5 + 1; ++i)
+                    pattern += alphabet[random() % alphabet.size()];
+            }
+            const size_t start = length == 0 ? 0 : random() % (length + 2);
+            for (YxCString::CaseMode mode : {YxCString::exactCase, YxCString::foldCase}) {
+                const size_t expected = start > text.size()
+                                            ? std::string_view::npos
+                                            : foundOneByOne(text, pattern, start, mode);
+                EXPECT_EQ(yxFindText(text.data(), text.size(), pattern.data(), pattern.size(),
+                                     start, mode),
+                          expected)
+                    << text << " | " << pattern << " from " << start << " mode " << mode;
+            }
+        }
+    }
+}
+
+// Texts that share a long run of bytes with the pattern, and a pattern longer than the skip table
+// can step.
+TEST_F(CompareMode, SearchOfLongRepeats) {
+    const std::string text = std::string(600, 'a') + "Ab" + std::string(600, 'a') + "AB";
+    EXPECT_EQ(yxFindText(text.data(), text.size(), "aaB", 3, 0, YxCString::foldCase), 599u);
+    EXPECT_EQ(yxFindText(text.data(), text.size(), "aaB", 3, 600, YxCString::foldCase), 1201u);
+    EXPECT_EQ(yxFindText(text.data(), text.size(), "aaB", 3, 0, YxCString::exactCase),
+              std::string_view::npos);
+    const std::string pattern = std::string(400, 'A') + "b";
+    EXPECT_EQ(yxFindText(text.data(), text.size(), pattern.data(), pattern.size(), 0,
+                         YxCString::foldCase),
+              201u);
+    EXPECT_EQ(yxFindText(text.data(), text.size(), pattern.data(), pattern.size(), 202,
+                         YxCString::foldCase),
+              803u);
 }
 
 TEST(StringConversions, KeepEveryByte) {

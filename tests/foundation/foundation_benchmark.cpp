@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/yxcollections.h"
+#include "foundation/yxcompare.h"
 #include "foundation/yxstream.h"
 #include "foundation/yxstring.h"
 
@@ -52,6 +53,30 @@ void StringAppend(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * 5000);
 }
 BENCHMARK(StringAppend);
+
+// Searches for a short needle that is not there, as drivers search a line for a keyword or a
+// long list of words for one word: text length, needle (0 "$CASE", 1 " Button12 ", 2 "CASE$",
+// which begins with a letter), comparison mode (1 exact, 0 ignoring case).
+void TextSearch(benchmark::State& state) {
+    std::string text;
+    while (text.size() < size_t(state.range(0)))
+        text += " abstract Button boolean $END SWITCH$ catch";
+    text.resize(size_t(state.range(0)));
+    const char* const needles[] = {"$CASE", " Button12 ", "CASE$"};
+    const std::string needle = needles[state.range(1)];
+    const YxCString::CaseMode mode = state.range(2) ? YxCString::exactCase : YxCString::foldCase;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            yxFindText(text.data(), text.size(), needle.data(), needle.size(), 0, mode));
+    state.SetBytesProcessed(int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(TextSearch)
+    ->Args({40, 0, 0})
+    ->Args({40, 2, 0})
+    ->Args({40, 0, 1})
+    ->Args({1400, 1, 0})
+    ->Args({1400, 2, 0})
+    ->Args({1400, 1, 1});
 
 const YxCString& itself(const YxCString* s) {
     return *s;

@@ -4,6 +4,8 @@
 #include "generator/language/functions.h"
 #include "generator/run/generator_messages.h"
 
+#include <cstdint>
+
 namespace {
 
 using Expressions = DriverValuesTest;
@@ -212,9 +214,29 @@ TEST(ExpressionNumbers, TextToNumberIsAtoiWithoutOverflow) {
         EXPECT_EQ(textToNumber(c.text), c.value) << c.text;
 }
 
+TEST(ExpressionNumbers, NumberTextIsDecimal) {
+    const struct {
+        int64_t value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {7, "7"},
+        {-7, "-7"},
+        {10, "10"},
+        {-2147483648LL, "-2147483648"},
+        {4294967296LL, "4294967296"},
+        {INT64_MAX, "9223372036854775807"},
+        {INT64_MIN, "-9223372036854775808"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numberText(c.value), c.text) << c.text;
+}
+
 TEST(ExpressionNumbers, WholeNumbers) {
-    for (const char* yes : {"0", "-0", "12", "-2147483648", "2147483647", "007"})
+    for (const char* yes : {"0", "-0", "12", "-2147483648", "2147483647", "007"}) {
         EXPECT_TRUE(isWholeNumber(yes)) << yes;
+        EXPECT_EQ(wholeNumberValue(yes), textToNumber(yes)) << yes;
+    }
     for (const char* no : {"", "-", "x1", "1x", "+1", " 1", "1.5", "2147483648", "-2147483649"})
         EXPECT_FALSE(isWholeNumber(no)) << no;
 }

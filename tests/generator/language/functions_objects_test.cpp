@@ -63,6 +63,7 @@ protected:
                            {"Name", {}, 0, {}},
                            {"init", {"CH(init_)+this.Name"}, 0, {}},
                            {"empty", {}, 0, {}},
+                           {"again", {"ProtectTag(this,CH(again))"}, 0, {}},
                            {"onClick", {}, PropertyDefinition::kEventKind, {}}};
         return type;
     }
@@ -169,6 +170,18 @@ TEST_F(ObjectValues, CountOverContainersAndProperties) {
     checkExpressions(cases, false);
     // c refers to the last control after the USING form.
     EXPECT_EQ(evaluateExpression("c.Name"), "Help");
+}
+
+// A default that asks for itself evaluates the same compiled text within its own evaluation,
+// until the nesting limit stops it, once; "this" is gone again afterwards.
+TEST_F(ObjectValues, ADefaultThatAsksForItselfStopsAtTheNestingLimit) {
+    run("OBJECT w");
+    objectVariable("w").refer(main);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(evaluateExpression("\"<\" ProtectTag(w, \"again\") \">\""), "<>");
+        EXPECT_EQ(takeMessages(), std::vector<unsigned>{msgNestedTooDeeply});
+        EXPECT_EQ(variableTable().find("this"), nullptr);
+    }
 }
 
 TEST_F(ObjectValues, HasEventsAndProtectTag) {

@@ -297,4 +297,23 @@ TEST(FunctionTable, NamesAndCodes) {
     EXPECT_STREQ(functionTable[31].name, "ProtectTag");
 }
 
+// An argument is read as it was when it was evaluated, even when a later argument (a Count that
+// walks an array with it as its loop variable) gives the variable new values.
+TEST_F(Functions, ArgumentsKeepTheirValuesWhenALaterArgumentChangesTheVariable) {
+    const ExpressionCase cases[] = {
+        {{}, "FindStr(v, Count(a USING v WHERE v == CH(x)))", "31", {}},
+        {{}, "SubStr(v, Count(a USING v WHERE v == CH(x)))", "ext of the value, long enough 1", {}},
+        {{}, "Strip(v, Count(a USING v WHERE v == CH(x)))", "text of the value, long enough ", {}},
+        {{}, "InArray(a, v) Count(a USING v WHERE v == CH(x)) v", "01y", {}},
+    };
+    for (const ExpressionCase& c : cases) {
+        clearVariableTable();
+        runAll({"STRING v = \"text of the value, long enough 1\"", "STRARRAY a", "ADDITEM a \"x\"",
+                "ADDITEM a \"y\""});
+        EXPECT_EQ(evaluateExpression(c.expression), c.expected) << c.expression;
+        EXPECT_EQ(stringValue("v"), "y") << c.expression;
+        EXPECT_TRUE(takeMessages().empty()) << c.expression;
+    }
+}
+
 }  // namespace
