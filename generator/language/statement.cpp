@@ -79,6 +79,8 @@ void tokenizeStatement(TokenList& tokens, std::string_view text) {
 
 TokenList tokenizeStatement(std::string_view text) {
     TokenList tokens;
+    // Argument lists are short: one allocation holds them.
+    tokens.reserve(8);
     tokenizeStatement(tokens, text);
     return tokens;
 }

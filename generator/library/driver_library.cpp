@@ -82,6 +82,7 @@ void DriverLibrary::openBytes(std::vector<unsigned char> bytes, const std::strin
     storedBreaks_.clear();
     scans_.clear();
     lines_.clear();
+    lastLine_ = nullptr;
     members_.clear();
     bytes_ = std::move(bytes);
     position_ = memberEnd_ = dataStart_ = 0;
@@ -219,7 +220,12 @@ DriverLine* DriverLibrary::nextLine() {
         return nullptr;
     }
     const uint32_t start = position_;
-    DriverLine* line = lines_.find(start, memberEnd_);
+    const bool afterLast =
+        lastLine_ && lastLine_->next == start && lastLineMemberEnd_ == memberEnd_;
+    DriverLine* line = afterLast ? lastLine_->following : nullptr;
+    if (!line) {
+        line = lines_.find(start, memberEnd_);
+    }
     if (!line) {
         const LineExtent extent = lineFrom(memberEnd_);
         const std::string_view text(plain_.data() + start, extent.textEnd - start);
@@ -232,6 +238,11 @@ DriverLine* DriverLibrary::nextLine() {
             line = &lines_.keepCopy(start, memberEnd_, extent.next, std::move(copy));
         }
     }
+    if (afterLast) {
+        lastLine_->following = line;
+    }
+    lastLine_ = line;
+    lastLineMemberEnd_ = memberEnd_;
     position_ = line->next;
     return line;
 }

@@ -155,6 +155,9 @@ private:
     };
     std::unordered_map<ScanStart, ScanEnd, ScanStartHash> scans_;
     DriverLineTable lines_;
+    // The line nextLine answered last, and the end of the member it was read in.
+    DriverLine* lastLine_ = nullptr;
+    uint32_t lastLineMemberEnd_ = 0;
     // Members by the names INPUT gives, under membersMode_.
     std::unordered_map<std::string, MemberPlace> members_;
     YxCString::CaseMode membersMode_ = YxCString::exactCase;

@@ -16,6 +16,9 @@ struct DriverLine {
     std::string_view text;
     // Where the line after it begins.
     uint32_t next = 0;
+    // The kept line that begins at next in the same member, once it has been read after this one:
+    // lines are mostly read one after the other.
+    DriverLine* following = nullptr;
     // Its statements, recognised as they are first met.
     LineStatements statements;
 };

@@ -229,6 +229,11 @@ TEST_F(DriverLibraryTest, KeptLinesEndWhereTheirMemberEnds) {
         EXPECT_EQ(keptLines(library, "b.sdv"), std::vector<std::string>{"bbb\n"});
         EXPECT_EQ(keptLines(library, "d.sdv"), std::vector<std::string>{"ddd\n"});
     }
+    // b's first line right after a's first line, which a's second line follows.
+    library.seekToMember("a.sdv");
+    EXPECT_EQ(library.nextLine()->text, "aaaa\n");
+    library.seekToMember("b.sdv");
+    EXPECT_EQ(library.nextLine()->text, "bbb\n");
 }
 
 TEST_F(DriverLibraryTest, KeptLinesBeginWhereverTheReaderStands) {
