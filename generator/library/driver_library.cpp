@@ -220,9 +220,8 @@ DriverLine* DriverLibrary::nextLine() {
         return nullptr;
     }
     const uint32_t start = position_;
-    const bool afterLast =
-        lastLine_ && lastLine_->next == start && lastLineMemberEnd_ == memberEnd_;
-    DriverLine* line = afterLast ? lastLine_->following : nullptr;
+    DriverLine* const previous = lastLineEndingAt(start);
+    DriverLine* line = previous ? previous->following : nullptr;
     if (!line) {
         line = lines_.find(start, memberEnd_);
     }
@@ -238,8 +237,8 @@ DriverLine* DriverLibrary::nextLine() {
             line = &lines_.keepCopy(start, memberEnd_, extent.next, std::move(copy));
         }
     }
-    if (afterLast) {
-        lastLine_->following = line;
+    if (previous) {
+        previous->following = line;
     }
     lastLine_ = line;
     lastLineMemberEnd_ = memberEnd_;
@@ -247,12 +246,36 @@ DriverLine* DriverLibrary::nextLine() {
     return line;
 }
 
+DriverLine* DriverLibrary::lastLineEndingAt(uint32_t position) const {
+    const bool after = lastLine_ && lastLine_->next == position && lastLineMemberEnd_ == memberEnd_;
+    return after ? lastLine_ : nullptr;
+}
+
 const DriverLibrary::ScanEnd* DriverLibrary::rememberedScan(uint32_t kind) const {
+    if (const DriverLine* line = lastLineEndingAt(position_)) {
+        for (size_t i = 0; i < line->scanCount; ++i) {
+            if (line->scans[i].kind == kind) {
+                return &line->scans[i].end;
+            }
+        }
+    }
     const auto found = scans_.find(ScanStart{kind, position_, memberEnd_});
     return found == scans_.end() ? nullptr : &found->second;
 }
 
 void DriverLibrary::rememberScan(uint32_t kind, uint32_t startedAt, ScanEnd end) {
+    if (DriverLine* line = lastLineEndingAt(startedAt)) {
+        for (size_t i = 0; i < line->scanCount; ++i) {
+            if (line->scans[i].kind == kind) {
+                line->scans[i].end = end;
+                return;
+            }
+        }
+        if (line->scanCount < DriverLine::kKeptScans) {
+            line->scans[line->scanCount++] = DriverLine::KeptScan{kind, end};
+            return;
+        }
+    }
     scans_[ScanStart{kind, startedAt, memberEnd_}] = end;
 }
 

@@ -100,10 +100,7 @@ public:
     // Remembered forward scans (block ends found by searching on through the member): where a
     // scan of a kind that began at a read position ended, and what it answered. Statements that
     // run in loops search for the same block end each time; the library's text never changes.
-    struct ScanEnd {
-        uint32_t at = 0;
-        int answer = 0;
-    };
+    using ScanEnd = DriverScanEnd;
     const ScanEnd* rememberedScan(uint32_t kind) const;
     void rememberScan(uint32_t kind, uint32_t startedAt, ScanEnd end);
 
@@ -128,6 +125,9 @@ private:
         uint32_t next;
     };
     LineExtent lineFrom(uint32_t limit) const;
+    // The line nextLine answered last when the reader stands right after it (where the scan of
+    // the line's block begins), else null.
+    DriverLine* lastLineEndingAt(uint32_t position) const;
     // Where a member begins and ends; at 0 when no member has the name.
     struct MemberPlace {
         uint32_t at = 0;

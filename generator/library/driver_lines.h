@@ -11,6 +11,12 @@
 
 #include "generator/language/statement.h"
 
+// Where a forward scan for a block end ended, and what it answered.
+struct DriverScanEnd {
+    uint32_t at = 0;
+    int answer = 0;
+};
+
 struct DriverLine {
     // The line's plain text with one line feed at its end, whatever ended it in the file.
     std::string_view text;
@@ -21,6 +27,15 @@ struct DriverLine {
     DriverLine* following = nullptr;
     // Its statements, recognised as they are first met.
     LineStatements statements;
+    // Block-end scans of a few kinds that began where the line ends (the scan of an IF, ELSE or
+    // BREAK begins after its line), in place of the library's table of scans.
+    struct KeptScan {
+        uint32_t kind = 0;
+        DriverScanEnd end;
+    };
+    static constexpr size_t kKeptScans = 2;
+    KeptScan scans[kKeptScans];
+    size_t scanCount = 0;
 };
 
 // Lines by their start and the end of the member they were read in (a member ends where the next

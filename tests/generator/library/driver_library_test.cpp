@@ -254,6 +254,52 @@ TEST_F(DriverLibraryTest, KeptLinesBeginWhereverTheReaderStands) {
     EXPECT_EQ(rest->text, "line\n") << "an earlier line stays as it was";
 }
 
+TEST_F(DriverLibraryTest, ScansAreRememberedByKindStartAndMember) {
+    DriverLibrary library;
+    library.open(packLibrary(dir, {{"a.sdv", "one\ntwo\nthree\n"}, {"b.sdv", "b\n"}}));
+    const uint32_t start = library.seekToMember("a.sdv");
+    ASSERT_NE(library.nextLine(), nullptr);
+    const uint32_t afterOne = library.position();
+    EXPECT_EQ(library.rememberedScan(1), nullptr);
+    // More kinds than a line keeps itself, and a kind remembered again.
+    for (uint32_t kind = 1; kind <= 4; ++kind) {
+        library.rememberScan(kind, afterOne, {100 + kind, int(kind)});
+    }
+    library.rememberScan(1, afterOne, {200, 9});
+    auto answers = [&] {
+        std::vector<std::pair<uint32_t, int>> found;
+        for (uint32_t kind = 1; kind <= 5; ++kind) {
+            const DriverLibrary::ScanEnd* end = library.rememberedScan(kind);
+            found.emplace_back(end ? end->at : 0, end ? end->answer : -1);
+        }
+        return found;
+    };
+    const std::vector<std::pair<uint32_t, int>> remembered = {
+        {200, 9}, {102, 2}, {103, 3}, {104, 4}, {0, -1}};
+    EXPECT_EQ(answers(), remembered);
+    // Elsewhere nothing is remembered; at the same start after the same line, all is, and by
+    // readLine as well.
+    ASSERT_NE(library.nextLine(), nullptr);
+    EXPECT_EQ(answers()[0].first, 0u);
+    library.seekToMember("a.sdv");
+    library.nextLine();
+    EXPECT_EQ(answers(), remembered);
+    library.seek(start);
+    std::string line;
+    library.readLine(line);
+    EXPECT_EQ(answers()[3], remembered[3]);
+    // A scan remembered after lines read with readLine only.
+    library.readLine(line);
+    library.rememberScan(1, library.position(), {300, 1});
+    library.seek(start);
+    library.nextLine();
+    library.nextLine();
+    ASSERT_NE(library.rememberedScan(1), nullptr);
+    EXPECT_EQ(library.rememberedScan(1)->at, 300u);
+    library.seekToMember("b.sdv");
+    EXPECT_EQ(library.rememberedScan(1), nullptr);
+}
+
 TEST_F(DriverLibraryTest, UnusableFilesGiveMessage262AndNoStream) {
     struct Case {
         const char* what;
