@@ -1,7 +1,9 @@
 #include "generator/language/statement.h"
 
+#include <algorithm>
 #include <unordered_map>
 
+#include "foundation/yxcompare.h"
 #include "foundation/yxstring.h"
 
 #include "generator/run/generator_messages.h"
@@ -26,7 +28,7 @@ bool isSeparator(char c) {
 
 }  // namespace
 
-void tokenizeStatement(TokenList& tokens, const std::string& text) {
+void tokenizeStatement(TokenList& tokens, std::string_view text) {
     size_t at = 0;
     const size_t size = text.size();
     auto skipBlanks = [&] {
@@ -35,23 +37,25 @@ void tokenizeStatement(TokenList& tokens, const std::string& text) {
         }
     };
     skipBlanks();
-    std::string current;
+    // A token is the run of characters from tokenStart up to the separator that ends it.
+    constexpr size_t kNoToken = std::string_view::npos;
+    size_t tokenStart = kNoToken;
+    auto endToken = [&] {
+        if (tokenStart != kNoToken) {
+            tokens.emplace_back(text.substr(tokenStart, at - tokenStart));
+            tokenStart = kNoToken;
+        }
+    };
     bool quoted = false;
     int depth = 0;
     while (at < size) {
         const char c = text[at];
         if (!quoted && depth == 0 && isSeparator(c)) {
-            if (!current.empty()) {
-                tokens.push_back(current);
-                current.clear();
-            }
+            endToken();
             if (isOperatorStart(c)) {
-                std::string op(1, c);
-                if (at + 1 < size && text[at + 1] == '=') {
-                    op += '=';
-                }
-                tokens.push_back(op);
-                at += op.size();
+                const size_t length = at + 1 < size && text[at + 1] == '=' ? 2 : 1;
+                tokens.emplace_back(text.substr(at, length));
+                at += length;
             } else {
                 ++at;
             }
@@ -65,21 +69,23 @@ void tokenizeStatement(TokenList& tokens, const std::string& text) {
         } else if (!quoted && c == ')') {
             --depth;
         }
-        current += c;
+        if (tokenStart == kNoToken) {
+            tokenStart = at;
+        }
         ++at;
     }
-    if (!current.empty()) {
-        tokens.push_back(current);
-    }
+    endToken();
 }
 
-TokenList tokenizeStatement(const std::string& text) {
+TokenList tokenizeStatement(std::string_view text) {
     TokenList tokens;
+    // Argument lists are short: one allocation holds them.
+    tokens.reserve(8);
     tokenizeStatement(tokens, text);
     return tokens;
 }
 
-int countCharacter(const std::string& text, char character) {
+int countCharacter(std::string_view text, char character) {
     int count = 0;
     for (char c : text) {
         if (c == character) {
@@ -89,7 +95,7 @@ int countCharacter(const std::string& text, char character) {
     return count;
 }
 
-int checkDelimiters(const std::string& line, char delimiter) {
+int checkDelimiters(std::string_view line, char delimiter) {
     const int count = countCharacter(line, delimiter);
     if (count == 0) {
         return 0;
@@ -106,7 +112,7 @@ const std::string& StatementRecord::token(size_t index) const {
     return index < tokens.size() ? tokens[index] : empty;
 }
 
-StatementRecord::StatementRecord(const std::string& text, char delimiter) {
+StatementRecord::StatementRecord(std::string_view text, char delimiter) {
     if (text.size() >= 2 && text[0] == delimiter && text[1] == delimiter) {
         code = StatementComment;
         return;
@@ -119,9 +125,9 @@ StatementRecord::StatementRecord(const std::string& text, char delimiter) {
     }
     const size_t open = text.find(delimiter);
     const size_t close = text.find(delimiter, open + 1);
-    if (close == std::string::npos || close - open - 1 < 2) {
+    if (close == std::string_view::npos || close - open - 1 < 2) {
         // The text around a broken statement is still written, as after message 242.
-        length = close == std::string::npos ? 0 : static_cast<int>(close - open - 1);
+        length = close == std::string_view::npos ? 0 : static_cast<int>(close - open - 1);
         outputLine = 1;
         reported = true;
         showGeneratorError(kUnbalancedDelimiters);
@@ -135,10 +141,7 @@ StatementRecord::StatementRecord(const std::string& text, char delimiter) {
         showGeneratorError(kUnbalancedDelimiters);
         return;
     }
-    for (const StatementEntry* entry = statementTable; entry->keyword[0] != '\0'; ++entry) {
-        if (!namesEqual(tokens[0], entry->keyword)) {
-            continue;
-        }
+    if (const StatementEntry* entry = keywordEntry(tokens[0])) {
         if (static_cast<size_t>(entry->minimumTokens) > tokens.size()) {
             reported = true;
             showGeneratorError(kWrongParameterCount);
@@ -146,7 +149,6 @@ StatementRecord::StatementRecord(const std::string& text, char delimiter) {
             return;
         }
         code = entry->code;
-        break;
     }
     if (code == StatementUnrecognised) {
         code = tokens.size() >= 3 && tokens[1] == "=" ? StatementAssignment : StatementInlineValue;
@@ -176,34 +178,65 @@ BlockKeywords::BlockKeywords(char delimiter) {
 
 namespace {
 
-// Recognised statements by text; emptied when the delimiter or the comparison mode changes, and
-// when it grows past its bound (a driver that builds ever new lines).
-struct RecognisedStatements {
-    std::unordered_map<std::string, std::shared_ptr<const StatementRecord>> byText;
-    char delimiter = kDefaultDelimiter;
-    YxCString::CaseMode mode = YxCString::exactCase;
+std::string foldedText(const std::string& text) {
+    std::string folded(text);
+    for (char& c : folded) {
+        c = yxFoldedChar(c);
+    }
+    return folded;
+}
+
+// The keyword rows by their keywords' folded text: a token equal to a keyword under either mode
+// has the keyword's folded text. The keywords are distinct however they are folded, so the row a
+// token finds is the one a search of the rows in order would find.
+class KeywordIndex {
+public:
+    KeywordIndex() {
+        for (const StatementEntry* entry = statementTable; entry->keyword[0] != '\0'; ++entry) {
+            const std::string keyword = entry->keyword;
+            longest_ = std::max(longest_, keyword.size());
+            byFoldedText_.emplace(foldedText(keyword), entry);
+        }
+    }
+    const StatementEntry* find(const std::string& token) const {
+        if (token.size() > longest_) {
+            return nullptr;
+        }
+        // Keywords are short: the folded copy stays in the string's own buffer.
+        const auto found = byFoldedText_.find(foldedText(token));
+        // The folded texts match; the comparison mode decides whether the token is the keyword.
+        if (found == byFoldedText_.end() || !namesEqual(token, found->second->keyword)) {
+            return nullptr;
+        }
+        return found->second;
+    }
+
+private:
+    std::unordered_map<std::string, const StatementEntry*> byFoldedText_;
+    size_t longest_ = 0;
 };
-constexpr size_t kRecognisedStatementsBound = 65536;
 
 }  // namespace
 
-std::shared_ptr<const StatementRecord> recognisedStatement(const std::string& text,
-                                                           char delimiter) {
-    static RecognisedStatements known;
+const StatementEntry* keywordEntry(const std::string& token) {
+    static const KeywordIndex index;
+    return index.find(token);
+}
+
+const StatementRecord& LineStatements::recognised(std::string_view line, size_t offset,
+                                                  char delimiter,
+                                                  std::unique_ptr<StatementRecord>& spare) {
     const YxCString::CaseMode mode = currentCaseMode();
-    if (known.delimiter != delimiter || known.mode != mode ||
-        known.byText.size() >= kRecognisedStatementsBound) {
-        known.byText.clear();
-        known.delimiter = delimiter;
-        known.mode = mode;
+    for (const Kept& kept : kept_) {
+        if (kept.offset == offset && kept.delimiter == delimiter && kept.mode == mode) {
+            return *kept.record;
+        }
     }
-    const auto found = known.byText.find(text);
-    if (found != known.byText.end()) {
-        return found->second;
+    auto record = std::make_unique<StatementRecord>(line.substr(offset), delimiter);
+    if (record->reported) {
+        spare = std::move(record);
+        return *spare;
     }
-    auto record = std::make_shared<const StatementRecord>(text, delimiter);
-    if (!record->reported) {
-        known.byText.emplace(text, record);
-    }
-    return record;
+    kept_.push_back(Kept{static_cast<uint32_t>(offset), delimiter, mode, std::move(record)});
+    return *kept_.back().record;
 }

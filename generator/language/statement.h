@@ -3,9 +3,13 @@
 // use to split their arguments; and the block keyword texts that carry the current delimiter.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "foundation/yxstring.h"
 
 enum StatementCode : int {
     StatementIf = 0,
@@ -69,21 +73,23 @@ extern const StatementEntry statementTable[];
 extern const size_t statementTableSize;
 // The row of the code; the row of code 40 for a code without one.
 const StatementEntry& statementEntry(int code);
+// The keyword row whose keyword the token is under the comparison mode, or null.
+const StatementEntry* keywordEntry(const std::string& token);
 
 using TokenList = std::vector<std::string>;
 
 // Appends the tokens of the text: words separated by blanks, tabs and commas; "=", "!", "<", ">"
 // and their forms with "=" are tokens of their own; quoted texts and parenthesised argument lists
 // stay whole.
-void tokenizeStatement(TokenList& tokens, const std::string& text);
-TokenList tokenizeStatement(const std::string& text);
+void tokenizeStatement(TokenList& tokens, std::string_view text);
+TokenList tokenizeStatement(std::string_view text);
 
 // The delimiter that every run starts with.
 constexpr char kDefaultDelimiter = '$';
 
 struct StatementRecord {
     // Recognises the statement at the first delimiter of the text (a line, or the rest of one).
-    explicit StatementRecord(const std::string& text, char delimiter = kDefaultDelimiter);
+    explicit StatementRecord(std::string_view text, char delimiter = kDefaultDelimiter);
 
     int code = StatementUnrecognised;
     // Characters between the opening delimiter and the closing one.
@@ -97,16 +103,35 @@ struct StatementRecord {
     const std::string& token(size_t index) const;
 };
 
-// The statement at the first delimiter of the text, recognised once for every text, delimiter
-// and comparison mode: driver lines run again and again in loops. A broken statement is
-// recognised afresh each time, so that its message shows each time it runs.
-std::shared_ptr<const StatementRecord> recognisedStatement(const std::string& text,
-                                                           char delimiter);
+// The statements of one driver line, each recognised once for every delimiter and comparison
+// mode: driver lines run again and again in loops. A statement is known by the offset of its
+// opening delimiter in the line; offset 0 stands for the line's first statement, which is
+// recognised on the whole line (its record says whether the line is an output line). A broken
+// statement is recognised afresh each time, so that its message shows each time it runs. Kept
+// records stay in place as long as the line is kept, so a record in use stays valid while a
+// nested run changes the delimiter or the mode.
+class LineStatements {
+public:
+    // The record of the statement at the offset of the line (the text with its line feed),
+    // recognised under the delimiter and the current mode. A broken statement is recognised into
+    // spare, which is then answered.
+    const StatementRecord& recognised(std::string_view line, size_t offset, char delimiter,
+                                      std::unique_ptr<StatementRecord>& spare);
 
-int countCharacter(const std::string& text, char character);
+private:
+    struct Kept {
+        uint32_t offset;
+        char delimiter;
+        YxCString::CaseMode mode;
+        std::unique_ptr<const StatementRecord> record;
+    };
+    std::vector<Kept> kept_;
+};
+
+int countCharacter(std::string_view text, char character);
 // 1 for an even, non-zero number of delimiters; 0 for none; an odd number shows message 201 and
 // answers 0.
-int checkDelimiters(const std::string& line, char delimiter = kDefaultDelimiter);
+int checkDelimiters(std::string_view line, char delimiter = kDefaultDelimiter);
 
 // The block keyword texts, written with the run's current delimiter.
 struct BlockKeywords {

@@ -14,6 +14,8 @@ namespace {
 constexpr unsigned kPlainMessage = MessageStyleOk | MessageStyleExclamation;
 constexpr size_t kOffsetDigits = 6;
 constexpr unsigned char kStoredLineBreak = 255;
+// Names kept by seekToMember before the table starts afresh (a driver that INPUTs computed names).
+constexpr size_t kMemberNamesBound = 4096;
 
 bool readLibraryFile(const std::string& path, std::vector<unsigned char>& bytes) {
     std::string text;
@@ -79,6 +81,9 @@ void DriverLibrary::openBytes(std::vector<unsigned char> bytes, const std::strin
     plain_.clear();
     storedBreaks_.clear();
     scans_.clear();
+    lines_.clear();
+    lastLine_ = nullptr;
+    members_.clear();
     bytes_ = std::move(bytes);
     position_ = memberEnd_ = dataStart_ = 0;
     bool good = bytes_.size() <= kDriverLibrarySizeLimit &&
@@ -124,20 +129,39 @@ uint32_t DriverLibrary::memberEndOf(size_t entry) const {
     return clamp(end);
 }
 
+DriverLibrary::MemberPlace DriverLibrary::placeOfMember(const std::string& name) const {
+    for (size_t i = 0; i < index_.size(); ++i) {
+        if (namesEqual(index_[i].name, name)) {
+            const uint64_t start = static_cast<uint64_t>(dataStart_) + index_[i].offset;
+            return {static_cast<uint32_t>(std::min<uint64_t>(start, bytes_.size())),
+                    memberEndOf(i)};
+        }
+    }
+    return {};
+}
+
 uint32_t DriverLibrary::seekToMember(const std::string& name) {
     if (!opened_) {
         return 0;
     }
-    for (size_t i = 0; i < index_.size(); ++i) {
-        if (namesEqual(index_[i].name, name)) {
-            const uint64_t start = static_cast<uint64_t>(dataStart_) + index_[i].offset;
-            position_ = static_cast<uint32_t>(std::min<uint64_t>(start, bytes_.size()));
-            memberEnd_ = memberEndOf(i);
-            return position_;
-        }
+    const YxCString::CaseMode mode = currentCaseMode();
+    if (membersMode_ != mode || members_.size() >= kMemberNamesBound) {
+        members_.clear();
+        membersMode_ = mode;
     }
-    showGeneratorMessage(msgNoDriverOfName, kPlainMessage, name.c_str());
-    return 0;
+    auto found = members_.find(name);
+    if (found == members_.end()) {
+        found = members_.emplace(name, placeOfMember(name)).first;
+    }
+    const MemberPlace place = found->second;
+    // Data begins after the tag, so a member never begins at 0.
+    if (place.at == 0) {
+        showGeneratorMessage(msgNoDriverOfName, kPlainMessage, name.c_str());
+        return 0;
+    }
+    position_ = place.at;
+    memberEnd_ = place.memberEnd;
+    return position_;
 }
 
 bool DriverLibrary::atEnd() const {
@@ -154,15 +178,7 @@ void DriverLibrary::unscrambleOnce() {
     }
 }
 
-bool DriverLibrary::readLine(std::string& line, size_t maxLength) {
-    line.clear();
-    if (atEnd()) {
-        return false;
-    }
-    uint32_t limit = memberEnd_;
-    if (maxLength != 0 && maxLength < limit - position_) {
-        limit = position_ + static_cast<uint32_t>(maxLength);
-    }
+DriverLibrary::LineExtent DriverLibrary::lineFrom(uint32_t limit) const {
     // The line ends at the first plain line feed or stored break byte before the limit. A stored
     // break never unscrambles to a line feed, so the earlier of the two decides.
     const char* start = plain_.data() + position_;
@@ -174,24 +190,92 @@ bool DriverLibrary::readLine(std::string& line, size_t maxLength) {
     if (breakFirst) {
         end = *stored;
     }
-    line.assign(start, end - position_);
     if (end == limit && !breakFirst) {
-        position_ = limit;
-        return true;
+        return {limit, limit};
     }
-    position_ = end + 1;
-    if (!breakFirst && !line.empty() && line.back() == '\r') {
-        line.pop_back();
+    uint32_t textEnd = end;
+    if (!breakFirst && textEnd > position_ && plain_[textEnd - 1] == '\r') {
+        --textEnd;
     }
+    return {textEnd, end + 1};
+}
+
+bool DriverLibrary::readLine(std::string& line, size_t maxLength) {
+    line.clear();
+    if (atEnd()) {
+        return false;
+    }
+    uint32_t limit = memberEnd_;
+    if (maxLength != 0 && maxLength < limit - position_) {
+        limit = position_ + static_cast<uint32_t>(maxLength);
+    }
+    const LineExtent extent = lineFrom(limit);
+    line.assign(plain_, position_, extent.textEnd - position_);
+    position_ = extent.next;
     return true;
 }
 
+DriverLine* DriverLibrary::nextLine() {
+    if (atEnd()) {
+        return nullptr;
+    }
+    const uint32_t start = position_;
+    DriverLine* const previous = lastLineEndingAt(start);
+    DriverLine* line = previous ? previous->following : nullptr;
+    if (!line) {
+        line = lines_.find(start, memberEnd_);
+    }
+    if (!line) {
+        const LineExtent extent = lineFrom(memberEnd_);
+        const std::string_view text(plain_.data() + start, extent.textEnd - start);
+        if (extent.next == extent.textEnd + 1 && plain_[extent.textEnd] == '\n') {
+            // The file's own line feed ends the text.
+            line = &lines_.keep(start, memberEnd_, extent.next, {text.data(), text.size() + 1});
+        } else {
+            std::string copy(text);
+            copy += '\n';
+            line = &lines_.keepCopy(start, memberEnd_, extent.next, std::move(copy));
+        }
+    }
+    if (previous) {
+        previous->following = line;
+    }
+    lastLine_ = line;
+    lastLineMemberEnd_ = memberEnd_;
+    position_ = line->next;
+    return line;
+}
+
+DriverLine* DriverLibrary::lastLineEndingAt(uint32_t position) const {
+    const bool after = lastLine_ && lastLine_->next == position && lastLineMemberEnd_ == memberEnd_;
+    return after ? lastLine_ : nullptr;
+}
+
 const DriverLibrary::ScanEnd* DriverLibrary::rememberedScan(uint32_t kind) const {
+    if (const DriverLine* line = lastLineEndingAt(position_)) {
+        for (size_t i = 0; i < line->scanCount; ++i) {
+            if (line->scans[i].kind == kind) {
+                return &line->scans[i].end;
+            }
+        }
+    }
     const auto found = scans_.find(ScanStart{kind, position_, memberEnd_});
     return found == scans_.end() ? nullptr : &found->second;
 }
 
 void DriverLibrary::rememberScan(uint32_t kind, uint32_t startedAt, ScanEnd end) {
+    if (DriverLine* line = lastLineEndingAt(startedAt)) {
+        for (size_t i = 0; i < line->scanCount; ++i) {
+            if (line->scans[i].kind == kind) {
+                line->scans[i].end = end;
+                return;
+            }
+        }
+        if (line->scanCount < DriverLine::kKeptScans) {
+            line->scans[line->scanCount++] = DriverLine::KeptScan{kind, end};
+            return;
+        }
+    }
     scans_[ScanStart{kind, startedAt, memberEnd_}] = end;
 }
 

@@ -5,8 +5,9 @@
 // start}; then the member texts. The byte at file position p is the plain byte XORed with
 // kDriverScramblingKey[(p + 1) % 26]. A member runs from its offset to the next member's.
 //
-// A generation run opens one DriverLibrary, seeks the driver and reads its lines with readLine;
-// reading stops at the end of the member, so a driver never runs on into the next one.
+// A generation run opens one DriverLibrary, seeks the driver and takes its lines with nextLine
+// (or reads them with readLine); reading stops at the end of the member, so a driver never runs
+// on into the next one.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,9 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "foundation/yxstring.h"
+#include "generator/library/driver_lines.h"
 
 constexpr char kDriverLibraryTag[] = "DLB1.0P";
 constexpr size_t kDriverLibraryTagLength = 7;
@@ -53,6 +57,9 @@ inline unsigned char unscrambleDriverByte(unsigned char stored, uint32_t positio
 class DriverLibrary {
 public:
     DriverLibrary();
+    // Kept lines view the library's own text.
+    DriverLibrary(const DriverLibrary&) = delete;
+    DriverLibrary& operator=(const DriverLibrary&) = delete;
 
     // Opens the library file and reads its index; a missing, unreadable or damaged file shows
     // message 262 with the path and leaves the library closed.
@@ -64,7 +71,8 @@ public:
 
     // Positions the reader at the first byte of the named member (names compared under the
     // comparison mode) and answers that file position, never 0; a name not in the index shows
-    // message 263 and answers 0 without moving. A closed library answers 0 silently.
+    // message 263 and answers 0 without moving. A closed library answers 0 silently. The answer
+    // for a name is kept for as long as the comparison mode stays.
     uint32_t seekToMember(const std::string& name);
 
     // Reads one plain line of the current member: up to LF (not stored; a CR before it is
@@ -72,6 +80,10 @@ public:
     // rest comes with the next read). Answers false, with an empty line, when nothing is left
     // of the member; a last line without a line end is answered as a line.
     bool readLine(std::string& line, size_t maxLength = 0);
+    // The same line as readLine without a length limit, with a line feed put at its end, kept
+    // with its recognised statements: the first time a line at a position is read it is kept,
+    // every later time it is answered from the table. Null when nothing is left of the member.
+    DriverLine* nextLine();
     bool atEnd() const;
 
     // Where the reader stands: the file position and the end of the member being read.
@@ -88,10 +100,7 @@ public:
     // Remembered forward scans (block ends found by searching on through the member): where a
     // scan of a kind that began at a read position ended, and what it answered. Statements that
     // run in loops search for the same block end each time; the library's text never changes.
-    struct ScanEnd {
-        uint32_t at = 0;
-        int answer = 0;
-    };
+    using ScanEnd = DriverScanEnd;
     const ScanEnd* rememberedScan(uint32_t kind) const;
     void rememberScan(uint32_t kind, uint32_t startedAt, ScanEnd end);
 
@@ -109,6 +118,22 @@ public:
                       std::string* problem = nullptr);
 
 private:
+    // Where the line that begins at the reader's position and runs at most to limit ends: its
+    // text ends at textEnd (a CR before its line feed left out), the next line begins at next.
+    struct LineExtent {
+        uint32_t textEnd;
+        uint32_t next;
+    };
+    LineExtent lineFrom(uint32_t limit) const;
+    // The line nextLine answered last when the reader stands right after it (where the scan of
+    // the line's block begins), else null.
+    DriverLine* lastLineEndingAt(uint32_t position) const;
+    // Where a member begins and ends; at 0 when no member has the name.
+    struct MemberPlace {
+        uint32_t at = 0;
+        uint32_t memberEnd = 0;
+    };
+    MemberPlace placeOfMember(const std::string& name) const;
     uint32_t memberEndOf(size_t entry) const;
     // Unscrambles the members once, when the library opens: every line is then read in place.
     void unscrambleOnce();
@@ -129,6 +154,13 @@ private:
         }
     };
     std::unordered_map<ScanStart, ScanEnd, ScanStartHash> scans_;
+    DriverLineTable lines_;
+    // The line nextLine answered last, and the end of the member it was read in.
+    DriverLine* lastLine_ = nullptr;
+    uint32_t lastLineMemberEnd_ = 0;
+    // Members by the names INPUT gives, under membersMode_.
+    std::unordered_map<std::string, MemberPlace> members_;
+    YxCString::CaseMode membersMode_ = YxCString::exactCase;
     std::vector<DriverIndexEntry> index_;
     uint32_t dataStart_ = 0;
     uint32_t position_ = 0;

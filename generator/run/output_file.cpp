@@ -68,16 +68,16 @@ void OutputFile::write(char c) {
     }
 }
 
-void OutputFile::write(const std::string& text) {
+void OutputFile::write(std::string_view text) {
     if (!writer_) {
         return;
     }
     size_t start = 0;
     while (start < text.size()) {
         const size_t feed = text.find('\n', start);
-        const size_t end = feed == std::string::npos ? text.size() : feed;
-        pending_.append(text, start, end - start);
-        if (feed != std::string::npos) {
+        const size_t end = feed == std::string_view::npos ? text.size() : feed;
+        pending_.append(text.data() + start, end - start);
+        if (feed != std::string_view::npos) {
             pending_ += "\r\n";
         }
         start = end + 1;

@@ -1,5 +1,8 @@
 #include "generator/run/run_loop.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "generator/library/driver_library.h"
 #include "generator/run/backups.h"
 #include "generator/run/generator_messages.h"
@@ -20,24 +23,27 @@ void writeTabs(RunContext& run, OutputFile& output) {
     output.writeRepeated('\t', run.settings.tabCount);
 }
 
-void writeWithEndMarkers(RunContext& run, OutputFile& output, const std::string& line) {
+void writeWithEndMarkers(RunContext& run, OutputFile& output, std::string_view line) {
     const char delimiter = run.settings.delimiter;
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] != delimiter) {
-            output.write(line[i]);
-            continue;
-        }
-        output.write("qpb_end ");
-        const size_t close = line.find(delimiter, i + 1);
-        if (close == std::string::npos) {
+    size_t at = 0;
+    while (at < line.size()) {
+        const size_t open = line.find(delimiter, at);
+        output.write(
+            line.substr(at, open == std::string_view::npos ? line.size() - at : open - at));
+        if (open == std::string_view::npos) {
             break;
         }
-        i = close;
+        output.write("qpb_end ");
+        const size_t close = line.find(delimiter, open + 1);
+        if (close == std::string_view::npos) {
+            break;
+        }
+        at = close + 1;
     }
 }
 
 size_t dispatchStatement(RunContext& run, size_t position, DriverLibrary& driver,
-                         OutputFile& output, const StatementRecord& record, const std::string& line,
+                         OutputFile& output, const StatementRecord& record, std::string_view line,
                          bool outputLine, int& result) {
     if (run.settings.pendingCondition == ConditionFalse && record.code != StatementAnd &&
         record.code != StatementOr) {
@@ -76,8 +82,10 @@ int interpretDriver(RunContext& run, DriverLibrary& driver, OutputFile& output) 
         return RunAborted;
     }
     bool blockEnded = false;
-    std::string line;
-    while (!blockEnded && !run.cancelled() && driver.readLine(line)) {
+    // A broken statement, recognised afresh each time it runs, lives here while it runs.
+    std::unique_ptr<StatementRecord> spare;
+    DriverLine* kept = nullptr;
+    while (!blockEnded && !run.cancelled() && (kept = driver.nextLine()) != nullptr) {
         ++lineCounter;
         if (lineCounter % kPumpEvery == 0) {
             generatorUi().pumpMessages();
@@ -88,10 +96,11 @@ int interpretDriver(RunContext& run, DriverLibrary& driver, OutputFile& output) 
         if (run.cancelled()) {
             break;
         }
-        line += '\n';
+        // The text ends in its line feed, which is written like any other character.
+        const std::string_view line = kept->text;
         run.progress.outputColumn = 0;
-        std::shared_ptr<const StatementRecord> record =
-            recognisedStatement(line, run.settings.delimiter);
+        const char delimiter = run.settings.delimiter;
+        const StatementRecord* record = &kept->statements.recognised(line, 0, delimiter, spare);
         const bool outputLine = record->outputLine != 0;
         if (outputLine) {
             if (!output.isOpen()) {
@@ -103,19 +112,17 @@ int interpretDriver(RunContext& run, DriverLibrary& driver, OutputFile& output) 
                 writeTabs(run, output);
             }
         }
-        const char delimiter = run.settings.delimiter;
         bool firstStatement = true;
         for (size_t i = 0; i < line.size(); ++i) {
-            const char c = line[i];
-            if (c == delimiter && i + 1 < line.size() && line[i + 1] == delimiter) {
-                if (outputLine) {
-                    output.write('\n');
+            if (line[i] == delimiter) {
+                if (i + 1 < line.size() && line[i + 1] == delimiter) {
+                    if (outputLine) {
+                        output.write('\n');
+                    }
+                    break;
                 }
-                break;
-            }
-            if (c == delimiter) {
                 if (!firstStatement) {
-                    record = recognisedStatement(line.substr(i), delimiter);
+                    record = &kept->statements.recognised(line, i, delimiter, spare);
                 }
                 firstStatement = false;
                 int result = RunStatementDone;
@@ -136,15 +143,20 @@ int interpretDriver(RunContext& run, DriverLibrary& driver, OutputFile& output) 
                 }
                 continue;
             }
+            // The text up to the next delimiter: no statement runs inside it, so the condition
+            // that decides whether it is written stays as it is at its first character.
+            const size_t textEnd = std::min(line.find(delimiter, i), line.size());
             if (!outputLine) {
+                i = textEnd - 1;
                 continue;
             }
             if (run.settings.pendingCondition == ConditionFalse) {
                 skipBlock(run, driver, 1);
                 break;
             }
-            output.write(c);
-            run.progress.outputColumn += 1;
+            output.write(line.substr(i, textEnd - i));
+            run.progress.outputColumn += static_cast<int>(textEnd - i);
+            i = textEnd - 1;
         }
     }
     if (run.cancelled() && !run.progress.outputFile.empty()) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "generator/language/statement.h"
 
@@ -37,11 +38,11 @@ int interpretDriver(RunContext& run, DriverLibrary& driver, OutputFile& output);
 // statement consumed and sets result. outputLine is the line's own flag, decided by its first
 // statement.
 size_t dispatchStatement(RunContext& run, size_t position, DriverLibrary& driver,
-                         OutputFile& output, const StatementRecord& record, const std::string& line,
+                         OutputFile& output, const StatementRecord& record, std::string_view line,
                          bool outputLine, int& result);
 
 // Writes the line with each statement (delimiter to delimiter) replaced by "qpb_end ": the
 // closing line of a protect block.
-void writeWithEndMarkers(RunContext& run, OutputFile& output, const std::string& line);
+void writeWithEndMarkers(RunContext& run, OutputFile& output, std::string_view line);
 // Writes the run's tabCount tab characters.
 void writeTabs(RunContext& run, OutputFile& output);

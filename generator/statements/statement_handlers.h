@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "generator/language/statement.h"
 
@@ -16,7 +17,8 @@ struct StatementCall {
     DriverLibrary& driver;
     OutputFile& output;
     const StatementRecord& record;
-    const std::string& line;
+    // The line's text with its line feed (kept by the library for as long as it is open).
+    std::string_view line;
     // The first character after the statement's opening delimiter.
     size_t position;
     // The line's own flag, decided by its first statement.

@@ -98,16 +98,16 @@ size_t doReturn(StatementCall& call) {
 }
 
 size_t doProtectBlock(StatementCall& call) {
-    if (executeProtect(call.run, call.record, call.line, call.position, call.driver, call.output,
-                       ProtectMode::Block)) {
+    if (executeProtect(call.run, call.record, std::string(call.line), call.position, call.driver,
+                       call.output, ProtectMode::Block)) {
         call.result = RunProtectWritten;
     }
     return call.lineEnd();
 }
 
 size_t doProtect(StatementCall& call) {
-    executeProtect(call.run, call.record, call.line, call.position, call.driver, call.output,
-                   ProtectMode::DefaultText);
+    executeProtect(call.run, call.record, std::string(call.line), call.position, call.driver,
+                   call.output, ProtectMode::DefaultText);
     return call.lineEnd();
 }
 

@@ -34,6 +34,13 @@ TEST_F(StatementTest, TokenizerSplitsWordsOperatorsQuotesAndCalls) {
         {"arr(1).Name", {"arr(1).Name"}},
         {"", {}},
         {" , ,", {}},
+        // An unclosed call or quote keeps the rest of the text in one token, blanks and all; a
+        // stray closing parenthesis does the same, as the nesting count goes below zero.
+        {"f(a, b c", {"f(a, b c"}},
+        {"\"open, x = y", {"\"open, x = y"}},
+        {"a) b, c", {"a) b, c"}},
+        {"x=(y) =z", {"x", "=", "(y)", "=", "z"}},
+        {"a<=>b", {"a", "<=", ">", "b"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(tokenizeStatement(c.text), c.tokens) << c.text;
@@ -143,6 +150,81 @@ TEST_F(StatementTest, DelimiterCounting) {
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(checkDelimiters("$a$ $"), 0);
     EXPECT_EQ(ui.ids(), std::vector<unsigned>{201});
+}
+
+// The recogniser's search of the keyword rows in order, as a reference for the keyword table.
+const StatementEntry* keywordBySearch(const std::string& token) {
+    for (const StatementEntry* entry = statementTable; entry->keyword[0]; ++entry) {
+        if (namesEqual(token, entry->keyword)) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(StatementTest, KeywordTableFindsWhatASearchOfTheRowsFinds) {
+    std::vector<std::string> tokens = {
+        "",    "I",      "IFF",     "XIF", "if ", "PROTECT", "PROTECTB",     "Protectblock",
+        "eNd", "\xC9ND", "END\xFF", "{ND", "@ND", "`ND",     "SETDELIMITERS"};
+    tokens.push_back(std::string("E\0ND", 4));
+    tokens.push_back("setdelimiter" + std::string(40, 'x'));
+    for (const StatementEntry* entry = statementTable; entry->keyword[0]; ++entry) {
+        std::string lower = entry->keyword;
+        for (char& c : lower) {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+        tokens.push_back(entry->keyword);
+        tokens.push_back(lower);
+        tokens.push_back(lower.substr(0, 1) + (entry->keyword + 1));
+    }
+    for (const int exact : {1, 0}) {
+        setNameCompareMode(exact);
+        for (const std::string& token : tokens) {
+            EXPECT_EQ(keywordEntry(token), keywordBySearch(token)) << token << " exact " << exact;
+        }
+    }
+    setNameCompareMode(1);
+    EXPECT_EQ(keywordEntry("LOOP")->code, StatementLoop);
+    EXPECT_EQ(keywordEntry("loop"), nullptr);
+}
+
+TEST_F(StatementTest, LineStatementsAreKeptPerOffsetDelimiterAndMode) {
+    const std::string line = "$if a == b$ #END IF# $ab$\n";
+    LineStatements statements;
+    std::unique_ptr<StatementRecord> spare;
+    const StatementRecord& exact = statements.recognised(line, 0, '$', spare);
+    EXPECT_EQ(exact.code, StatementInlineValue);
+    EXPECT_EQ(&statements.recognised(line, 0, '$', spare), &exact) << "kept";
+    setNameCompareMode(0);
+    const StatementRecord& folded = statements.recognised(line, 0, '$', spare);
+    EXPECT_EQ(folded.code, StatementIf);
+    setNameCompareMode(1);
+    EXPECT_EQ(&statements.recognised(line, 0, '$', spare), &exact)
+        << "a record made under the other mode stays as it was";
+    EXPECT_EQ(folded.code, StatementIf);
+
+    // The same line under another delimiter, and a later statement by its offset.
+    EXPECT_EQ(statements.recognised(line, 0, '#', spare).code, StatementEnd);
+    const StatementRecord& later = statements.recognised(line, 21, '$', spare);
+    EXPECT_EQ(later.code, StatementInlineValue);
+    EXPECT_EQ(later.tokens, TokenList{"ab"});
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(spare, nullptr);
+}
+
+TEST_F(StatementTest, BrokenStatementsAreRecognisedAndReportedEachTime) {
+    const std::string line = "$ok$ $i$\n";
+    LineStatements statements;
+    std::unique_ptr<StatementRecord> spare;
+    for (int time = 0; time < 3; ++time) {
+        ui.messages().clear();
+        EXPECT_EQ(statements.recognised(line, 0, '$', spare).code, StatementInlineValue);
+        const StatementRecord& broken = statements.recognised(line, 5, '$', spare);
+        EXPECT_EQ(&broken, spare.get());
+        EXPECT_TRUE(broken.reported);
+        EXPECT_EQ(statements.recognised(line, 7, '$', spare).outputLine, 1);
+        EXPECT_EQ(ui.ids(), (std::vector<unsigned>{201, 201})) << "time " << time;
+    }
 }
 
 }  // namespace

@@ -121,6 +121,185 @@ TEST_F(DriverLibraryTest, NamesAreFoundUnderTheComparisonMode) {
     EXPECT_NE(library.seekToMember("MAIN.SDV"), 0u);
 }
 
+TEST_F(DriverLibraryTest, MemberAnswersFollowTheModeAndTheOpenFile) {
+    DriverLibrary library;
+    library.open(packLibrary(dir, {{"Main.sdv", "x\n"}, {"other.sdv", "y\n"}}));
+    const uint32_t main = library.seekToMember("Main.sdv");
+    ASSERT_NE(main, 0u);
+    setNameCompareMode(0);
+    EXPECT_EQ(library.seekToMember("MAIN.SDV"), main);
+    setNameCompareMode(1);
+    // A missing name is reported every time it is asked for, and the reader stays where it was.
+    std::string line;
+    ASSERT_TRUE(library.readLine(line));
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(library.seekToMember("MAIN.SDV"), 0u);
+    }
+    EXPECT_EQ(ui.ids(), (std::vector<unsigned>{263, 263}));
+    EXPECT_TRUE(library.atEnd());
+    EXPECT_EQ(library.seekToMember("Main.sdv"), main);
+    // Another file opened in the same library answers for its own members only.
+    const TemporaryDirectory otherDir;
+    library.open(packLibrary(otherDir, {{"other.sdv", "longer y\n"}}));
+    ui.messages().clear();
+    EXPECT_EQ(library.seekToMember("Main.sdv"), 0u);
+    EXPECT_EQ(ui.ids(), std::vector<unsigned>{263});
+    ASSERT_EQ(library.seekToMember("other.sdv"), library.dataStart());
+    const DriverLine* kept = library.nextLine();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->text, "longer y\n");
+}
+
+// The library bytes of an index and the plain text of the data, scrambled as a file holds them.
+std::vector<unsigned char> libraryBytes(const std::vector<DriverIndexEntry>& index,
+                                        const std::string& data) {
+    std::vector<unsigned char> bytes(kDriverLibraryTag,
+                                     kDriverLibraryTag + kDriverLibraryTagLength);
+    bytes.push_back(static_cast<unsigned char>(index.size()));
+    for (const DriverIndexEntry& entry : index) {
+        entry.writeTo(bytes);
+    }
+    const uint32_t start = static_cast<uint32_t>(bytes.size());
+    for (size_t i = 0; i < data.size(); ++i) {
+        bytes.push_back(scrambleDriverByte(static_cast<unsigned char>(data[i]),
+                                           start + static_cast<uint32_t>(i)));
+    }
+    return bytes;
+}
+
+// Every line of the member through nextLine, and again after seeking the member once more.
+std::vector<std::string> keptLines(DriverLibrary& library, const std::string& member) {
+    std::vector<std::string> texts;
+    std::vector<const DriverLine*> first;
+    library.seekToMember(member);
+    while (const DriverLine* line = library.nextLine()) {
+        texts.emplace_back(line->text);
+        first.push_back(line);
+    }
+    library.seekToMember(member);
+    for (const DriverLine* line : first) {
+        EXPECT_EQ(library.nextLine(), line) << member << ": a line is kept where it was";
+    }
+    EXPECT_EQ(library.nextLine(), nullptr) << member;
+    return texts;
+}
+
+TEST_F(DriverLibraryTest, KeptLinesAreTheLinesReadLineReadsWithALineFeed) {
+    const std::map<std::string, std::string> members = {
+        {"a.sdv", "one\r\ntwo\rstill two\n\n\r\n" + std::string(300, 'x') + "\nlast\r"},
+        {"b.sdv", "$OUTPUT \"x\"$\nclass X {}\n"},
+        {"c.sdv", ""},
+        {"d.sdv", "no line end"},
+        {"e.sdv", "\n"},
+    };
+    const std::string path = packLibrary(dir, members);
+    // A stored byte 255 in place of the "s" of "still" ends a line after a CR, which stays.
+    DriverLibrary probe;
+    probe.open(path);
+    std::string bytes = readFile(path);
+    bytes[probe.dataStart() + members.at("a.sdv").find("still")] = static_cast<char>(0xFF);
+    writeFile(path, bytes);
+    DriverLibrary plain;
+    plain.open(path);
+    DriverLibrary kept;
+    kept.open(path);
+    for (const auto& member : members) {
+        std::vector<std::string> expected;
+        plain.seekToMember(member.first);
+        for (std::string line; plain.readLine(line);) {
+            expected.push_back(line + "\n");
+        }
+        EXPECT_EQ(keptLines(kept, member.first), expected) << member.first;
+    }
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(DriverLibraryTest, KeptLinesEndWhereTheirMemberEnds) {
+    // b begins inside a's text and ends at c, before a's end: the same start in a and in b is
+    // two lines. d follows the others.
+    const std::string data = "aaaa\nbbbbbb\ncc\nddd\n";
+    const std::vector<DriverIndexEntry> index = {
+        {"a.sdv", 0}, {"d.sdv", 15}, {"b.sdv", 5}, {"c.sdv", 8}};
+    DriverLibrary library;
+    library.openBytes(libraryBytes(index, data), "odd.dlb");
+    ASSERT_TRUE(library.isOpen());
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(keptLines(library, "a.sdv"),
+                  (std::vector<std::string>{"aaaa\n", "bbbbbb\n", "cc\n"}));
+        EXPECT_EQ(keptLines(library, "b.sdv"), std::vector<std::string>{"bbb\n"});
+        EXPECT_EQ(keptLines(library, "d.sdv"), std::vector<std::string>{"ddd\n"});
+    }
+    // b's first line right after a's first line, which a's second line follows.
+    library.seekToMember("a.sdv");
+    EXPECT_EQ(library.nextLine()->text, "aaaa\n");
+    library.seekToMember("b.sdv");
+    EXPECT_EQ(library.nextLine()->text, "bbb\n");
+}
+
+TEST_F(DriverLibraryTest, KeptLinesBeginWhereverTheReaderStands) {
+    DriverLibrary library;
+    library.open(packLibrary(dir, {{"a.sdv", "first line\nsecond\n"}}));
+    const uint32_t start = library.seekToMember("a.sdv");
+    std::string piece;
+    ASSERT_TRUE(library.readLine(piece, 6));
+    EXPECT_EQ(piece, "first ");
+    const DriverLine* rest = library.nextLine();
+    ASSERT_NE(rest, nullptr);
+    EXPECT_EQ(rest->text, "line\n");
+    library.seek(start);
+    const DriverLine* whole = library.nextLine();
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->text, "first line\n");
+    EXPECT_EQ(library.nextLine()->text, "second\n");
+    EXPECT_EQ(rest->text, "line\n") << "an earlier line stays as it was";
+}
+
+TEST_F(DriverLibraryTest, ScansAreRememberedByKindStartAndMember) {
+    DriverLibrary library;
+    library.open(packLibrary(dir, {{"a.sdv", "one\ntwo\nthree\n"}, {"b.sdv", "b\n"}}));
+    const uint32_t start = library.seekToMember("a.sdv");
+    ASSERT_NE(library.nextLine(), nullptr);
+    const uint32_t afterOne = library.position();
+    EXPECT_EQ(library.rememberedScan(1), nullptr);
+    // More kinds than a line keeps itself, and a kind remembered again.
+    for (uint32_t kind = 1; kind <= 4; ++kind) {
+        library.rememberScan(kind, afterOne, {100 + kind, int(kind)});
+    }
+    library.rememberScan(1, afterOne, {200, 9});
+    auto answers = [&] {
+        std::vector<std::pair<uint32_t, int>> found;
+        for (uint32_t kind = 1; kind <= 5; ++kind) {
+            const DriverLibrary::ScanEnd* end = library.rememberedScan(kind);
+            found.emplace_back(end ? end->at : 0, end ? end->answer : -1);
+        }
+        return found;
+    };
+    const std::vector<std::pair<uint32_t, int>> remembered = {
+        {200, 9}, {102, 2}, {103, 3}, {104, 4}, {0, -1}};
+    EXPECT_EQ(answers(), remembered);
+    // Elsewhere nothing is remembered; at the same start after the same line, all is, and by
+    // readLine as well.
+    ASSERT_NE(library.nextLine(), nullptr);
+    EXPECT_EQ(answers()[0].first, 0u);
+    library.seekToMember("a.sdv");
+    library.nextLine();
+    EXPECT_EQ(answers(), remembered);
+    library.seek(start);
+    std::string line;
+    library.readLine(line);
+    EXPECT_EQ(answers()[3], remembered[3]);
+    // A scan remembered after lines read with readLine only.
+    library.readLine(line);
+    library.rememberScan(1, library.position(), {300, 1});
+    library.seek(start);
+    library.nextLine();
+    library.nextLine();
+    ASSERT_NE(library.rememberedScan(1), nullptr);
+    EXPECT_EQ(library.rememberedScan(1)->at, 300u);
+    library.seekToMember("b.sdv");
+    EXPECT_EQ(library.rememberedScan(1), nullptr);
+}
+
 TEST_F(DriverLibraryTest, UnusableFilesGiveMessage262AndNoStream) {
     struct Case {
         const char* what;

@@ -274,6 +274,32 @@ TEST_F(RunLoopTest, SetDelimiterTakesEffectOnTheNextLine) {
     });
 }
 
+TEST_F(RunLoopTest, ALineRunsUnderTheDelimiterOfEachTimeItRuns) {
+    // The same included line under "$", under "#", and under "$" again.
+    EXPECT_EQ(run({{"main.sdv",
+                    "$OUTPUT \"out.txt\"$\n$STRING xy = \"v\"$\n$STRING xyz = \"w\"$\n"
+                    "$INPUT \"sub.sdv\"$\n"
+                    "$SETDELIMITER \"#\"$\n#INPUT \"sub.sdv\"#\n#SETDELIMITER \"$\"#\n"
+                    "$INPUT \"sub.sdv\"$\n"},
+                   {"sub.sdv", "$xy$#xyz#|\n"}}),
+              1);
+    EXPECT_EQ(outputText("out.txt"), crlf("v#xyz#|\n$xy$w|\nv#xyz#|\n"));
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(RunLoopTest, BrokenStatementsAreReportedEachTimeTheyRun) {
+    check({
+        {"the line's first statement",
+         std::string(kNames) + "$LOOP nm USING names$\n$i$ [$nm$\n$END LOOP$\n",
+         "$i$ [a\n$i$ [b\n$i$ [c\n",
+         {201, 201, 201, 201, 201, 201}},
+        {"a later statement, after one that runs",
+         std::string(kNames) + "$LOOP nm USING names$\n[$nm$] $i$\n$END LOOP$\n",
+         "[a] $i$\n[b] $i$\n[c] $i$\n",
+         {201, 201, 201, 201, 201, 201}},
+    });
+}
+
 TEST_F(RunLoopTest, ArrayStatementsAndStatementsWithoutAction) {
     writeFile(work("lines.txt"), "one\ntwo");
     check({
