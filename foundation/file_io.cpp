@@ -4,9 +4,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "foundation/file_io_platform.h"
 #include "foundation/file_write_seam.h"
@@ -27,6 +29,7 @@ bool writeRefused() {
 // How many names beside the target are tried before the writer gives up.
 constexpr int kPartialNameTries = 100;
 constexpr size_t kBufferSize = 4096;
+constexpr size_t kFileBufferSize = 65536;
 
 }  // namespace
 
@@ -141,6 +144,26 @@ protected:
         return c;
     }
     int sync() override { return drain() ? 0 : -1; }
+    // Large blocks (the text writer hands over blocks of many kilobytes) go to the writer in the
+    // same pieces as byte-wise output would, a whole piece without a copy when none is held.
+    std::streamsize xsputn(const char* data, std::streamsize count) override {
+        std::streamsize done = 0;
+        while (done < count) {
+            if (pptr() == epptr() && !drain())
+                break;
+            if (pptr() == pbase() && count - done >= std::streamsize(kBufferSize)) {
+                if (!owner_.write(data + done, kBufferSize))
+                    break;
+                done += std::streamsize(kBufferSize);
+                continue;
+            }
+            const std::streamsize step = std::min(std::streamsize(epptr() - pptr()), count - done);
+            std::memcpy(pptr(), data + done, size_t(step));
+            pbump(int(step));
+            done += step;
+        }
+        return done;
+    }
 
 private:
     SafeFileWriter& owner_;
@@ -183,6 +206,10 @@ bool SafeFileWriter::open() {
             std::remove(candidate.c_str());
             break;
         }
+        // A larger stdio buffer than the default: the new file reaches the system in few calls.
+        if (!fileBuffer_)
+            fileBuffer_.reset(new char[kFileBufferSize]);
+        std::setvbuf(file_, fileBuffer_.get(), _IOFBF, kFileBufferSize);
         partial_ = std::move(candidate);
         return true;
     }

@@ -77,6 +77,8 @@ private:
     std::string target_;
     std::string partial_;
     std::FILE* file_ = nullptr;
+    // The stdio buffer of file_, kept until the file is closed.
+    std::unique_ptr<char[]> fileBuffer_;
     bool failed_ = false;
     std::unique_ptr<Buffer> buffer_;
     // While matching: the target's bytes, and how many of them the new contents repeat so far

@@ -213,6 +213,43 @@ TEST_F(FileIoTest, EveryWriteFromTheNthOnFailsAcrossWriters) {
     EXPECT_EQ(names(), (std::vector<std::string>{"a", "c"}));
 }
 
+// Blocks handed to the stream buffer at once reach the writer in the same pieces as the same
+// bytes put one by one: the same file, the same number of counted writes, and a refused piece
+// fails the whole file.
+TEST_F(FileIoTest, BlocksThroughTheStreamBufferGoInTheSamePiecesAsBytes) {
+    std::string text;
+    for (int i = 0; text.size() < 30000; ++i)
+        text += "line " + std::to_string(i) + "\n";
+    auto save = [&](size_t block) {
+        SafeFileWriter writer(path("t"));
+        if (!writer.open())
+            return false;
+        std::ostream out(writer.buffer());
+        for (size_t at = 0; at < text.size(); at += block) {
+            if (block == 1)
+                out.put(text[at]);
+            else
+                out.write(text.data() + at, std::streamsize(std::min(block, text.size() - at)));
+        }
+        return writer.commit();
+    };
+    setWriteFailurePlan({});
+    ASSERT_TRUE(save(1));
+    const uint32_t bytewise = writesSinceFailurePlan();
+    for (size_t block :
+         {size_t(100), size_t(4095), size_t(4096), size_t(4097), size_t(12288), size_t(30000)}) {
+        setWriteFailurePlan({});
+        EXPECT_TRUE(save(block)) << block;
+        EXPECT_EQ(writesSinceFailurePlan(), bytewise) << block;
+        EXPECT_EQ(contents(path("t")), text) << block;
+        put(path("t"), "old");
+        setWriteFailurePlan({2, false, false});
+        EXPECT_FALSE(save(block)) << block;
+        EXPECT_EQ(contents(path("t")), "old") << block;
+        EXPECT_EQ(names(), std::vector<std::string>{"t"}) << block;
+    }
+}
+
 TEST_F(FileIoTest, StreamBufferWritesInPiecesThroughTheWriter) {
     const std::string text(10000, 'v');
     setWriteFailurePlan({});
