@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/file_io.h"
+#include "foundation/file_read_seam.h"
 #include "foundation/file_write_seam.h"
 
 namespace fs = std::filesystem;
@@ -85,6 +86,27 @@ TEST_F(FileIoTest, FailedReadsSayWhy) {
     put(path("empty"), "");
     EXPECT_EQ(readWholeFile(path("empty"), read), FileRead::Read);
     EXPECT_TRUE(read.empty());
+}
+
+// Running out of memory for a file's bytes is a failed read that the caller answers, never an
+// exception; a safe writer that compares with its target still writes the new contents.
+TEST_F(FileIoTest, NoMemoryForTheBytesIsAFailedRead) {
+    put(path("f"), "one\ntwo\n");
+    std::string read = "stale";
+    std::vector<std::string> lines{"stale"};
+    refuseReadAllocations(true);
+    const FileRead whole = readWholeFile(path("f"), read);
+    const FileRead byLines = readFileLines(path("f"), lines);
+    SafeFileWriter writer(path("f"));
+    const bool written = writer.openKeepingUnchanged() && writer.write("three") && writer.commit();
+    refuseReadAllocations(false);
+    EXPECT_EQ(whole, FileRead::TooLarge);
+    EXPECT_TRUE(read.empty());
+    EXPECT_EQ(byLines, FileRead::TooLarge);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(written);
+    EXPECT_EQ(contents(path("f")), "three");
+    EXPECT_EQ(names(), std::vector<std::string>{"f"});
 }
 
 TEST(FileLines, SplitAtLineFeedsDroppingTheCarriageReturn) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "foundation/file_io.h"
+#include "foundation/file_read_seam.h"
 #include "foundation/file_write_seam.h"
 #include "foundation/yxstream.h"
 #include "objects/bounded_reader.h"
@@ -224,6 +225,22 @@ TEST_F(ObjectFileTest, AFileThatCannotBeReadFailsAtItsHeader) {
     }
     EXPECT_EQ(loadObjectFile(directory.c_str(), 1), nullptr);
     EXPECT_EQ(messages.ids(), (std::vector<unsigned>{114, 102}));
+}
+
+// A file whose bytes the memory left cannot hold is refused like one that cannot be read (114,
+// then 102), nothing kept and no exception; the same file loads once the memory is there.
+TEST_F(ObjectFileTest, AFileBeyondTheMemoryLeftIsRefused) {
+    const std::string path = temporaryPath("velsant_beyond_memory.apd");
+    ASSERT_EQ(saveObjectFile(path.c_str(), *workedExampleTree()), 1);
+    refuseReadAllocations(true);
+    ObjectInstance* refused = loadObjectFile(path.c_str(), 1);
+    refuseReadAllocations(false);
+    EXPECT_EQ(refused, nullptr);
+    EXPECT_EQ(messages.ids(), (std::vector<unsigned>{114, 102}));
+    std::unique_ptr<ObjectInstance> loaded(loadObjectFile(path.c_str(), 1));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(objectFileBytes(*loaded), kWorkedExample);
+    std::remove(path.c_str());
 }
 
 TEST_F(ObjectFileTest, HeadersAreCheckedBeforeTheBody) {
