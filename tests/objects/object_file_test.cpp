@@ -12,6 +12,7 @@
 #include "foundation/file_write_seam.h"
 #include "foundation/yxstream.h"
 #include "objects/bounded_reader.h"
+#include "objects/object_bytes_seam.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
 #include "objects/record_allocation_seam.h"
@@ -141,6 +142,34 @@ TEST_F(ObjectFileTest, ARichTreeRoundTripsByteIdentically) {
         EXPECT_EQ(text(control->getProperty("Text", 1, 0)), "a|b");
         EXPECT_EQ(control->findContainer("Items", 0)->at(0)->parentObject(), control);
     }
+}
+
+// When the memory for the bytes runs out at any size, the bytes of a tree are refused with
+// std::bad_alloc, never answered in part; with the memory back they come out whole.
+TEST_F(ObjectFileTest, BytesThatMemoryCannotHoldAreNeverAnsweredInPart) {
+    std::unique_ptr<ObjectInstance> tree = richTree();
+    for (int w = 0; w < 200; ++w) {
+        ObjectInstance* window = new ObjectInstance();
+        window->setProperty("Code", YxCString(std::string(400, 'c').c_str()), 0, 0);
+        tree->container("Windows")->add(window);
+    }
+    const std::string whole = objectFileBytes(*tree);
+    ASSERT_GT(whole.size(), 40000u);
+    for (size_t room : {size_t(1), size_t(100), size_t(32767), size_t(32768), whole.size() - 1}) {
+        setObjectFileBytesRoom(room);
+        bool refused = false;
+        try {
+            objectFileBytes(*tree);
+        } catch (const std::bad_alloc&) {
+            refused = true;
+        }
+        setObjectFileBytesRoom(0);
+        EXPECT_TRUE(refused) << room;
+    }
+    setObjectFileBytesRoom(whole.size());
+    const std::string exact = objectFileBytes(*tree);
+    setObjectFileBytesRoom(0);
+    EXPECT_EQ(exact, whole);
 }
 
 TEST_F(ObjectFileTest, SavingAndLoadingAFileOnDisk) {
