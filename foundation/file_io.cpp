@@ -231,9 +231,11 @@ bool SafeFileWriter::open() {
             break;
         }
         // A larger stdio buffer than the default: the new file reaches the system in few calls.
+        // Without the memory for it the default buffer serves.
         if (!fileBuffer_)
-            fileBuffer_.reset(new char[kFileBufferSize]);
-        std::setvbuf(file_, fileBuffer_.get(), _IOFBF, kFileBufferSize);
+            fileBuffer_.reset(new (std::nothrow) char[kFileBufferSize]);
+        if (fileBuffer_)
+            std::setvbuf(file_, fileBuffer_.get(), _IOFBF, kFileBufferSize);
         partial_ = std::move(candidate);
         return true;
     }

@@ -162,9 +162,12 @@ int saveObjectFile(const char* path, const ObjectInstance& root) {
     if (!file.open()) {
         return 0;
     }
-    {
+    try {
         YxTextWriter writer(file.buffer());
         writeObjectFile(writer, root);
+    } catch (const std::bad_alloc&) {
+        // No memory for the writer's block: the new file is abandoned, the target stays.
+        return 0;
     }
     return file.commit() ? 1 : 0;
 }
