@@ -182,9 +182,25 @@ void YxTextWriter::writeReal(double value, bool single) {
 // Each step writes one escape, or the plain bytes that follow up to the end of the line, on a
 // new line where writing them one by one would wrap them.
 YxWriter& YxTextWriter::putString(const char* characters, uint32_t n) {
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(characters);
+    // The usual string: short, plain and on the current line, written with its quotes at once.
+    if (n <= kRoom - 2 && column_ + int(n) + 2 <= kLineWidth) {
+        uint32_t plain = 0;
+        while (plain < n && kPlain.plain[bytes[plain]])
+            ++plain;
+        if (plain == n) {
+            makeRoom();
+            at_[0] = '"';
+            if (n != 0)
+                copyPiece(at_ + 1, characters, n);
+            at_[n + 1] = '"';
+            at_ += n + 2;
+            column_ += int(n) + 2;
+            return *this;
+        }
+    }
     makeRoom();
     putQuote();
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(characters);
     for (uint32_t i = 0; i < n;) {
         makeRoom();
         if (!kPlain.plain[bytes[i]]) {
