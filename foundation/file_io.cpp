@@ -4,17 +4,23 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <new>
+#include <stdexcept>
 
 #include "foundation/file_io_platform.h"
+#include "foundation/file_read_seam.h"
 #include "foundation/file_write_seam.h"
 
 namespace {
 
 WriteFailurePlan failurePlan;
 uint32_t writesCounted = 0;
+bool readAllocationRefused = false;
 
 // The seam's verdict on the next write.
 bool writeRefused() {
@@ -27,6 +33,7 @@ bool writeRefused() {
 // How many names beside the target are tried before the writer gives up.
 constexpr int kPartialNameTries = 100;
 constexpr size_t kBufferSize = 4096;
+constexpr size_t kFileBufferSize = 65536;
 
 }  // namespace
 
@@ -43,6 +50,30 @@ uint32_t writesSinceFailurePlan() {
     return writesCounted;
 }
 
+void refuseReadAllocations(bool refuse) {
+    readAllocationRefused = refuse;
+}
+
+// The bytes of an open file, up to the limit.
+static FileRead readOpenFile(std::FILE* file, const struct stat& status, std::string& bytes,
+                             size_t limit) {
+    if (readAllocationRefused)
+        throw std::bad_alloc();
+    // The size that stat gives only sizes the buffer; the limit is checked on what is read, since
+    // the file may grow while it is read.
+    if (S_ISREG(status.st_mode))
+        bytes.reserve(size_t(status.st_size));
+    char chunk[65536];
+    for (;;) {
+        const size_t got = std::fread(chunk, 1, sizeof chunk, file);
+        if (got > limit - bytes.size())
+            return FileRead::TooLarge;
+        bytes.append(chunk, got);
+        if (got < sizeof chunk)
+            return std::ferror(file) ? FileRead::Unreadable : FileRead::Read;
+    }
+}
+
 FileRead readWholeFile(const std::string& path, std::string& bytes, size_t limit) {
     bytes.clear();
     struct stat status;
@@ -55,28 +86,18 @@ FileRead readWholeFile(const std::string& path, std::string& bytes, size_t limit
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return FileRead::Unreadable;
-    // The size that stat gives only sizes the buffer; the limit is checked on what is read, since
-    // the file may grow while it is read.
-    if (S_ISREG(status.st_mode))
-        bytes.reserve(size_t(status.st_size));
-    char chunk[65536];
     FileRead result = FileRead::Read;
-    for (;;) {
-        const size_t got = std::fread(chunk, 1, sizeof chunk, file);
-        if (got > limit - bytes.size()) {
-            result = FileRead::TooLarge;
-            break;
-        }
-        bytes.append(chunk, got);
-        if (got < sizeof chunk) {
-            if (std::ferror(file))
-                result = FileRead::Unreadable;
-            break;
-        }
+    try {
+        result = readOpenFile(file, status, bytes, limit);
+    } catch (const std::bad_alloc&) {
+        // More than the memory left can hold: answered like a file beyond the limit.
+        result = FileRead::TooLarge;
+    } catch (const std::length_error&) {
+        result = FileRead::TooLarge;
     }
     std::fclose(file);
     if (result != FileRead::Read)
-        bytes.clear();
+        std::string().swap(bytes);
     return result;
 }
 
@@ -100,8 +121,14 @@ FileRead readFileLines(const std::string& path, std::vector<std::string>& lines,
     lines.clear();
     std::string bytes;
     const FileRead result = readWholeFile(path, bytes, limit);
-    if (result == FileRead::Read)
+    if (result != FileRead::Read)
+        return result;
+    try {
         lines = splitFileLines(bytes);
+    } catch (const std::bad_alloc&) {
+        std::vector<std::string>().swap(lines);
+        return FileRead::TooLarge;
+    }
     return result;
 }
 
@@ -141,6 +168,26 @@ protected:
         return c;
     }
     int sync() override { return drain() ? 0 : -1; }
+    // Large blocks (the text writer hands over blocks of many kilobytes) go to the writer in the
+    // same pieces as byte-wise output would, a whole piece without a copy when none is held.
+    std::streamsize xsputn(const char* data, std::streamsize count) override {
+        std::streamsize done = 0;
+        while (done < count) {
+            if (pptr() == epptr() && !drain())
+                break;
+            if (pptr() == pbase() && count - done >= std::streamsize(kBufferSize)) {
+                if (!owner_.write(data + done, kBufferSize))
+                    break;
+                done += std::streamsize(kBufferSize);
+                continue;
+            }
+            const std::streamsize step = std::min(std::streamsize(epptr() - pptr()), count - done);
+            std::memcpy(pptr(), data + done, size_t(step));
+            pbump(int(step));
+            done += step;
+        }
+        return done;
+    }
 
 private:
     SafeFileWriter& owner_;
@@ -183,6 +230,12 @@ bool SafeFileWriter::open() {
             std::remove(candidate.c_str());
             break;
         }
+        // A larger stdio buffer than the default: the new file reaches the system in few calls.
+        // Without the memory for it the default buffer serves.
+        if (!fileBuffer_)
+            fileBuffer_.reset(new (std::nothrow) char[kFileBufferSize]);
+        if (fileBuffer_)
+            std::setvbuf(file_, fileBuffer_.get(), _IOFBF, kFileBufferSize);
         partial_ = std::move(candidate);
         return true;
     }

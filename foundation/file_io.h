@@ -21,10 +21,11 @@ enum class FileRead {
     Read,        // the whole file is in the result
     Missing,     // no file of that name (or its directory cannot be searched)
     Unreadable,  // it exists but cannot be opened or a read failed
-    TooLarge,    // it holds more than the limit
+    TooLarge,    // it holds more than the limit, or more than the memory left can hold
 };
 
 // Reads the whole file in binary mode; bytes is emptied first and left empty after a failure.
+// Running out of memory for the bytes is a failure too (TooLarge), never an exception.
 FileRead readWholeFile(const std::string& path, std::string& bytes,
                        size_t limit = kDefaultFileLimit);
 // Reads the file as lines: a line feed ends a line, a carriage return at the end of a line is
@@ -77,6 +78,8 @@ private:
     std::string target_;
     std::string partial_;
     std::FILE* file_ = nullptr;
+    // The stdio buffer of file_, kept until the file is closed.
+    std::unique_ptr<char[]> fileBuffer_;
     bool failed_ = false;
     std::unique_ptr<Buffer> buffer_;
     // While matching: the target's bytes, and how many of them the new contents repeat so far

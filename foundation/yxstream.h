@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -112,11 +113,22 @@ private:
     std::ios* stream_;
 };
 
+// Values are formatted into a block of the writer's own and handed to the stream a block at a
+// time: when the block fills, when a state is asked and when the writer is destroyed. Sending
+// before every state answer shows a write that the stream refused at once, as if each value had
+// gone to the stream by itself; nothing else may write to the stream while the writer is on it.
 class YxTextWriter : public YxWriter, public YxStdStreamState {
 public:
     explicit YxTextWriter(std::ostream& stream);
     explicit YxTextWriter(std::streambuf* buffer);
     ~YxTextWriter() override;
+
+    int eof() const override;
+    int fail() const override;
+    int bad() const override;
+    int good() const override;
+    int rdstate() const override;
+    void clear(int state = 0) override;
 
     YxWriter& putString(const char* characters, uint32_t n) override;
     YxWriter& operator<<(unsigned short value) override;
@@ -146,20 +158,34 @@ public:
     int column() const { return column_; }
 
 private:
-    void writeLine(const char* text);
+    // The block has room for at least this many bytes after every call of makeRoom.
+    static constexpr size_t kRoom = 128;
+
+    void makeRoom() {
+        if (size_t(end_ - at_) < kRoom)
+            sendPending();
+    }
+    // Hands what the block holds to the stream and empties the block.
+    void sendPending() const;
+    void writeLine(const char* text, size_t length);
     void writeDecimal(unsigned long long magnitude, bool negative);
-    void writeEscaped(unsigned char byte);
-    void writeWrapped(const char* text, int width);
-    // The same two into scratch_, which putString then writes in one piece.
-    void appendEscaped(unsigned char byte);
-    void appendWrapped(const char* text, int width);
+    void writeSigned(long long value);
+    // The escaped form of one byte, wrapped; needs room for five bytes.
+    void putEscaped(unsigned char byte);
+    // A piece of the given width, on a new line when it would pass the line width; needs room
+    // for width + 1 bytes.
+    void putWrapped(const char* text, int width);
+    // A string's opening or closing quote, wrapped; needs room for two bytes.
+    void putQuote();
     void writeReal(double value, bool single);
     template <class T>
     YxWriter& putEach(const T* values, uint32_t n);
 
-    std::ostream stream_;
+    mutable std::ostream stream_;
     int column_;
-    std::string scratch_;
+    std::unique_ptr<char[]> block_;
+    mutable char* at_;
+    char* end_;
 };
 
 class YxTextReader : public YxReader, public YxStdStreamState {

@@ -5,59 +5,123 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <cstdint>
 #include <type_traits>
 
 #include "foundation/yxstream.h"
 
 namespace {
+
 constexpr int kLineWidth = 80;
+constexpr size_t kBlockSize = 32768;
+
+// Printable bytes that stand for themselves; every other byte is written as an escape.
+struct PlainBytes {
+    bool plain[256];
+    constexpr PlainBytes() : plain() {
+        for (int byte = 33; byte <= 126; ++byte)
+            plain[byte] = byte != 92 && byte != 34 && byte != 123 && byte != 125;
+    }
+};
+constexpr PlainBytes kPlain;
+
+// Copies n bytes, from sizeof(Word) to twice as many, as two words that may overlap.
+template <class Word>
+inline void copyEnds(char* to, const char* from, uint32_t n) {
+    Word head, tail;
+    memcpy(&head, from, sizeof head);
+    memcpy(&tail, from + n - sizeof tail, sizeof tail);
+    memcpy(to, &head, sizeof head);
+    memcpy(to + n - sizeof tail, &tail, sizeof tail);
 }
 
-YxTextWriter::YxTextWriter(std::ostream& stream) : stream_(stream.rdbuf()), column_(0) {
+// Copies a piece of n bytes (at least one) with fixed-size moves, no call for the usual few
+// bytes; never reads or writes past the n bytes.
+inline void copyPiece(char* to, const char* from, uint32_t n) {
+    if (n >= 16) {
+        memcpy(to, from, n);
+    } else if (n >= 8) {
+        copyEnds<uint64_t>(to, from, n);
+    } else if (n >= 4) {
+        copyEnds<uint32_t>(to, from, n);
+    } else {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+}
+
+}  // namespace
+
+YxTextWriter::YxTextWriter(std::ostream& stream)
+    : stream_(stream.rdbuf()), column_(0), block_(new char[kBlockSize]) {
+    at_ = block_.get();
+    end_ = at_ + kBlockSize;
     bindStream(stream_);
 }
-YxTextWriter::YxTextWriter(std::streambuf* buffer) : stream_(buffer), column_(0) {
+YxTextWriter::YxTextWriter(std::streambuf* buffer)
+    : stream_(buffer), column_(0), block_(new char[kBlockSize]) {
+    at_ = block_.get();
+    end_ = at_ + kBlockSize;
     bindStream(stream_);
 }
 YxTextWriter::~YxTextWriter() {
+    sendPending();
     stream_.flush();
 }
 
-void YxTextWriter::writeLine(const char* text) {
-    char line[64];
-    const size_t length = strlen(text);
-    if (length + 1 > sizeof line) {
-        stream_.write(text, std::streamsize(length));
-        stream_.put('\n');
-        return;
+void YxTextWriter::sendPending() const {
+    if (at_ != block_.get())
+        stream_.write(block_.get(), std::streamsize(at_ - block_.get()));
+    at_ = block_.get();
+}
+
+// Each state answer first sends what the block holds.
+#define YX_STATE_AFTER_SENDING(name)     \
+    int YxTextWriter::name() const {     \
+        sendPending();                   \
+        return YxStdStreamState::name(); \
     }
-    memcpy(line, text, length);
-    line[length] = '\n';
-    stream_.write(line, std::streamsize(length + 1));
+
+YX_STATE_AFTER_SENDING(eof)
+YX_STATE_AFTER_SENDING(fail)
+YX_STATE_AFTER_SENDING(bad)
+YX_STATE_AFTER_SENDING(good)
+YX_STATE_AFTER_SENDING(rdstate)
+#undef YX_STATE_AFTER_SENDING
+
+void YxTextWriter::clear(int state) {
+    sendPending();
+    YxStdStreamState::clear(state);
 }
 
-void YxTextWriter::writeWrapped(const char* text, int width) {
-    scratch_.clear();
-    appendWrapped(text, width);
-    stream_.write(scratch_.data(), std::streamsize(scratch_.size()));
+// A line of at most kRoom - 1 characters and its line feed.
+void YxTextWriter::writeLine(const char* text, size_t length) {
+    makeRoom();
+    copyPiece(at_, text, uint32_t(length));
+    at_[length] = '\n';
+    at_ += length + 1;
 }
 
-void YxTextWriter::appendWrapped(const char* text, int width) {
+void YxTextWriter::putWrapped(const char* text, int width) {
     column_ += width;
     if (column_ > kLineWidth) {
         column_ = width;
-        scratch_ += '\n';
+        *at_++ = '\n';
     }
-    scratch_.append(text, size_t(width));
+    copyPiece(at_, text, uint32_t(width));
+    at_ += width;
 }
 
-void YxTextWriter::writeEscaped(unsigned char byte) {
-    scratch_.clear();
-    appendEscaped(byte);
-    stream_.write(scratch_.data(), std::streamsize(scratch_.size()));
+void YxTextWriter::putQuote() {
+    if (++column_ > kLineWidth) {
+        column_ = 1;
+        *at_++ = '\n';
+    }
+    *at_++ = '"';
 }
 
-void YxTextWriter::appendEscaped(unsigned char byte) {
+void YxTextWriter::putEscaped(unsigned char byte) {
     const char* escape = nullptr;
     switch (byte) {
     case 10:
@@ -91,14 +155,14 @@ void YxTextWriter::appendEscaped(unsigned char byte) {
         break;
     }
     if (escape)
-        return appendWrapped(escape, 2);
+        return putWrapped(escape, 2);
     if (byte >= 33 && byte <= 126) {
         char single = char(byte);
-        return appendWrapped(&single, 1);
+        return putWrapped(&single, 1);
     }
     static const char kDigits[] = "0123456789abcdef";
     const char hex[4] = {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 15]};
-    appendWrapped(hex, 4);
+    putWrapped(hex, 4);
 }
 
 // Writes the shortest %g form, from 6 significant digits up, that reads back as the same value.
@@ -112,87 +176,105 @@ void YxTextWriter::writeReal(double value, bool single) {
         if (value != value)
             break;  // NaN never compares equal
     }
-    writeLine(text);
+    writeLine(text, strlen(text));
 }
 
-// Printable bytes that stand for themselves; every other byte is written as an escape.
-static bool isPlainByte(unsigned char byte) {
-    return byte >= 33 && byte <= 126 && byte != 92 && byte != 34 && byte != 123 && byte != 125;
-}
-
-// Runs of plain bytes are appended a line piece at a time, wrapped where appending them one by
-// one would wrap them.
+// Each step writes one escape, or the plain bytes that follow up to the end of the line, on a
+// new line where writing them one by one would wrap them.
 YxWriter& YxTextWriter::putString(const char* characters, uint32_t n) {
-    scratch_.clear();
-    appendWrapped("\"", 1);
-    for (uint32_t i = 0; i < n;) {
-        if (!isPlainByte(static_cast<unsigned char>(characters[i]))) {
-            appendEscaped(static_cast<unsigned char>(characters[i]));
-            ++i;
-        } else {
-            uint32_t runEnd = i + 1;
-            while (runEnd < n && isPlainByte(static_cast<unsigned char>(characters[runEnd])))
-                ++runEnd;
-            while (i < runEnd) {
-                if (column_ >= kLineWidth) {
-                    scratch_ += '\n';
-                    column_ = 0;
-                }
-                const uint32_t piece = std::min(runEnd - i, uint32_t(kLineWidth - column_));
-                scratch_.append(characters + i, piece);
-                column_ += int(piece);
-                i += piece;
-            }
-        }
-        if (scratch_.size() >= 4096) {
-            stream_.write(scratch_.data(), std::streamsize(scratch_.size()));
-            scratch_.clear();
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(characters);
+    // The usual string: short, plain and on the current line, written with its quotes at once.
+    if (n <= kRoom - 2 && column_ + int(n) + 2 <= kLineWidth) {
+        uint32_t plain = 0;
+        while (plain < n && kPlain.plain[bytes[plain]])
+            ++plain;
+        if (plain == n) {
+            makeRoom();
+            at_[0] = '"';
+            if (n != 0)
+                copyPiece(at_ + 1, characters, n);
+            at_[n + 1] = '"';
+            at_ += n + 2;
+            column_ += int(n) + 2;
+            return *this;
         }
     }
-    appendWrapped("\"", 1);
-    stream_.write(scratch_.data(), std::streamsize(scratch_.size()));
+    makeRoom();
+    putQuote();
+    for (uint32_t i = 0; i < n;) {
+        makeRoom();
+        if (!kPlain.plain[bytes[i]]) {
+            putEscaped(bytes[i]);
+            ++i;
+            continue;
+        }
+        if (column_ >= kLineWidth) {
+            *at_++ = '\n';
+            column_ = 0;
+        }
+        const uint32_t limit = std::min(n - i, uint32_t(kLineWidth - column_));
+        uint32_t piece = 1;
+        while (piece < limit && kPlain.plain[bytes[i + piece]])
+            ++piece;
+        copyPiece(at_, characters + i, piece);
+        at_ += piece;
+        column_ += int(piece);
+        i += piece;
+    }
+    makeRoom();
+    putQuote();
     return *this;
 }
 
-// The decimal digits of a number and a line feed, as "%u\n" or "%d\n" gives them.
+// The decimal digits of a number and a line feed, as "%u\n" or "%d\n" gives them; numbers leave
+// the column alone. Counts and lengths are mostly one or two digits: those are stored directly.
 void YxTextWriter::writeDecimal(unsigned long long magnitude, bool negative) {
+    if (!negative && magnitude < 100) {
+        makeRoom();
+        char* out = at_;
+        if (magnitude >= 10)
+            *out++ = char('0' + magnitude / 10);
+        out[0] = char('0' + magnitude % 10);
+        out[1] = '\n';
+        at_ = out + 2;
+        return;
+    }
     char text[24];
-    char* at = text + sizeof text;
-    *--at = '\n';
+    char* digits = text + sizeof text;
     do {
-        *--at = char('0' + magnitude % 10);
+        *--digits = char('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
     if (negative)
-        *--at = '-';
-    stream_.write(at, std::streamsize(text + sizeof text - at));
+        *--digits = '-';
+    writeLine(digits, size_t(text + sizeof text - digits));
 }
 
-YxWriter& YxTextWriter::operator<<(unsigned int value) {
-    writeDecimal(value, false);
-    return *this;
+void YxTextWriter::writeSigned(long long value) {
+    writeDecimal(value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                           : static_cast<unsigned long long>(value),
+                 value < 0);
 }
 
-YxWriter& YxTextWriter::operator<<(int value) {
-    const long long wide = value;
-    writeDecimal(wide < 0 ? 0ull - static_cast<unsigned long long>(wide)
-                          : static_cast<unsigned long long>(wide),
-                 wide < 0);
-    return *this;
-}
-
-#define YX_WRITE_NUMBER(Type, format)                \
+#define YX_WRITE_UNSIGNED(Type)                      \
     YxWriter& YxTextWriter::operator<<(Type value) { \
-        char text[32];                               \
-        snprintf(text, sizeof text, format, value);  \
-        writeLine(text);                             \
+        writeDecimal(value, false);                  \
+        return *this;                                \
+    }
+#define YX_WRITE_SIGNED(Type)                        \
+    YxWriter& YxTextWriter::operator<<(Type value) { \
+        writeSigned(value);                          \
         return *this;                                \
     }
 
-YX_WRITE_NUMBER(unsigned short, "%hu")
-YX_WRITE_NUMBER(short, "%hd")
-YX_WRITE_NUMBER(unsigned long, "%lu")
-YX_WRITE_NUMBER(long, "%ld")
+YX_WRITE_UNSIGNED(unsigned int)
+YX_WRITE_UNSIGNED(unsigned short)
+YX_WRITE_UNSIGNED(unsigned long)
+YX_WRITE_SIGNED(int)
+YX_WRITE_SIGNED(short)
+YX_WRITE_SIGNED(long)
+#undef YX_WRITE_UNSIGNED
+#undef YX_WRITE_SIGNED
 
 YxWriter& YxTextWriter::operator<<(float value) {
     writeReal(value, true);
@@ -205,12 +287,14 @@ YxWriter& YxTextWriter::operator<<(double value) {
 }
 
 YxWriter& YxTextWriter::operator<<(unsigned char value) {
-    writeEscaped(value);
+    makeRoom();
+    putEscaped(value);
     return *this;
 }
 
 YxWriter& YxTextWriter::operator<<(char value) {
-    writeEscaped(static_cast<unsigned char>(value));
+    makeRoom();
+    putEscaped(static_cast<unsigned char>(value));
     return *this;
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/file_io.h"
 #include "foundation/yxstream.h"
 #include "objects/bounded_reader.h"
+#include "objects/object_bytes_seam.h"
 #include "objects/object_instance.h"
 #include "objects/object_message_ids.h"
 #include "ui/messages/wait_cursor.h"
@@ -110,13 +111,50 @@ void writeObjectFile(YxWriter& writer, const ObjectInstance& root) {
     root.saveOn(writer);
 }
 
-std::string objectFileBytes(const ObjectInstance& root) {
-    std::stringbuf bytes(std::ios::out | std::ios::binary);
-    {
-        YxTextWriter writer(&bytes);
-        writeObjectFile(writer, root);
+namespace {
+
+size_t bytesRoom = 0;
+
+// A stream buffer that appends to a string, which the caller then takes without the copy that a
+// string stream makes. Memory that runs out refuses the bytes (the writer fails) instead of
+// throwing through the stream, which would swallow the exception and end the file early.
+class StringSink : public std::streambuf {
+public:
+    std::string bytes;
+
+protected:
+    std::streamsize xsputn(const char* data, std::streamsize count) override {
+        try {
+            if (bytesRoom != 0 && bytes.size() + size_t(count) > bytesRoom)
+                throw std::bad_alloc();
+            bytes.append(data, size_t(count));
+        } catch (const std::bad_alloc&) {
+            return 0;
+        }
+        return count;
     }
-    return bytes.str();
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char single = traits_type::to_char_type(c);
+        return xsputn(&single, 1) == 1 ? c : traits_type::eof();
+    }
+};
+
+}  // namespace
+
+void setObjectFileBytesRoom(size_t room) {
+    bytesRoom = room;
+}
+
+std::string objectFileBytes(const ObjectInstance& root) {
+    StringSink sink;
+    YxTextWriter writer(&sink);
+    writeObjectFile(writer, root);
+    if (writer.fail()) {
+        throw std::bad_alloc();
+    }
+    return std::move(sink.bytes);
 }
 
 int saveObjectFile(const char* path, const ObjectInstance& root) {
@@ -124,9 +162,12 @@ int saveObjectFile(const char* path, const ObjectInstance& root) {
     if (!file.open()) {
         return 0;
     }
-    {
+    try {
         YxTextWriter writer(file.buffer());
         writeObjectFile(writer, root);
+    } catch (const std::bad_alloc&) {
+        // No memory for the writer's block: the new file is abandoned, the target stays.
+        return 0;
     }
     return file.commit() ? 1 : 0;
 }

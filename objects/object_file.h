@@ -37,6 +37,8 @@ ObjectInstance* loadObjectFileBytes(std::string bytes, int textForm);
 
 // The header and the tree in the text form, as every writer of an object file produces them.
 void writeObjectFile(YxWriter& writer, const ObjectInstance& root);
+// The same bytes in memory. Throws std::bad_alloc when the memory for them runs out, rather than
+// answer a part of the file.
 std::string objectFileBytes(const ObjectInstance& root);
 // Writes the object file at the path through the safe writer; answers 1 when every byte was
 // written and the file closed, else 0, and the previous file is then as it was. The callers

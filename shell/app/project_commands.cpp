@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "objects/object_definition.h"
@@ -229,8 +230,13 @@ bool MainFrame::saveProject() {
     ProjectSaveReport report;
     {
         WaitCursor busy;
-        report = saveProjectFile(projectFileName_, objectFileBytes(*currentProject),
-                                 optionFlag(*systemOptions, "Backups"));
+        try {
+            report = saveProjectFile(projectFileName_, objectFileBytes(*currentProject),
+                                     optionFlag(*systemOptions, "Backups"));
+        } catch (const std::bad_alloc&) {
+            // No memory for the project's bytes: nothing is written and the save has failed.
+            report = ProjectSaveReport();
+        }
     }
     if (report.backupFailed)
         messageBoxById(hwnd(), msgBackupNotCreated, kProductName,

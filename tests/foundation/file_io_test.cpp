@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/file_io.h"
+#include "foundation/file_read_seam.h"
 #include "foundation/file_write_seam.h"
 
 namespace fs = std::filesystem;
@@ -85,6 +86,27 @@ TEST_F(FileIoTest, FailedReadsSayWhy) {
     put(path("empty"), "");
     EXPECT_EQ(readWholeFile(path("empty"), read), FileRead::Read);
     EXPECT_TRUE(read.empty());
+}
+
+// Running out of memory for a file's bytes is a failed read that the caller answers, never an
+// exception; a safe writer that compares with its target still writes the new contents.
+TEST_F(FileIoTest, NoMemoryForTheBytesIsAFailedRead) {
+    put(path("f"), "one\ntwo\n");
+    std::string read = "stale";
+    std::vector<std::string> lines{"stale"};
+    refuseReadAllocations(true);
+    const FileRead whole = readWholeFile(path("f"), read);
+    const FileRead byLines = readFileLines(path("f"), lines);
+    SafeFileWriter writer(path("f"));
+    const bool written = writer.openKeepingUnchanged() && writer.write("three") && writer.commit();
+    refuseReadAllocations(false);
+    EXPECT_EQ(whole, FileRead::TooLarge);
+    EXPECT_TRUE(read.empty());
+    EXPECT_EQ(byLines, FileRead::TooLarge);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(written);
+    EXPECT_EQ(contents(path("f")), "three");
+    EXPECT_EQ(names(), std::vector<std::string>{"f"});
 }
 
 TEST(FileLines, SplitAtLineFeedsDroppingTheCarriageReturn) {
@@ -211,6 +233,43 @@ TEST_F(FileIoTest, EveryWriteFromTheNthOnFailsAcrossWriters) {
     EXPECT_FALSE(writeFileSafely(path("b"), "b"));
     EXPECT_TRUE(writeFileSafely(path("c"), "c"));
     EXPECT_EQ(names(), (std::vector<std::string>{"a", "c"}));
+}
+
+// Blocks handed to the stream buffer at once reach the writer in the same pieces as the same
+// bytes put one by one: the same file, the same number of counted writes, and a refused piece
+// fails the whole file.
+TEST_F(FileIoTest, BlocksThroughTheStreamBufferGoInTheSamePiecesAsBytes) {
+    std::string text;
+    for (int i = 0; text.size() < 30000; ++i)
+        text += "line " + std::to_string(i) + "\n";
+    auto save = [&](size_t block) {
+        SafeFileWriter writer(path("t"));
+        if (!writer.open())
+            return false;
+        std::ostream out(writer.buffer());
+        for (size_t at = 0; at < text.size(); at += block) {
+            if (block == 1)
+                out.put(text[at]);
+            else
+                out.write(text.data() + at, std::streamsize(std::min(block, text.size() - at)));
+        }
+        return writer.commit();
+    };
+    setWriteFailurePlan({});
+    ASSERT_TRUE(save(1));
+    const uint32_t bytewise = writesSinceFailurePlan();
+    for (size_t block :
+         {size_t(100), size_t(4095), size_t(4096), size_t(4097), size_t(12288), size_t(30000)}) {
+        setWriteFailurePlan({});
+        EXPECT_TRUE(save(block)) << block;
+        EXPECT_EQ(writesSinceFailurePlan(), bytewise) << block;
+        EXPECT_EQ(contents(path("t")), text) << block;
+        put(path("t"), "old");
+        setWriteFailurePlan({2, false, false});
+        EXPECT_FALSE(save(block)) << block;
+        EXPECT_EQ(contents(path("t")), "old") << block;
+        EXPECT_EQ(names(), std::vector<std::string>{"t"}) << block;
+    }
 }
 
 TEST_F(FileIoTest, StreamBufferWritesInPiecesThroughTheWriter) {

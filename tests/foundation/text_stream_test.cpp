@@ -301,6 +301,62 @@ TEST(TextWriter, RefusedWritesAreReported) {
     EXPECT_TRUE(strings.fail());
 }
 
+// A stream that takes only its first bytes: the writer's state shows the refusal as soon as a
+// refused byte was written, and the stream holds the output up to there.
+struct ShortBuffer : std::streambuf {
+    explicit ShortBuffer(size_t room) : room(room) {}
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        if (taken.size() >= room)
+            return traits_type::eof();
+        taken += traits_type::to_char_type(c);
+        return c;
+    }
+    size_t room;
+    std::string taken;
+};
+
+TEST(TextWriter, AStreamThatFillsUpIsReportedAtOnce) {
+    ShortBuffer buffer(10);
+    YxTextWriter w(&buffer);
+    w << 1234;
+    EXPECT_TRUE(w.good());
+    w.putString("abc", 3);
+    EXPECT_EQ(w.rdstate(), 0);
+    w << 5;
+    EXPECT_TRUE(w.fail());
+    EXPECT_TRUE(w.bad());
+    EXPECT_EQ(buffer.taken, "1234\n\"abc\"");
+}
+
+// Output of many blocks comes out whole and in order: strings of every mix across the block
+// edges as written one byte at a time, and numbers between them.
+TEST(TextWriter, OutputOfManyBlocksIsWrittenWhole) {
+    std::vector<std::string> strings;
+    size_t total = 0;
+    for (unsigned i = 0; total < 200000; ++i) {
+        std::string each;
+        for (unsigned k = 0; k < (i * 37) % 300; ++k)
+            each += char((k % 11 == 3) ? (i + k) % 256 : 'a' + (i + k) % 26);
+        total += each.size();
+        strings.push_back(each);
+    }
+    EXPECT_EQ(written<YxTextWriter>([&](YxWriter& w) {
+                  for (const std::string& each : strings)
+                      w.putString(each.data(), uint32_t(each.size()));
+              }),
+              wrappedOneByOne(strings));
+    std::string numbers;
+    for (int i = -30000; i < 30000; i += 3)
+        numbers += std::to_string(i) + "\n";
+    EXPECT_EQ(written<YxTextWriter>([](YxWriter& w) {
+                  for (int i = -30000; i < 30000; i += 3)
+                      w << i;
+              }),
+              numbers);
+}
+
 TEST(TextReader, SingleValuesAndGet) {
     std::istringstream in(" 17\n-23\n233\n300\n");
     YxTextReader r(in);

@@ -2,7 +2,8 @@
 // properties), at about 2 MB (400 windows) and 20 MB (4,000 windows), beside a plain read, a
 // tokenization and a plain write of the same file's bytes: the ratios show how far the object
 // reader and writer are from the raw input and output limits. The load also reports the heap
-// that the loaded project takes, per object.
+// that the loaded project takes, per object. The save is also shown into memory alone, and as a
+// bare walk of the tree through the writer interface, which no writer can go below.
 #include <benchmark/benchmark.h>
 
 #include <cctype>
@@ -15,6 +16,7 @@
 #include <malloc.h>
 
 #include "foundation/file_io.h"
+#include "foundation/yxstream.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
 
@@ -97,6 +99,77 @@ void SaveProject(benchmark::State& state) {
     }
     setCounters(state, bytes);
     std::remove("velsant_benchmark_save.apd");
+}
+
+// The same bytes formatted into memory only: what the save costs apart from the file.
+void SaveProjectToMemory(benchmark::State& state) {
+    std::unique_ptr<ObjectInstance> project = generatedProject(int(state.range(0)));
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string file = objectFileBytes(*project);
+        bytes = file.size();
+        benchmark::DoNotOptimize(file.data());
+        (void)_;
+    }
+    setCounters(state, bytes);
+}
+
+// A writer that takes every value and formats nothing: walking the tree through the writer
+// interface is the least that any save costs, whatever the writer does.
+struct DiscardingWriter : YxWriter {
+    size_t sum = 0;
+    int eof() const override { return 0; }
+    int fail() const override { return 0; }
+    int bad() const override { return 0; }
+    int good() const override { return 1; }
+    int rdstate() const override { return 0; }
+    void clear(int) override {}
+    YxWriter& putString(const char* characters, uint32_t n) override {
+        sum += n + (n ? characters[0] : 0);
+        return *this;
+    }
+    YxWriter& operator<<(unsigned short v) override { return take(v); }
+    YxWriter& operator<<(short v) override { return take(v); }
+    YxWriter& operator<<(unsigned long v) override { return take(v); }
+    YxWriter& operator<<(long v) override { return take(v); }
+    YxWriter& operator<<(unsigned int v) override { return take(v); }
+    YxWriter& operator<<(int v) override { return take(v); }
+    YxWriter& operator<<(float) override { return *this; }
+    YxWriter& operator<<(double) override { return *this; }
+    YxWriter& operator<<(unsigned char v) override { return take(v); }
+    YxWriter& operator<<(char v) override { return take(v); }
+    YxWriter& operator<<(const char*) override { return *this; }
+    YxWriter& put(const double*, uint32_t) override { return *this; }
+    YxWriter& put(const float*, uint32_t) override { return *this; }
+    YxWriter& put(const unsigned long*, uint32_t) override { return *this; }
+    YxWriter& put(const long*, uint32_t) override { return *this; }
+    YxWriter& put(const unsigned int*, uint32_t) override { return *this; }
+    YxWriter& put(const int*, uint32_t) override { return *this; }
+    YxWriter& put(const unsigned short*, uint32_t) override { return *this; }
+    YxWriter& put(const short*, uint32_t) override { return *this; }
+    YxWriter& put(const unsigned char*, uint32_t) override { return *this; }
+    YxWriter& put(unsigned char) override { return *this; }
+    YxWriter& put(const char*, uint32_t) override { return *this; }
+    YxWriter& put(char) override { return *this; }
+
+private:
+    template <class T>
+    YxWriter& take(T value) {
+        sum += size_t(value);
+        return *this;
+    }
+};
+
+void WalkProjectWithoutOutput(benchmark::State& state) {
+    std::unique_ptr<ObjectInstance> project = generatedProject(int(state.range(0)));
+    for (auto _ : state) {
+        DiscardingWriter writer;
+        writeObjectFile(writer, *project);
+        benchmark::DoNotOptimize(writer.sum);
+        (void)_;
+    }
+    state.counters["objects/s"] = benchmark::Counter(objectsOf(int(state.range(0))),
+                                                     benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void LoadProject(benchmark::State& state) {
@@ -194,6 +267,8 @@ void WriteFileBytesOnly(benchmark::State& state) {
 
 // About 2 MB and 20 MB.
 BENCHMARK(SaveProject)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveProjectToMemory)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkProjectWithoutOutput)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteFileBytesOnly)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadProject)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FreeProject)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);

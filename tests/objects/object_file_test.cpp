@@ -8,9 +8,11 @@
 #include <sstream>
 
 #include "foundation/file_io.h"
+#include "foundation/file_read_seam.h"
 #include "foundation/file_write_seam.h"
 #include "foundation/yxstream.h"
 #include "objects/bounded_reader.h"
+#include "objects/object_bytes_seam.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
 #include "objects/record_allocation_seam.h"
@@ -194,6 +196,34 @@ TEST_F(ObjectFileTest, ReadPropertiesLiveBesideThoseAddedLater) {
     plain.reset();
 }
 
+// When the memory for the bytes runs out at any size, the bytes of a tree are refused with
+// std::bad_alloc, never answered in part; with the memory back they come out whole.
+TEST_F(ObjectFileTest, BytesThatMemoryCannotHoldAreNeverAnsweredInPart) {
+    std::unique_ptr<ObjectInstance> tree = richTree();
+    for (int w = 0; w < 200; ++w) {
+        ObjectInstance* window = new ObjectInstance();
+        window->setProperty("Code", YxCString(std::string(400, 'c').c_str()), 0, 0);
+        tree->container("Windows")->add(window);
+    }
+    const std::string whole = objectFileBytes(*tree);
+    ASSERT_GT(whole.size(), 40000u);
+    for (size_t room : {size_t(1), size_t(100), size_t(32767), size_t(32768), whole.size() - 1}) {
+        setObjectFileBytesRoom(room);
+        bool refused = false;
+        try {
+            objectFileBytes(*tree);
+        } catch (const std::bad_alloc&) {
+            refused = true;
+        }
+        setObjectFileBytesRoom(0);
+        EXPECT_TRUE(refused) << room;
+    }
+    setObjectFileBytesRoom(whole.size());
+    const std::string exact = objectFileBytes(*tree);
+    setObjectFileBytesRoom(0);
+    EXPECT_EQ(exact, whole);
+}
+
 TEST_F(ObjectFileTest, SavingAndLoadingAFileOnDisk) {
     const std::string path = temporaryPath("velsant_objects_round_trip.apd");
     ASSERT_EQ(saveObjectFile(path.c_str(), *workedExampleTree()), 1);
@@ -276,6 +306,22 @@ TEST_F(ObjectFileTest, AFileThatCannotBeReadFailsAtItsHeader) {
     }
     EXPECT_EQ(loadObjectFile(directory.c_str(), 1), nullptr);
     EXPECT_EQ(messages.ids(), (std::vector<unsigned>{114, 102}));
+}
+
+// A file whose bytes the memory left cannot hold is refused like one that cannot be read (114,
+// then 102), nothing kept and no exception; the same file loads once the memory is there.
+TEST_F(ObjectFileTest, AFileBeyondTheMemoryLeftIsRefused) {
+    const std::string path = temporaryPath("velsant_beyond_memory.apd");
+    ASSERT_EQ(saveObjectFile(path.c_str(), *workedExampleTree()), 1);
+    refuseReadAllocations(true);
+    ObjectInstance* refused = loadObjectFile(path.c_str(), 1);
+    refuseReadAllocations(false);
+    EXPECT_EQ(refused, nullptr);
+    EXPECT_EQ(messages.ids(), (std::vector<unsigned>{114, 102}));
+    std::unique_ptr<ObjectInstance> loaded(loadObjectFile(path.c_str(), 1));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(objectFileBytes(*loaded), kWorkedExample);
+    std::remove(path.c_str());
 }
 
 TEST_F(ObjectFileTest, HeadersAreCheckedBeforeTheBody) {
