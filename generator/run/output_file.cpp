@@ -68,7 +68,7 @@ void OutputFile::write(char c) {
     }
 }
 
-void OutputFile::write(const std::string& text) {
+void OutputFile::write(std::string_view text) {
     if (!writer_) {
         return;
     }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class RunContext;
 class SafeFileWriter;
@@ -30,7 +31,7 @@ public:
     // Hands the text written so far to the writer.
     void flush();
     void write(char c);
-    void write(const std::string& text);
+    void write(std::string_view text);
     void writeRepeated(char c, int count);
     bool failed() const { return failed_; }
 

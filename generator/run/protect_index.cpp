@@ -1,58 +1,128 @@
 #include "generator/run/protect_index.h"
 
+#include "foundation/yxcompare.h"
 #include "generator/language/name_compare.h"
-#include "generator/run/backups.h"
 
 const char kOrphanSectionMarker[] = "qpb_orphans";
 
 namespace {
 
-constexpr const char kBeginWord[] = "qpb_begin";
+constexpr std::string_view kMarkerStem = "qpb";
+constexpr std::string_view kBeginWord = "begin";
+constexpr std::string_view kEndWord = "end";
+constexpr std::string_view kOrphansWord = "orphans";
+
+bool startsWithUnderMode(std::string_view text, std::string_view word,
+                         YxCString::CaseMode mode) {
+    return text.size() >= word.size() && yxPrefixEqual(text.data(), word.data(), word.size(), mode);
+}
+
+bool isWordSeparator(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string tagOfBeginLine(const std::string& line, const MarkerWords& words) {
+    // A line that names both markers (a comment about them) opens no block.
+    if (words.beginAt == std::string::npos || words.end) {
+        return std::string();
+    }
+    size_t start = words.beginAt + kMarkerStem.size() + 1 + kBeginWord.size();
+    while (start < line.size() && isWordSeparator(line[start])) {
+        ++start;
+    }
+    size_t end = start;
+    while (end < line.size() && !isWordSeparator(line[end])) {
+        ++end;
+    }
+    return line.substr(start, end - start);
+}
 
 }  // namespace
 
+MarkerWords markerWordsOf(std::string_view line) {
+    MarkerWords words;
+    const YxCString::CaseMode mode = currentCaseMode();
+    // Every marker word starts with the stem and an underscore, which no case folding changes:
+    // only the underscores are looked at closely.
+    for (size_t at = line.find('_', kMarkerStem.size()); at != std::string_view::npos;
+         at = line.find('_', at + 1)) {
+        const size_t start = at - kMarkerStem.size();
+        if (!startsWithUnderMode(line.substr(start), kMarkerStem, mode)) {
+            continue;
+        }
+        const std::string_view word = line.substr(at + 1);
+        if (startsWithUnderMode(word, kBeginWord, mode)) {
+            if (words.beginAt == std::string::npos) {
+                words.beginAt = start;
+            }
+        } else if (startsWithUnderMode(word, kEndWord, mode)) {
+            words.end = true;
+        } else if (startsWithUnderMode(word, kOrphansWord, mode)) {
+            words.orphanSection = true;
+        }
+    }
+    return words;
+}
+
+std::string beginMarkerTag(const std::string& line) {
+    return tagOfBeginLine(line, markerWordsOf(line));
+}
+
+bool isEndMarkerLine(const std::string& line) {
+    return markerWordsOf(line).end;
+}
+
 std::string protectLeaderOf(const std::string& beginLine) {
-    const size_t at = findUnderMode(beginLine, kBeginWord);
+    const size_t at = markerWordsOf(beginLine).beginAt;
     std::string leader = at == std::string::npos ? std::string() : beginLine.substr(0, at);
     const size_t first = leader.find_first_not_of(" \t");
     return first == std::string::npos ? std::string() : leader.substr(first);
 }
 
-std::string withoutProtectLeader(const std::string& line, const std::string& leader) {
+std::string_view withoutProtectLeader(std::string_view line, std::string_view leader) {
     const size_t first = line.find_first_not_of(" \t");
-    if (leader.empty() || first == std::string::npos ||
+    if (leader.empty() || first == std::string_view::npos ||
         line.compare(first, leader.size(), leader) != 0) {
         return line;
     }
     return line.substr(first + leader.size());
 }
 
-void ProtectBlockIndex::build(const std::vector<std::string>& lines) {
+void ProtectBlockIndex::build(const std::vector<std::string>& lines,
+                              std::vector<std::string>* tags) {
     const size_t count = lines.size();
     beginsByTag_.clear();
     nextEnd_.assign(count + 1, count);
     markersUpTo_.assign(count, 0);
     holdsMarker_.assign(count, false);
+    std::vector<bool> holdsEnd(count, false);
     size_t markers = 0;
+    // The tag of the line before, whose block is non-empty when this line is no end line.
+    std::string pendingTag;
     for (size_t i = 0; i < count; ++i) {
-        holdsMarker_[i] = containsUnderMode(lines[i], kOrphanSectionMarker);
-        markers += holdsMarker_[i] ? 1 : 0;
+        const MarkerWords words = markerWordsOf(lines[i]);
+        holdsEnd[i] = words.end;
+        holdsMarker_[i] = words.orphanSection;
+        markers += words.orphanSection ? 1 : 0;
         markersUpTo_[i] = markers;
-        const std::string tag = beginMarkerTag(lines[i]);
-        if (!tag.empty()) {
-            beginsByTag_[keyUnderMode(tag)].push_back(i);
+        if (tags && !pendingTag.empty() && !words.end) {
+            tags->push_back(pendingTag);
+        }
+        pendingTag = tagOfBeginLine(lines[i], words);
+        if (!pendingTag.empty()) {
+            beginsByTag_[keyUnderMode(pendingTag)].push_back(i);
         }
     }
     for (size_t i = count; i-- > 0;) {
-        nextEnd_[i] = isEndMarkerLine(lines[i]) ? i : nextEnd_[i + 1];
+        nextEnd_[i] = holdsEnd[i] ? i : nextEnd_[i + 1];
     }
 }
 
-std::vector<std::string> ProtectBlockIndex::blockLines(const std::vector<std::string>& lines,
-                                                       const std::string& tag) const {
-    const auto found = beginsByTag_.find(keyUnderMode(tag));
+bool ProtectBlockIndex::findBlock(const std::vector<std::string>& lines,
+                                  const std::string& tagKey, ProtectBlockLines& block) const {
+    const auto found = beginsByTag_.find(tagKey);
     if (found == beginsByTag_.end()) {
-        return {};
+        return false;
     }
     const size_t count = lines.size();
     // A search for the tag reads every line for the section marker but the end lines of the
@@ -63,19 +133,33 @@ std::vector<std::string> ProtectBlockIndex::blockLines(const std::vector<std::st
         if (begin < resumeAt) {
             continue;
         }
-        const bool inSection = markersUpTo_[begin] > markersPassedOver;
-        const std::string leader = inSection ? protectLeaderOf(lines[begin]) : std::string();
         const size_t end = nextEnd_[begin + 1];
         if (end == count || end > begin + 1) {
-            std::vector<std::string> block;
-            block.reserve(end - begin - 1);
-            for (size_t i = begin + 1; i < end; ++i) {
-                block.push_back(withoutProtectLeader(lines[i], leader));
+            if (end <= begin + 1) {
+                return false;  // the begin line is the last line
             }
-            return block;
+            const bool inSection = markersUpTo_[begin] > markersPassedOver;
+            block.first = begin + 1;
+            block.end = end;
+            block.leader = inSection ? protectLeaderOf(lines[begin]) : std::string();
+            return true;
         }
         markersPassedOver += holdsMarker_[end] ? 1 : 0;
         resumeAt = end + 1;
     }
-    return {};
+    return false;
+}
+
+std::vector<std::string> ProtectBlockIndex::blockLines(const std::vector<std::string>& lines,
+                                                       const std::string& tag) const {
+    ProtectBlockLines block;
+    if (!findBlock(lines, keyUnderMode(tag), block)) {
+        return {};
+    }
+    std::vector<std::string> result;
+    result.reserve(block.end - block.first);
+    for (size_t i = block.first; i < block.end; ++i) {
+        result.emplace_back(withoutProtectLeader(lines[i], block.leader));
+    }
+    return result;
 }

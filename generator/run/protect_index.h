@@ -8,22 +8,48 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 // The text of the line that opens the section of orphaned blocks.
 extern const char kOrphanSectionMarker[];
 
+// The marker words of a line under the comparison mode, found in one pass over it.
+struct MarkerWords {
+    size_t beginAt = std::string::npos;  // where the first "qpb_begin" starts
+    bool end = false;                    // the line holds "qpb_end"
+    bool orphanSection = false;          // the line holds the section marker
+};
+MarkerWords markerWordsOf(std::string_view line);
+
+// The first word after "qpb_begin" in the line, or empty when the line is no begin line (also
+// when it holds "qpb_end" too, as a comment that names the markers does).
+std::string beginMarkerTag(const std::string& line);
+bool isEndMarkerLine(const std::string& line);
+
 // What stands before "qpb_begin" on the begin line, without the indentation: "// " for Java.
 std::string protectLeaderOf(const std::string& beginLine);
 // The line without the leader (and the indentation before it) when it begins with them.
-std::string withoutProtectLeader(const std::string& line, const std::string& leader);
+std::string_view withoutProtectLeader(std::string_view line, std::string_view leader);
+
+// One block among the indexed lines: the lines [first, end), each without the leader.
+struct ProtectBlockLines {
+    size_t first = 0;
+    size_t end = 0;
+    std::string leader;
+};
 
 class ProtectBlockIndex {
 public:
-    // Indexes the lines (kept by the caller, and passed again to blockLines) under the present
-    // comparison mode.
-    void build(const std::vector<std::string>& lines);
+    // Indexes the lines (kept by the caller, and passed again to the lookups) under the present
+    // comparison mode. With tags, appends the tag of every non-empty block to it, in the order of
+    // the begin lines.
+    void build(const std::vector<std::string>& lines, std::vector<std::string>* tags = nullptr);
+    // The first non-empty block of the tag whose key under the comparison mode is given; false
+    // when there is none.
+    bool findBlock(const std::vector<std::string>& lines, const std::string& tagKey,
+                   ProtectBlockLines& block) const;
     // The lines of the first non-empty block with the tag; empty when there is none.
     std::vector<std::string> blockLines(const std::vector<std::string>& lines,
                                         const std::string& tag) const;

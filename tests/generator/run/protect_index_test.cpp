@@ -61,4 +61,49 @@ TEST(ProtectBlockIndex, FindsTheFirstNonEmptyBlockOfTheTag) {
     }
 }
 
+// The marker words as one pass over the line finds them, against the begin tag, the end and the
+// section marker, under both comparison modes.
+TEST(ProtectMarkers, AreFoundAnywhereInTheLineUnderTheMode) {
+    struct Case {
+        const char* line;
+        int exact;
+        const char* tag;
+        bool end;
+        bool orphans;
+    };
+    const Case cases[] = {
+        {"qpb_begin Tag", 1, "Tag", false, false},
+        {"    // QPB_Begin Tag rest", 0, "Tag", false, false},
+        {"    // QPB_Begin Tag rest", 1, "", false, false},
+        {"x_qpb_begin\tT1\r", 1, "T1", false, false},
+        {"qpbqpb_begin A", 1, "A", false, false},
+        {"qpb_beginning", 1, "ning", false, false},
+        {"qpb__begin X", 1, "", false, false},
+        {"qpb_begin", 1, "", false, false},
+        {"// qpb_begin A and qpb_end", 1, "", true, false},
+        {"QPB_END", 1, "", false, false},
+        {"QPB_END", 0, "", true, false},
+        {"qp_b qpb_ _qpb_orphans", 1, "", false, true},
+        {"qpb_orphans qpb_begin B", 1, "B", false, true},
+        {"_b", 1, "", false, false},
+    };
+    for (const Case& c : cases) {
+        const int previous = setNameCompareMode(c.exact);
+        EXPECT_EQ(beginMarkerTag(c.line), c.tag) << c.line << " exact " << c.exact;
+        EXPECT_EQ(isEndMarkerLine(c.line), c.end) << c.line << " exact " << c.exact;
+        EXPECT_EQ(markerWordsOf(c.line).orphanSection, c.orphans) << c.line;
+        setNameCompareMode(previous);
+    }
+}
+
+TEST(ProtectBlockIndex, ListsTheTagsOfTheNonEmptyBlocksInOrder) {
+    const Lines lines = {"qpb_begin A", "a();",          "qpb_end",     "qpb_begin B", "qpb_end",
+                         "qpb_begin C", "qpb_begin D",   "d();",        "qpb_end",     "qpb_begin a",
+                         "again();",    "qpb_end",       "qpb_begin E"};
+    ProtectBlockIndex index;
+    std::vector<std::string> tags;
+    index.build(lines, &tags);
+    EXPECT_EQ(tags, (std::vector<std::string>{"A", "C", "D", "a"}));
+}
+
 }  // namespace
