@@ -92,7 +92,7 @@ namespace {
 
 // The protect tags and blocks of a previous version.
 void collectProtectTags(const std::vector<std::string>& lines, GeneratedFile& file) {
-    file.blocks.build(lines, &file.protectTags);
+    file.blocks.build(lines);
 }
 
 // Copies the backup back over its file through the safe writer.
@@ -175,10 +175,6 @@ GeneratedFile* backupOf(RunFiles& files, const std::string& outputPath) {
     return const_cast<GeneratedFile*>(findGenerated(files, outputPath));
 }
 
-void noteCarriedTag(GeneratedFile& file, const std::string& tag, const std::string& tagKey) {
-    file.carriedTags.push_back(tag);
-    file.carriedTagKeys.insert(tagKey);
-}
 
 
 void offerRestoreAfterCancel(RunContext& run) {

@@ -26,11 +26,8 @@ struct GeneratedFile {
     std::string identity;  // absolute, normalised: what makes two paths the same file
     std::string backupPath;
     bool backedUp = false;  // the backup holds the previous version (restore uses it)
-    std::vector<std::string> protectTags;    // tags of the non-empty blocks of the previous version
     std::vector<std::string> previousLines;  // the previous version, read before it was replaced
-    std::vector<std::string> carriedTags;    // tags whose lines the run carried into the new file
-    // The carried tags by their keys under the comparison mode, and the blocks of previousLines.
-    std::unordered_set<std::string> carriedTagKeys;
+    // The blocks of previousLines, which also tells the tags the run carried into the new file.
     ProtectBlockIndex blocks;
 };
 
@@ -73,9 +70,6 @@ void noteWrittenFile(RunFiles& files, const std::string& path);
 // The previous version of the output file, or null when it had none.
 const GeneratedFile* backupOf(const RunFiles& files, const std::string& outputPath);
 GeneratedFile* backupOf(RunFiles& files, const std::string& outputPath);
-// Notes that the block with the tag (and its key under the comparison mode) was carried into the
-// new file.
-void noteCarriedTag(GeneratedFile& file, const std::string& tag, const std::string& tagKey);
 // Copies the source file to the destination byte for byte through the safe writer; with a file,
 // collects the protect tags and blocks of the source into it. False when the source cannot be
 // read or the destination cannot be written (the destination is then as it was).

@@ -21,10 +21,10 @@ bool isWordSeparator(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
-std::string tagOfBeginLine(const std::string& line, const MarkerWords& words) {
+std::string_view tagOfBeginLine(std::string_view line, const MarkerWords& words) {
     // A line that names both markers (a comment about them) opens no block.
     if (words.beginAt == std::string::npos || words.end) {
-        return std::string();
+        return std::string_view();
     }
     size_t start = words.beginAt + kMarkerStem.size() + 1 + kBeginWord.size();
     while (start < line.size() && isWordSeparator(line[start])) {
@@ -65,7 +65,7 @@ MarkerWords markerWordsOf(std::string_view line) {
 }
 
 std::string beginMarkerTag(const std::string& line) {
-    return tagOfBeginLine(line, markerWordsOf(line));
+    return std::string(tagOfBeginLine(line, markerWordsOf(line)));
 }
 
 bool isEndMarkerLine(const std::string& line) {
@@ -88,29 +88,42 @@ std::string_view withoutProtectLeader(std::string_view line, std::string_view le
     return line.substr(first + leader.size());
 }
 
-void ProtectBlockIndex::build(const std::vector<std::string>& lines,
-                              std::vector<std::string>* tags) {
+size_t ProtectBlockIndex::FoldedHash::operator()(std::string_view text) const {
+    return yxFoldedTextHash(text);
+}
+
+bool ProtectBlockIndex::EqualUnderMode::operator()(std::string_view a, std::string_view b) const {
+    return yxNamesEqual(a, b);
+}
+
+void ProtectBlockIndex::build(const std::vector<std::string>& lines) {
     const size_t count = lines.size();
-    beginsByTag_.clear();
+    tags_.clear();
+    nonEmptyTags_.clear();
+    nextBeginOfTag_.assign(count, count);
     nextEnd_.assign(count + 1, count);
     markersUpTo_.assign(count, 0);
     holdsMarker_.assign(count, false);
     std::vector<bool> holdsEnd(count, false);
     size_t markers = 0;
     // The tag of the line before, whose block is non-empty when this line is no end line.
-    std::string pendingTag;
+    std::string_view pendingTag;
     for (size_t i = 0; i < count; ++i) {
         const MarkerWords words = markerWordsOf(lines[i]);
         holdsEnd[i] = words.end;
         holdsMarker_[i] = words.orphanSection;
         markers += words.orphanSection ? 1 : 0;
         markersUpTo_[i] = markers;
-        if (tags && !pendingTag.empty() && !words.end) {
-            tags->push_back(pendingTag);
+        if (!pendingTag.empty() && !words.end) {
+            nonEmptyTags_.push_back(pendingTag);
         }
         pendingTag = tagOfBeginLine(lines[i], words);
         if (!pendingTag.empty()) {
-            beginsByTag_[keyUnderMode(pendingTag)].push_back(i);
+            const auto entry = tags_.try_emplace(pendingTag, TagEntry{i, i});
+            if (!entry.second) {
+                nextBeginOfTag_[entry.first->second.lastBegin] = i;
+                entry.first->second.lastBegin = i;
+            }
         }
     }
     for (size_t i = count; i-- > 0;) {
@@ -118,10 +131,10 @@ void ProtectBlockIndex::build(const std::vector<std::string>& lines,
     }
 }
 
-bool ProtectBlockIndex::findBlock(const std::vector<std::string>& lines,
-                                  const std::string& tagKey, ProtectBlockLines& block) const {
-    const auto found = beginsByTag_.find(tagKey);
-    if (found == beginsByTag_.end()) {
+bool ProtectBlockIndex::findBlock(const std::vector<std::string>& lines, std::string_view tag,
+                                  ProtectBlockLines& block) const {
+    const auto found = tags_.find(tag);
+    if (found == tags_.end()) {
         return false;
     }
     const size_t count = lines.size();
@@ -129,7 +142,7 @@ bool ProtectBlockIndex::findBlock(const std::vector<std::string>& lines,
     // tag's empty blocks, which it passes over as the end of a block.
     size_t resumeAt = 0;
     size_t markersPassedOver = 0;
-    for (const size_t begin : found->second) {
+    for (size_t begin = found->second.firstBegin; begin < count; begin = nextBeginOfTag_[begin]) {
         if (begin < resumeAt) {
             continue;
         }
@@ -151,9 +164,9 @@ bool ProtectBlockIndex::findBlock(const std::vector<std::string>& lines,
 }
 
 std::vector<std::string> ProtectBlockIndex::blockLines(const std::vector<std::string>& lines,
-                                                       const std::string& tag) const {
+                                                       std::string_view tag) const {
     ProtectBlockLines block;
-    if (!findBlock(lines, keyUnderMode(tag), block)) {
+    if (!findBlock(lines, tag, block)) {
         return {};
     }
     std::vector<std::string> result;
@@ -162,4 +175,16 @@ std::vector<std::string> ProtectBlockIndex::blockLines(const std::vector<std::st
         result.emplace_back(withoutProtectLeader(lines[i], block.leader));
     }
     return result;
+}
+
+void ProtectBlockIndex::noteCarried(std::string_view tag) {
+    const auto found = tags_.find(tag);
+    if (found != tags_.end()) {
+        found->second.carried = true;
+    }
+}
+
+bool ProtectBlockIndex::carried(std::string_view tag) const {
+    const auto found = tags_.find(tag);
+    return found != tags_.end() && found->second.carried;
 }

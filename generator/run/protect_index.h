@@ -4,6 +4,10 @@
 // A block is the lines after a begin line ("qpb_begin" and the tag) up to the next end line; the
 // first non-empty block of a tag is the one carried. Inside the section of orphaned blocks every
 // line stands behind the comment leader of its begin line, which the lines come without.
+//
+// The index refers to the text of the lines it was built from: they must stay where they are
+// while it is used (moving their vector keeps them in place, copying it does not, so the index
+// is not copied).
 #pragma once
 
 #include <cstddef>
@@ -42,20 +46,44 @@ struct ProtectBlockLines {
 
 class ProtectBlockIndex {
 public:
+    ProtectBlockIndex() = default;
+    ProtectBlockIndex(ProtectBlockIndex&&) = default;
+    ProtectBlockIndex& operator=(ProtectBlockIndex&&) = default;
+    ProtectBlockIndex(const ProtectBlockIndex&) = delete;
+    ProtectBlockIndex& operator=(const ProtectBlockIndex&) = delete;
+
     // Indexes the lines (kept by the caller, and passed again to the lookups) under the present
-    // comparison mode. With tags, appends the tag of every non-empty block to it, in the order of
-    // the begin lines.
-    void build(const std::vector<std::string>& lines, std::vector<std::string>* tags = nullptr);
-    // The first non-empty block of the tag whose key under the comparison mode is given; false
-    // when there is none.
-    bool findBlock(const std::vector<std::string>& lines, const std::string& tagKey,
+    // comparison mode.
+    void build(const std::vector<std::string>& lines);
+    // The tags of the non-empty blocks, in the order of their begin lines (a tag once for each
+    // of its non-empty blocks).
+    const std::vector<std::string_view>& nonEmptyTags() const { return nonEmptyTags_; }
+    // The first non-empty block with the tag; false when there is none.
+    bool findBlock(const std::vector<std::string>& lines, std::string_view tag,
                    ProtectBlockLines& block) const;
     // The lines of the first non-empty block with the tag; empty when there is none.
     std::vector<std::string> blockLines(const std::vector<std::string>& lines,
-                                        const std::string& tag) const;
+                                        std::string_view tag) const;
+    // Notes that the block with the tag (which findBlock found) was carried into the new file.
+    void noteCarried(std::string_view tag);
+    bool carried(std::string_view tag) const;
 
 private:
-    std::unordered_map<std::string, std::vector<size_t>> beginsByTag_;
+    // Tags are looked up in place in the lines, equal under the comparison mode.
+    struct FoldedHash {
+        size_t operator()(std::string_view text) const;
+    };
+    struct EqualUnderMode {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    struct TagEntry {
+        size_t firstBegin = 0;
+        size_t lastBegin = 0;  // while building: where the next begin line is chained
+        bool carried = false;
+    };
+    std::unordered_map<std::string_view, TagEntry, FoldedHash, EqualUnderMode> tags_;
+    std::vector<std::string_view> nonEmptyTags_;
+    std::vector<size_t> nextBeginOfTag_;  // the next begin line of the same tag after each one
     std::vector<size_t> nextEnd_;         // the first end line at or after each line
     std::vector<size_t> markersUpTo_;     // section marker lines before each line, and at it
     std::vector<bool> holdsMarker_;

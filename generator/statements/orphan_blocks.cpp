@@ -20,10 +20,9 @@ size_t appendOrphanedBlocks(const GeneratedFile& file, bool& written) {
     const std::vector<std::string>& lines = file.previousLines;
     std::vector<std::string> orphans;
     std::unordered_set<std::string> listed;
-    for (const std::string& tag : file.protectTags) {
-        const std::string key = keyUnderMode(tag);
-        if (file.carriedTagKeys.count(key) == 0 && listed.insert(key).second) {
-            orphans.push_back(tag);
+    for (const std::string_view tag : file.blocks.nonEmptyTags()) {
+        if (!file.blocks.carried(tag) && listed.insert(keyUnderMode(std::string(tag))).second) {
+            orphans.emplace_back(tag);
         }
     }
     if (orphans.empty()) {

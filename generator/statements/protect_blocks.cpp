@@ -19,12 +19,11 @@ namespace {
 // Writes the user's lines of the block with the tag from the previous version of the current
 // output file; false when that version holds no non-empty block with the tag.
 bool copyProtectedLines(GeneratedFile& file, OutputFile& output, const std::string& tag) {
-    const std::string key = keyUnderMode(tag);
     ProtectBlockLines block;
-    if (!file.blocks.findBlock(file.previousLines, key, block)) {
+    if (!file.blocks.findBlock(file.previousLines, tag, block)) {
         return false;
     }
-    noteCarriedTag(file, tag, key);
+    file.blocks.noteCarried(tag);
     for (size_t i = block.first; i < block.end; ++i) {
         output.write(withoutProtectLeader(file.previousLines[i], block.leader));
         output.write('\n');

@@ -101,9 +101,27 @@ TEST(ProtectBlockIndex, ListsTheTagsOfTheNonEmptyBlocksInOrder) {
                          "qpb_begin C", "qpb_begin D",   "d();",        "qpb_end",     "qpb_begin a",
                          "again();",    "qpb_end",       "qpb_begin E"};
     ProtectBlockIndex index;
-    std::vector<std::string> tags;
-    index.build(lines, &tags);
-    EXPECT_EQ(tags, (std::vector<std::string>{"A", "C", "D", "a"}));
+    index.build(lines);
+    EXPECT_EQ(index.nonEmptyTags(), (std::vector<std::string_view>{"A", "C", "D", "a"}));
+}
+
+// A tag carried under one spelling counts as carried under every spelling the mode takes as equal.
+TEST(ProtectBlockIndex, KnowsTheCarriedTagsUnderTheMode) {
+    const Lines lines = {"// qpb_begin Ok", "ok();", "// qpb_end", "// qpb_begin Cancel",
+                         "cancel();", "// qpb_end"};
+    for (const int exact : {0, 1}) {
+        const int previous = setNameCompareMode(exact);
+        ProtectBlockIndex index;
+        index.build(lines);
+        ProtectBlockLines block;
+        ASSERT_EQ(index.findBlock(lines, "OK", block), exact == 0);
+        index.noteCarried("OK");
+        EXPECT_EQ(index.carried("ok"), exact == 0) << exact;
+        EXPECT_EQ(index.carried("Ok"), exact == 0) << exact;
+        EXPECT_FALSE(index.carried("Cancel")) << exact;
+        EXPECT_FALSE(index.carried("Apply")) << exact;
+        setNameCompareMode(previous);
+    }
 }
 
 }  // namespace
