@@ -90,9 +90,28 @@ bool holdsBytes(const std::string& path, const std::string& bytes) {
 
 namespace {
 
-// The protect tags and blocks of a previous version.
-void collectProtectTags(const std::vector<std::string>& lines, GeneratedFile& file) {
-    file.blocks.build(lines);
+// The lines of the text without their line ends (LF or CR LF), as splitFileLines cuts them.
+std::vector<std::string_view> lineViewsOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    lines.reserve(size_t(std::count(text.begin(), text.end(), '\n')) + 1);
+    while (!text.empty()) {
+        const size_t feed = text.find('\n');
+        std::string_view line = text.substr(0, feed);
+        text.remove_prefix(feed == std::string_view::npos ? text.size() : feed + 1);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Keeps the bytes of the previous version in the file, with its lines and protect blocks.
+const std::string& takePreviousVersion(GeneratedFile& file, std::string bytes) {
+    file.previousText = std::make_unique<const std::string>(std::move(bytes));
+    file.previousLines = lineViewsOf(*file.previousText);
+    file.blocks.build(file.previousLines);
+    return *file.previousText;
 }
 
 // Copies the backup back over its file through the safe writer.
@@ -112,11 +131,10 @@ bool copyFileCollectingTags(const std::string& destination, const std::string& s
     if (readWholeFile(source, bytes) != FileRead::Read) {
         return false;
     }
-    if (file) {
-        file->previousLines = splitFileLines(bytes);
-        collectProtectTags(file->previousLines, *file);
+    if (!file) {
+        return writeFileSafely(destination, bytes);
     }
-    return writeFileSafely(destination, bytes);
+    return writeFileSafely(destination, takePreviousVersion(*file, std::move(bytes)));
 }
 
 bool backUpBeforeOutput(RunContext& run, const std::string& path) {
@@ -128,8 +146,8 @@ bool backUpBeforeOutput(RunContext& run, const std::string& path) {
         // Written before in this run: its blocks and backup keep the version from before.
         return true;
     }
-    std::string bytes;
-    const FileRead read = readWholeFile(path, bytes);
+    std::string previousBytes;
+    const FileRead read = readWholeFile(path, previousBytes);
     if (read == FileRead::Missing) {
         return true;
     }
@@ -142,8 +160,7 @@ bool backUpBeforeOutput(RunContext& run, const std::string& path) {
     GeneratedFile file;
     file.path = path;
     file.identity = identity;
-    file.previousLines = splitFileLines(bytes);
-    collectProtectTags(file.previousLines, file);
+    const std::string& bytes = takePreviousVersion(file, std::move(previousBytes));
     if (systemOptions) {
         file.backupPath = backupPathFor(files, path);
         file.backedUp =

@@ -11,7 +11,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -26,7 +28,10 @@ struct GeneratedFile {
     std::string identity;  // absolute, normalised: what makes two paths the same file
     std::string backupPath;
     bool backedUp = false;  // the backup holds the previous version (restore uses it)
-    std::vector<std::string> previousLines;  // the previous version, read before it was replaced
+    // The previous version, read before it was replaced, and its lines without their line ends:
+    // views into the text, which stays in place when the file is moved.
+    std::unique_ptr<const std::string> previousText;
+    std::vector<std::string_view> previousLines;
     // The blocks of previousLines, which also tells the tags the run carried into the new file.
     ProtectBlockIndex blocks;
 };

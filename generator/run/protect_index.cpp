@@ -64,19 +64,20 @@ MarkerWords markerWordsOf(std::string_view line) {
     return words;
 }
 
-std::string beginMarkerTag(const std::string& line) {
+std::string beginMarkerTag(std::string_view line) {
     return std::string(tagOfBeginLine(line, markerWordsOf(line)));
 }
 
-bool isEndMarkerLine(const std::string& line) {
+bool isEndMarkerLine(std::string_view line) {
     return markerWordsOf(line).end;
 }
 
-std::string protectLeaderOf(const std::string& beginLine) {
+std::string protectLeaderOf(std::string_view beginLine) {
     const size_t at = markerWordsOf(beginLine).beginAt;
-    std::string leader = at == std::string::npos ? std::string() : beginLine.substr(0, at);
+    const std::string_view leader =
+        at == std::string::npos ? std::string_view() : beginLine.substr(0, at);
     const size_t first = leader.find_first_not_of(" \t");
-    return first == std::string::npos ? std::string() : leader.substr(first);
+    return first == std::string::npos ? std::string() : std::string(leader.substr(first));
 }
 
 std::string_view withoutProtectLeader(std::string_view line, std::string_view leader) {
@@ -96,7 +97,7 @@ bool ProtectBlockIndex::EqualUnderMode::operator()(std::string_view a, std::stri
     return yxNamesEqual(a, b);
 }
 
-void ProtectBlockIndex::build(const std::vector<std::string>& lines) {
+void ProtectBlockIndex::build(const std::vector<std::string_view>& lines) {
     const size_t count = lines.size();
     tags_.clear();
     nonEmptyTags_.clear();
@@ -131,7 +132,7 @@ void ProtectBlockIndex::build(const std::vector<std::string>& lines) {
     }
 }
 
-bool ProtectBlockIndex::findBlock(const std::vector<std::string>& lines, std::string_view tag,
+bool ProtectBlockIndex::findBlock(const std::vector<std::string_view>& lines, std::string_view tag,
                                   ProtectBlockLines& block) const {
     const auto found = tags_.find(tag);
     if (found == tags_.end()) {
@@ -163,7 +164,7 @@ bool ProtectBlockIndex::findBlock(const std::vector<std::string>& lines, std::st
     return false;
 }
 
-std::vector<std::string> ProtectBlockIndex::blockLines(const std::vector<std::string>& lines,
+std::vector<std::string> ProtectBlockIndex::blockLines(const std::vector<std::string_view>& lines,
                                                        std::string_view tag) const {
     ProtectBlockLines block;
     if (!findBlock(lines, tag, block)) {

@@ -5,9 +5,8 @@
 // first non-empty block of a tag is the one carried. Inside the section of orphaned blocks every
 // line stands behind the comment leader of its begin line, which the lines come without.
 //
-// The index refers to the text of the lines it was built from: they must stay where they are
-// while it is used (moving their vector keeps them in place, copying it does not, so the index
-// is not copied).
+// The index refers to the text of the lines it was built from, which must stay in place while it
+// is used; it is moved with the text it indexes, never copied.
 #pragma once
 
 #include <cstddef>
@@ -29,11 +28,11 @@ MarkerWords markerWordsOf(std::string_view line);
 
 // The first word after "qpb_begin" in the line, or empty when the line is no begin line (also
 // when it holds "qpb_end" too, as a comment that names the markers does).
-std::string beginMarkerTag(const std::string& line);
-bool isEndMarkerLine(const std::string& line);
+std::string beginMarkerTag(std::string_view line);
+bool isEndMarkerLine(std::string_view line);
 
 // What stands before "qpb_begin" on the begin line, without the indentation: "// " for Java.
-std::string protectLeaderOf(const std::string& beginLine);
+std::string protectLeaderOf(std::string_view beginLine);
 // The line without the leader (and the indentation before it) when it begins with them.
 std::string_view withoutProtectLeader(std::string_view line, std::string_view leader);
 
@@ -54,15 +53,15 @@ public:
 
     // Indexes the lines (kept by the caller, and passed again to the lookups) under the present
     // comparison mode.
-    void build(const std::vector<std::string>& lines);
+    void build(const std::vector<std::string_view>& lines);
     // The tags of the non-empty blocks, in the order of their begin lines (a tag once for each
     // of its non-empty blocks).
     const std::vector<std::string_view>& nonEmptyTags() const { return nonEmptyTags_; }
     // The first non-empty block with the tag; false when there is none.
-    bool findBlock(const std::vector<std::string>& lines, std::string_view tag,
+    bool findBlock(const std::vector<std::string_view>& lines, std::string_view tag,
                    ProtectBlockLines& block) const;
     // The lines of the first non-empty block with the tag; empty when there is none.
-    std::vector<std::string> blockLines(const std::vector<std::string>& lines,
+    std::vector<std::string> blockLines(const std::vector<std::string_view>& lines,
                                         std::string_view tag) const;
     // Notes that the block with the tag (which findBlock found) was carried into the new file.
     void noteCarried(std::string_view tag);

@@ -17,7 +17,7 @@ constexpr const char kBeginWord[] = "qpb_begin";
 
 size_t appendOrphanedBlocks(const GeneratedFile& file, bool& written) {
     written = true;
-    const std::vector<std::string>& lines = file.previousLines;
+    const std::vector<std::string_view>& lines = file.previousLines;
     std::vector<std::string> orphans;
     std::unordered_set<std::string> listed;
     for (const std::string_view tag : file.blocks.nonEmptyTags()) {
@@ -30,7 +30,7 @@ size_t appendOrphanedBlocks(const GeneratedFile& file, bool& written) {
     }
     // The leader of the first orphan's begin line comments the whole section.
     std::string leader;
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         if (namesEqual(beginMarkerTag(line), orphans.front())) {
             leader = protectLeaderOf(line);
             break;

@@ -10,12 +10,17 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+std::vector<std::string_view> viewsOf(const Lines& lines) {
+    return std::vector<std::string_view>(lines.begin(), lines.end());
+}
+
 // The block the index answers for a tag, under the comparison mode (1 exact, 0 ignore case).
 Lines blockOf(const Lines& lines, const std::string& tag, int exact) {
     const int previous = setNameCompareMode(exact);
+    const std::vector<std::string_view> views = viewsOf(lines);
     ProtectBlockIndex index;
-    index.build(lines);
-    Lines block = index.blockLines(lines, tag);
+    index.build(views);
+    Lines block = index.blockLines(views, tag);
     setNameCompareMode(previous);
     return block;
 }
@@ -100,15 +105,17 @@ TEST(ProtectBlockIndex, ListsTheTagsOfTheNonEmptyBlocksInOrder) {
     const Lines lines = {"qpb_begin A", "a();",          "qpb_end",     "qpb_begin B", "qpb_end",
                          "qpb_begin C", "qpb_begin D",   "d();",        "qpb_end",     "qpb_begin a",
                          "again();",    "qpb_end",       "qpb_begin E"};
+    const std::vector<std::string_view> views = viewsOf(lines);
     ProtectBlockIndex index;
-    index.build(lines);
+    index.build(views);
     EXPECT_EQ(index.nonEmptyTags(), (std::vector<std::string_view>{"A", "C", "D", "a"}));
 }
 
 // A tag carried under one spelling counts as carried under every spelling the mode takes as equal.
 TEST(ProtectBlockIndex, KnowsTheCarriedTagsUnderTheMode) {
-    const Lines lines = {"// qpb_begin Ok", "ok();", "// qpb_end", "// qpb_begin Cancel",
-                         "cancel();", "// qpb_end"};
+    const std::vector<std::string_view> lines = {"// qpb_begin Ok",     "ok();",
+                                                 "// qpb_end",         "// qpb_begin Cancel",
+                                                 "cancel();",          "// qpb_end"};
     for (const int exact : {0, 1}) {
         const int previous = setNameCompareMode(exact);
         ProtectBlockIndex index;

@@ -138,7 +138,8 @@ TEST_F(ProtectTest, ThePreviousVersionIsTheOneOfThePathInTheCurrentDirectory) {
     writeFile(work("two/a.txt"), "qpb_begin T\ntwo's code\nqpb_end\n");
     writeFile(work("two/b.txt"), "qpb_begin T\nb's code\nqpb_end\n");
     const auto firstLine = [](const GeneratedFile* file) {
-        return file && file->previousLines.size() > 1 ? file->previousLines[1] : "(none)";
+        return file && file->previousLines.size() > 1 ? std::string(file->previousLines[1])
+                                                      : std::string("(none)");
     };
     RunContext run;
     const auto enter = [](const std::string& directory) {
