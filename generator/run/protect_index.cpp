@@ -105,30 +105,42 @@ void ProtectBlockIndex::build(const std::vector<std::string_view>& lines) {
     nextEnd_.assign(count + 1, count);
     markersUpTo_.assign(count, 0);
     holdsMarker_.assign(count, false);
+    nonEmptyTagCount_ = 0;
+    carriedTagCount_ = 0;
     std::vector<bool> holdsEnd(count, false);
+    std::vector<size_t> beginLines;
+    std::vector<std::string_view> beginTags;
     size_t markers = 0;
-    // The tag of the line before, whose block is non-empty when this line is no end line.
-    std::string_view pendingTag;
     for (size_t i = 0; i < count; ++i) {
         const MarkerWords words = markerWordsOf(lines[i]);
         holdsEnd[i] = words.end;
         holdsMarker_[i] = words.orphanSection;
         markers += words.orphanSection ? 1 : 0;
         markersUpTo_[i] = markers;
-        if (!pendingTag.empty() && !words.end) {
-            nonEmptyTags_.push_back(pendingTag);
-        }
-        pendingTag = tagOfBeginLine(lines[i], words);
-        if (!pendingTag.empty()) {
-            const auto entry = tags_.try_emplace(pendingTag, TagEntry{i, i});
-            if (!entry.second) {
-                nextBeginOfTag_[entry.first->second.lastBegin] = i;
-                entry.first->second.lastBegin = i;
-            }
+        const std::string_view tag = tagOfBeginLine(lines[i], words);
+        if (!tag.empty()) {
+            beginLines.push_back(i);
+            beginTags.push_back(tag);
         }
     }
     for (size_t i = count; i-- > 0;) {
         nextEnd_[i] = holdsEnd[i] ? i : nextEnd_[i + 1];
+    }
+    tags_.reserve(beginLines.size());
+    for (size_t b = 0; b < beginLines.size(); ++b) {
+        const size_t line = beginLines[b];
+        const auto added = tags_.try_emplace(beginTags[b], TagEntry{line, line});
+        TagEntry& entry = added.first->second;
+        if (!added.second) {
+            nextBeginOfTag_[entry.lastBegin] = line;
+            entry.lastBegin = line;
+        }
+        // A block is non-empty when the line after its begin line is no end line.
+        if (line + 1 < count && !holdsEnd[line + 1]) {
+            nonEmptyTags_.push_back(beginTags[b]);
+            nonEmptyTagCount_ += entry.nonEmpty ? 0 : 1;
+            entry.nonEmpty = true;
+        }
     }
 }
 
@@ -180,8 +192,9 @@ std::vector<std::string> ProtectBlockIndex::blockLines(const std::vector<std::st
 
 void ProtectBlockIndex::noteCarried(std::string_view tag) {
     const auto found = tags_.find(tag);
-    if (found != tags_.end()) {
+    if (found != tags_.end() && !found->second.carried) {
         found->second.carried = true;
+        carriedTagCount_ += found->second.nonEmpty ? 1 : 0;
     }
 }
 

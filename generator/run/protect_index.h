@@ -66,6 +66,8 @@ public:
     // Notes that the block with the tag (which findBlock found) was carried into the new file.
     void noteCarried(std::string_view tag);
     bool carried(std::string_view tag) const;
+    // True when every tag of a non-empty block was carried.
+    bool everyTagCarried() const { return carriedTagCount_ == nonEmptyTagCount_; }
 
 private:
     // Tags are looked up in place in the lines, equal under the comparison mode.
@@ -78,10 +80,13 @@ private:
     struct TagEntry {
         size_t firstBegin = 0;
         size_t lastBegin = 0;  // while building: where the next begin line is chained
+        bool nonEmpty = false;
         bool carried = false;
     };
     std::unordered_map<std::string_view, TagEntry, FoldedHash, EqualUnderMode> tags_;
     std::vector<std::string_view> nonEmptyTags_;
+    size_t nonEmptyTagCount_ = 0;  // tags (not blocks) with a non-empty block
+    size_t carriedTagCount_ = 0;   // of those, the carried ones
     std::vector<size_t> nextBeginOfTag_;  // the next begin line of the same tag after each one
     std::vector<size_t> nextEnd_;         // the first end line at or after each line
     std::vector<size_t> markersUpTo_;     // section marker lines before each line, and at it

@@ -17,6 +17,9 @@ constexpr const char kBeginWord[] = "qpb_begin";
 
 size_t appendOrphanedBlocks(const GeneratedFile& file, bool& written) {
     written = true;
+    if (file.blocks.everyTagCarried()) {
+        return 0;
+    }
     const std::vector<std::string_view>& lines = file.previousLines;
     std::vector<std::string> orphans;
     std::unordered_set<std::string> listed;

@@ -67,7 +67,7 @@ bool executeProtect(RunContext& run, const StatementRecord& record, const std::s
     output.write(' ');
     const size_t restStart = position + static_cast<size_t>(record.length) + 1;
     if (restStart < line.size()) {
-        output.write(line.substr(restStart));
+        output.write(std::string_view(line).substr(restStart));
     }
     GeneratedFile* previous = backupOf(run.files, run.progress.outputFile);
     const bool known = previous && copyProtectedLines(*previous, output, tag);

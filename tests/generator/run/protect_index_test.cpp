@@ -111,11 +111,13 @@ TEST(ProtectBlockIndex, ListsTheTagsOfTheNonEmptyBlocksInOrder) {
     EXPECT_EQ(index.nonEmptyTags(), (std::vector<std::string_view>{"A", "C", "D", "a"}));
 }
 
-// A tag carried under one spelling counts as carried under every spelling the mode takes as equal.
+// A tag carried under one spelling counts as carried under every spelling the mode takes as equal;
+// every tag is carried once each tag of a non-empty block was, however often.
 TEST(ProtectBlockIndex, KnowsTheCarriedTagsUnderTheMode) {
-    const std::vector<std::string_view> lines = {"// qpb_begin Ok",     "ok();",
-                                                 "// qpb_end",         "// qpb_begin Cancel",
-                                                 "cancel();",          "// qpb_end"};
+    const std::vector<std::string_view> lines = {
+        "// qpb_begin Ok", "ok();",     "// qpb_end",        "// qpb_begin Cancel", "cancel();",
+        "// qpb_end",      "// qpb_begin Empty", "// qpb_end", "// qpb_begin Ok", "again();",
+        "// qpb_end"};
     for (const int exact : {0, 1}) {
         const int previous = setNameCompareMode(exact);
         ProtectBlockIndex index;
@@ -123,10 +125,16 @@ TEST(ProtectBlockIndex, KnowsTheCarriedTagsUnderTheMode) {
         ProtectBlockLines block;
         ASSERT_EQ(index.findBlock(lines, "OK", block), exact == 0);
         index.noteCarried("OK");
+        index.noteCarried("ok");
         EXPECT_EQ(index.carried("ok"), exact == 0) << exact;
         EXPECT_EQ(index.carried("Ok"), exact == 0) << exact;
         EXPECT_FALSE(index.carried("Cancel")) << exact;
         EXPECT_FALSE(index.carried("Apply")) << exact;
+        EXPECT_FALSE(index.everyTagCarried()) << exact;
+        index.noteCarried("Cancel");
+        EXPECT_EQ(index.everyTagCarried(), exact == 0) << exact;
+        index.noteCarried("Ok");
+        EXPECT_TRUE(index.everyTagCarried()) << exact;
         setNameCompareMode(previous);
     }
 }
