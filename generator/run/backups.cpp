@@ -192,8 +192,6 @@ GeneratedFile* backupOf(RunFiles& files, const std::string& outputPath) {
     return const_cast<GeneratedFile*>(findGenerated(files, outputPath));
 }
 
-
-
 void offerRestoreAfterCancel(RunContext& run) {
     const std::vector<GeneratedFile>& generated = run.files.generatedFiles;
     const bool anyBackup = std::any_of(generated.begin(), generated.end(),

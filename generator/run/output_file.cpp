@@ -69,17 +69,18 @@ void OutputFile::write(std::string_view text) {
 }
 
 void OutputFile::writeRepeated(char c, int count) {
-    if (c == '\n' || !writer_) {
+    if (c == '\n') {
         for (int i = 0; i < count; ++i) {
             write(c);
         }
         return;
     }
-    if (count > 0) {
-        pending_.append(size_t(count), c);
-        if (pending_.size() >= kChunkSize) {
-            flush();
-        }
+    if (!writer_ || count <= 0) {
+        return;
+    }
+    pending_.append(size_t(count), c);
+    if (pending_.size() >= kChunkSize) {
+        flush();
     }
 }
 
