@@ -7,19 +7,18 @@
 #include <unordered_set>
 
 #include "foundation/file_io.h"
+#include "foundation/yxstring.h"
 #include "generator/run/run_context.h"
 #include "generator/run/generator_messages.h"
 #include "generator/language/name_compare.h"
 #include "generator/run/output_file.h"
+#include "generator/run/working_directory.h"
 #include "shell/state/program_state.h"
 #include "generator/language/variables_object_access.h"
 
 namespace {
 
-constexpr const char kBeginMarker[] = "qpb_begin";
-constexpr const char kEndMarker[] = "qpb_end";
-
-std::string identityOf(const std::string& path) {
+std::string absoluteIdentity(const std::string& path) {
     std::error_code error;
     std::filesystem::path absolute = std::filesystem::absolute(path, error);
     if (error) {
@@ -28,9 +27,33 @@ std::string identityOf(const std::string& path) {
     return absolute.lexically_normal().string();
 }
 
-const GeneratedFile* findGenerated(const RunFiles& files, const std::string& identity) {
-    const auto it = files.generatedByIdentity.find(keyUnderMode(identity));
-    return it == files.generatedByIdentity.end() ? nullptr : &files.generatedFiles[it->second];
+// The identity of the path and its key, worked out again only when what they depend on changed.
+const RememberedIdentity& identityOf(const RunFiles& files, const std::string& path) {
+    RememberedIdentity& remembered = files.lastIdentity;
+    const int caseMode = currentCaseMode();
+    const unsigned directoryChanges = currentDirectoryChanges();
+    if (remembered.caseMode == caseMode && remembered.directoryChanges == directoryChanges &&
+        remembered.path == path) {
+        return remembered;
+    }
+    remembered.path = path;
+    remembered.directoryChanges = directoryChanges;
+    remembered.caseMode = caseMode;
+    remembered.identity = absoluteIdentity(path);
+    remembered.key = keyUnderMode(remembered.identity);
+    remembered.generatedCount = SIZE_MAX;
+    return remembered;
+}
+
+const GeneratedFile* findGenerated(const RunFiles& files, const std::string& path) {
+    const RememberedIdentity& identity = identityOf(files, path);
+    if (identity.generatedCount != files.generatedFiles.size()) {
+        const auto it = files.generatedByIdentity.find(identity.key);
+        files.lastIdentity.generated =
+            it == files.generatedByIdentity.end() ? SIZE_MAX : it->second;
+        files.lastIdentity.generatedCount = files.generatedFiles.size();
+    }
+    return identity.generated == SIZE_MAX ? nullptr : &files.generatedFiles[identity.generated];
 }
 
 bool backupPathTaken(const RunFiles& files, const std::string& backupPath) {
@@ -56,10 +79,6 @@ std::string backupPathFor(const RunFiles& files, const std::string& path) {
     }
 }
 
-bool isWordSeparator(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
 // A regeneration that changed nothing finds its backup already holding the previous version;
 // replacing it with the same bytes would only cost a new file.
 bool holdsBytes(const std::string& path, const std::string& bytes) {
@@ -69,41 +88,30 @@ bool holdsBytes(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-std::string beginMarkerTag(const std::string& line) {
-    const size_t at = findUnderMode(line, kBeginMarker);
-    // A line that names both markers (a comment about them) opens no block.
-    if (at == std::string::npos || containsUnderMode(line, kEndMarker)) {
-        return std::string();
-    }
-    size_t start = at + sizeof kBeginMarker - 1;
-    while (start < line.size() && isWordSeparator(line[start])) {
-        ++start;
-    }
-    size_t end = start;
-    while (end < line.size() && !isWordSeparator(line[end])) {
-        ++end;
-    }
-    return line.substr(start, end - start);
-}
-
-bool isEndMarkerLine(const std::string& line) {
-    return containsUnderMode(line, kEndMarker);
-}
-
 namespace {
 
-// The protect tags of a previous version: a tag counts when the line after its begin line is no
-// end line.
-void collectProtectTags(const std::vector<std::string>& lines, GeneratedFile& file) {
-    std::string pendingTag;
-    for (const std::string& line : lines) {
-        if (!pendingTag.empty() && !isEndMarkerLine(line)) {
-            file.protectTags.push_back(pendingTag);
-            file.protectTagKeys.insert(keyUnderMode(pendingTag));
+// The lines of the text without their line ends (LF or CR LF), as splitFileLines cuts them.
+std::vector<std::string_view> lineViewsOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    lines.reserve(size_t(std::count(text.begin(), text.end(), '\n')) + 1);
+    while (!text.empty()) {
+        const size_t feed = text.find('\n');
+        std::string_view line = text.substr(0, feed);
+        text.remove_prefix(feed == std::string_view::npos ? text.size() : feed + 1);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
         }
-        pendingTag = beginMarkerTag(line);
+        lines.push_back(line);
     }
-    file.blocks.build(lines);
+    return lines;
+}
+
+// Keeps the bytes of the previous version in the file, with its lines and protect blocks.
+const std::string& takePreviousVersion(GeneratedFile& file, std::string bytes) {
+    file.previousText = std::make_unique<const std::string>(std::move(bytes));
+    file.previousLines = lineViewsOf(*file.previousText);
+    file.blocks.build(file.previousLines);
+    return *file.previousText;
 }
 
 // Copies the backup back over its file through the safe writer.
@@ -123,22 +131,23 @@ bool copyFileCollectingTags(const std::string& destination, const std::string& s
     if (readWholeFile(source, bytes) != FileRead::Read) {
         return false;
     }
-    if (file) {
-        file->previousLines = splitFileLines(bytes);
-        collectProtectTags(file->previousLines, *file);
+    if (!file) {
+        return writeFileSafely(destination, bytes);
     }
-    return writeFileSafely(destination, bytes);
+    return writeFileSafely(destination, takePreviousVersion(*file, std::move(bytes)));
 }
 
 bool backUpBeforeOutput(RunContext& run, const std::string& path) {
     RunFiles& files = run.files;
-    const std::string identity = identityOf(path);
-    if (files.writtenFiles.count(keyUnderMode(identity)) != 0) {
+    const RememberedIdentity& remembered = identityOf(files, path);
+    const std::string identity = remembered.identity;
+    const std::string key = remembered.key;
+    if (files.writtenFiles.count(key) != 0) {
         // Written before in this run: its blocks and backup keep the version from before.
         return true;
     }
-    std::string bytes;
-    const FileRead read = readWholeFile(path, bytes);
+    std::string previousBytes;
+    const FileRead read = readWholeFile(path, previousBytes);
     if (read == FileRead::Missing) {
         return true;
     }
@@ -151,8 +160,7 @@ bool backUpBeforeOutput(RunContext& run, const std::string& path) {
     GeneratedFile file;
     file.path = path;
     file.identity = identity;
-    file.previousLines = splitFileLines(bytes);
-    collectProtectTags(file.previousLines, file);
+    const std::string& bytes = takePreviousVersion(file, std::move(previousBytes));
     if (systemOptions) {
         file.backupPath = backupPathFor(files, path);
         file.backedUp =
@@ -164,7 +172,7 @@ bool backUpBeforeOutput(RunContext& run, const std::string& path) {
             }
         }
     }
-    files.generatedByIdentity[keyUnderMode(identity)] = files.generatedFiles.size();
+    files.generatedByIdentity[key] = files.generatedFiles.size();
     if (file.backedUp) {
         files.backupPathsInUse.insert(keyUnderMode(file.backupPath));
     }
@@ -173,24 +181,15 @@ bool backUpBeforeOutput(RunContext& run, const std::string& path) {
 }
 
 void noteWrittenFile(RunFiles& files, const std::string& path) {
-    files.writtenFiles.insert(keyUnderMode(identityOf(path)));
+    files.writtenFiles.insert(identityOf(files, path).key);
 }
 
 const GeneratedFile* backupOf(const RunFiles& files, const std::string& outputPath) {
-    return findGenerated(files, identityOf(outputPath));
+    return findGenerated(files, outputPath);
 }
 
 GeneratedFile* backupOf(RunFiles& files, const std::string& outputPath) {
-    return const_cast<GeneratedFile*>(findGenerated(files, identityOf(outputPath)));
-}
-
-void noteCarriedTag(GeneratedFile& file, const std::string& tag) {
-    file.carriedTags.push_back(tag);
-    file.carriedTagKeys.insert(keyUnderMode(tag));
-}
-
-bool hasProtectTag(const GeneratedFile& file, const std::string& tag) {
-    return file.protectTagKeys.count(keyUnderMode(tag)) != 0;
+    return const_cast<GeneratedFile*>(findGenerated(files, outputPath));
 }
 
 void offerRestoreAfterCancel(RunContext& run) {

@@ -9,7 +9,11 @@
 // directories get backups of different names.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -24,13 +28,26 @@ struct GeneratedFile {
     std::string identity;  // absolute, normalised: what makes two paths the same file
     std::string backupPath;
     bool backedUp = false;  // the backup holds the previous version (restore uses it)
-    std::vector<std::string> protectTags;    // tags of the non-empty blocks of the previous version
-    std::vector<std::string> previousLines;  // the previous version, read before it was replaced
-    std::vector<std::string> carriedTags;    // tags whose lines the run carried into the new file
-    // The same tags by their keys under the comparison mode, and the blocks of previousLines.
-    std::unordered_set<std::string> protectTagKeys;
-    std::unordered_set<std::string> carriedTagKeys;
+    // The previous version, read before it was replaced, and its lines without their line ends:
+    // views into the text, which stays in place when the file is moved.
+    std::unique_ptr<const std::string> previousText;
+    std::vector<std::string_view> previousLines;
+    // The blocks of previousLines, which also tells the tags the run carried into the new file.
     ProtectBlockIndex blocks;
+};
+
+// The identity of the output path the run asked about last, kept because the run asks again for
+// every protect block of the file. It holds while the path, the current directory (see
+// currentDirectoryChanges) and the comparison mode stay the same; the file it names among the
+// generated ones holds while no file is added to them.
+struct RememberedIdentity {
+    std::string path;
+    unsigned directoryChanges = 0;
+    int caseMode = -1;  // -1 before the first question
+    std::string identity;
+    std::string key;  // the identity's key under the comparison mode
+    size_t generatedCount = SIZE_MAX;  // the number of generated files when it was looked up
+    size_t generated = SIZE_MAX;       // its index among them, SIZE_MAX for none
 };
 
 // The run's files. Runs write thousands of files: every lookup goes by the key of a file's
@@ -43,6 +60,8 @@ struct RunFiles {
     // Index into generatedFiles.
     std::unordered_map<std::string, size_t> generatedByIdentity;
     std::unordered_set<std::string> backupPathsInUse;
+    // A remembered answer only: lookups on a const RunFiles keep it too.
+    mutable RememberedIdentity lastIdentity;
 };
 
 // Called by OUTPUT before it opens the path for writing: reads the earlier version and backs it up
@@ -56,20 +75,11 @@ void noteWrittenFile(RunFiles& files, const std::string& path);
 // The previous version of the output file, or null when it had none.
 const GeneratedFile* backupOf(const RunFiles& files, const std::string& outputPath);
 GeneratedFile* backupOf(RunFiles& files, const std::string& outputPath);
-// True when the previous version holds a non-empty block with the tag.
-bool hasProtectTag(const GeneratedFile& file, const std::string& tag);
-// Notes that the block with the tag was carried into the new file.
-void noteCarriedTag(GeneratedFile& file, const std::string& tag);
 // Copies the source file to the destination byte for byte through the safe writer; with a file,
 // collects the protect tags and blocks of the source into it. False when the source cannot be
 // read or the destination cannot be written (the destination is then as it was).
 bool copyFileCollectingTags(const std::string& destination, const std::string& source,
                             GeneratedFile* file);
-
-// The first word after "qpb_begin" in the line, or empty when the line is no begin line (also
-// when it holds "qpb_end" too, as a comment that names the markers does).
-std::string beginMarkerTag(const std::string& line);
-bool isEndMarkerLine(const std::string& line);
 
 // After a cancelled run: asks message 223 and, on Yes, closes the output file and copies every
 // backup back over its file.

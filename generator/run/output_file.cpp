@@ -4,13 +4,6 @@
 #include "generator/run/generator_messages.h"
 #include "generator/run/run_context.h"
 
-namespace {
-
-// Text is handed to the writer in chunks of this size.
-constexpr size_t kChunkSize = 16 * 1024;
-
-}  // namespace
-
 OutputFile::OutputFile() = default;
 
 OutputFile::~OutputFile() = default;
@@ -28,6 +21,7 @@ bool OutputFile::open(const std::string& path, const std::string& initial) {
     path_ = path;
     pending_ = initial;
     flush();
+    pending_.reserve(kChunkSize + 2);
     return true;
 }
 
@@ -55,19 +49,6 @@ void OutputFile::flush() {
     pending_.clear();
 }
 
-void OutputFile::write(char c) {
-    if (!writer_) {
-        return;
-    }
-    if (c == '\n') {
-        pending_ += '\r';
-    }
-    pending_ += c;
-    if (pending_.size() >= kChunkSize) {
-        flush();
-    }
-}
-
 void OutputFile::write(std::string_view text) {
     if (!writer_) {
         return;
@@ -75,9 +56,9 @@ void OutputFile::write(std::string_view text) {
     size_t start = 0;
     while (start < text.size()) {
         const size_t feed = text.find('\n', start);
-        const size_t end = feed == std::string_view::npos ? text.size() : feed;
-        pending_.append(text.data() + start, end - start);
-        if (feed != std::string_view::npos) {
+        const size_t end = feed == std::string::npos ? text.size() : feed;
+        pending_.append(text, start, end - start);
+        if (feed != std::string::npos) {
             pending_ += "\r\n";
         }
         start = end + 1;
@@ -88,8 +69,18 @@ void OutputFile::write(std::string_view text) {
 }
 
 void OutputFile::writeRepeated(char c, int count) {
-    for (int i = 0; i < count; ++i) {
-        write(c);
+    if (c == '\n') {
+        for (int i = 0; i < count; ++i) {
+            write(c);
+        }
+        return;
+    }
+    if (!writer_ || count <= 0) {
+        return;
+    }
+    pending_.append(size_t(count), c);
+    if (pending_.size() >= kChunkSize) {
+        flush();
     }
 }
 

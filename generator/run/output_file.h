@@ -4,6 +4,7 @@
 // never leaves a file cut short.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,12 +31,27 @@ public:
     bool close();
     // Hands the text written so far to the writer.
     void flush();
-    void write(char c);
+    // The run loop writes most of the text a character at a time: this one is inline.
+    void write(char c) {
+        if (!writer_) {
+            return;
+        }
+        if (c == '\n') {
+            pending_ += '\r';
+        }
+        pending_ += c;
+        if (pending_.size() >= kChunkSize) {
+            flush();
+        }
+    }
     void write(std::string_view text);
     void writeRepeated(char c, int count);
     bool failed() const { return failed_; }
 
 private:
+    // Text is handed to the writer in chunks of this size.
+    static constexpr size_t kChunkSize = 16 * 1024;
+
     std::unique_ptr<SafeFileWriter> writer_;
     std::string path_;
     std::string pending_;

@@ -12,6 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+unsigned directoryChanges = 0;
+
 // Windows file names ignore letter case; elsewhere they do not.
 bool sameComponent(const fs::path& a, const fs::path& b) {
 #ifdef _WIN32
@@ -55,6 +57,11 @@ void enterWorkingDirectory() {
     }
     std::error_code ignored;
     fs::current_path(workingDirectory, ignored);
+    ++directoryChanges;
+}
+
+unsigned currentDirectoryChanges() {
+    return directoryChanges;
 }
 
 bool liesInsideWorkingDirectory(const std::string& path) {

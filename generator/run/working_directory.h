@@ -10,6 +10,11 @@ class RunContext;
 // Makes the working directory (program state) the current directory when one is set.
 void enterWorkingDirectory();
 
+// How many times enterWorkingDirectory has set the current directory. During a run nothing else
+// changes it, so an answer worked out from the current directory (a file's absolute path) holds
+// while this count stays the same.
+unsigned currentDirectoryChanges();
+
 // True when the path, taken from the current directory, names a file inside the working
 // directory (or the current directory when none is set) or in a subdirectory of it. ".." and
 // absolute, drive and network paths that lead elsewhere are outside.

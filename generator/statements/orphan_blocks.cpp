@@ -17,13 +17,15 @@ constexpr const char kBeginWord[] = "qpb_begin";
 
 size_t appendOrphanedBlocks(const GeneratedFile& file, bool& written) {
     written = true;
-    const std::vector<std::string>& lines = file.previousLines;
+    if (file.blocks.everyTagCarried()) {
+        return 0;
+    }
+    const std::vector<std::string_view>& lines = file.previousLines;
     std::vector<std::string> orphans;
     std::unordered_set<std::string> listed;
-    for (const std::string& tag : file.protectTags) {
-        const std::string key = keyUnderMode(tag);
-        if (file.carriedTagKeys.count(key) == 0 && listed.insert(key).second) {
-            orphans.push_back(tag);
+    for (const std::string_view tag : file.blocks.nonEmptyTags()) {
+        if (!file.blocks.carried(tag) && listed.insert(keyUnderMode(std::string(tag))).second) {
+            orphans.emplace_back(tag);
         }
     }
     if (orphans.empty()) {
@@ -31,7 +33,7 @@ size_t appendOrphanedBlocks(const GeneratedFile& file, bool& written) {
     }
     // The leader of the first orphan's begin line comments the whole section.
     std::string leader;
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         if (namesEqual(beginMarkerTag(line), orphans.front())) {
             leader = protectLeaderOf(line);
             break;

@@ -16,13 +16,19 @@
 
 namespace {
 
-// The user's lines of the block with the tag, from the backup of the current output file.
-void copyProtectedLines(GeneratedFile& file, OutputFile& output, const std::string& tag) {
-    noteCarriedTag(file, tag);
-    for (const std::string& line : file.blocks.blockLines(file.previousLines, tag)) {
-        output.write(line);
+// Writes the user's lines of the block with the tag from the previous version of the current
+// output file; false when that version holds no non-empty block with the tag.
+bool copyProtectedLines(GeneratedFile& file, OutputFile& output, const std::string& tag) {
+    ProtectBlockLines block;
+    if (!file.blocks.findBlock(file.previousLines, tag, block)) {
+        return false;
+    }
+    file.blocks.noteCarried(tag);
+    for (size_t i = block.first; i < block.end; ++i) {
+        output.write(withoutProtectLeader(file.previousLines[i], block.leader));
         output.write('\n');
     }
+    return true;
 }
 
 // The driver lines up to END PROTECT, written when write is set, then the closing line.
@@ -61,13 +67,10 @@ bool executeProtect(RunContext& run, const StatementRecord& record, const std::s
     output.write(' ');
     const size_t restStart = position + static_cast<size_t>(record.length) + 1;
     if (restStart < line.size()) {
-        output.write(line.substr(restStart));
+        output.write(std::string_view(line).substr(restStart));
     }
     GeneratedFile* previous = backupOf(run.files, run.progress.outputFile);
-    const bool known = previous && hasProtectTag(*previous, tag);
-    if (known) {
-        copyProtectedLines(*previous, output, tag);
-    }
+    const bool known = previous && copyProtectedLines(*previous, output, tag);
     if (mode == ProtectMode::DefaultText) {
         writeProtectDefault(run, driver, output, !known);
     }

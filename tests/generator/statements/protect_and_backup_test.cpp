@@ -3,7 +3,11 @@
 
 #include <filesystem>
 
+#include "generator/run/backups.h"
+#include "generator/run/run_context.h"
+#include "generator/run/working_directory.h"
 #include "objects/object_instance.h"
+#include "shell/state/program_state.h"
 #include "tests/generator/run/driver_run.h"
 
 namespace {
@@ -123,6 +127,42 @@ TEST_F(ProtectTest, SameNamesInTwoDirectoriesKeepTheirOwnBackups) {
           "$PROTECTBLOCK \"T\"$\n"}});
     EXPECT_EQ(outputText("one/a.txt"), crlf("qpb_begin T \none's code\nqpb_end \n"));
     EXPECT_EQ(outputText("two/a.txt"), crlf("qpb_begin T \ntwo's code\nqpb_end \n"));
+}
+
+// The previous version of an output path is remembered between the blocks of one file: the
+// answer follows a change of the current directory and a file added to the run.
+TEST_F(ProtectTest, ThePreviousVersionIsTheOneOfThePathInTheCurrentDirectory) {
+    std::filesystem::create_directories(work("one"));
+    std::filesystem::create_directories(work("two"));
+    writeFile(work("one/a.txt"), "qpb_begin T\none's code\nqpb_end\n");
+    writeFile(work("two/a.txt"), "qpb_begin T\ntwo's code\nqpb_end\n");
+    writeFile(work("two/b.txt"), "qpb_begin T\nb's code\nqpb_end\n");
+    const auto firstLine = [](const GeneratedFile* file) {
+        return file && file->previousLines.size() > 1 ? std::string(file->previousLines[1])
+                                                      : std::string("(none)");
+    };
+    RunContext run;
+    const auto enter = [](const std::string& directory) {
+        workingDirectory = directory;
+        enterWorkingDirectory();
+    };
+    enter(work("one"));
+    ASSERT_TRUE(backUpBeforeOutput(run, "a.txt"));
+    noteWrittenFile(run.files, "a.txt");
+    EXPECT_EQ(firstLine(backupOf(run.files, "a.txt")), "one's code");
+
+    enter(work("two"));
+    EXPECT_EQ(backupOf(run.files, "a.txt"), nullptr);
+    ASSERT_TRUE(backUpBeforeOutput(run, "a.txt"));
+    EXPECT_EQ(firstLine(backupOf(run.files, "a.txt")), "two's code");
+    EXPECT_EQ(backupOf(run.files, "b.txt"), nullptr);
+    ASSERT_TRUE(backUpBeforeOutput(run, "b.txt"));
+    EXPECT_EQ(firstLine(backupOf(run.files, "b.txt")), "b's code");
+
+    enter(work("one"));
+    EXPECT_EQ(firstLine(backupOf(run.files, "a.txt")), "one's code");
+    EXPECT_EQ(backupOf(run.files, "b.txt"), nullptr);
+    EXPECT_EQ(run.files.generatedFiles.size(), 3u);
 }
 
 TEST_F(ProtectTest, TagsBelongToTheirOwnFile) {
