@@ -97,12 +97,18 @@ ObjectInstance* loadObjectFileBytes(std::string bytes, int textForm) {
 
 ObjectInstance* loadObjectFile(const char* path, int textForm) {
     std::string bytes;
-    // A file that exists but cannot be read goes on with no bytes: its header is refused.
-    if (readWholeFile(path, bytes) == FileRead::Missing) {
+    const FileRead read = readWholeFile(path, bytes);
+    if (read == FileRead::Missing) {
         messageBoxById(applicationMainWindow(), msgCannotOpenObjectFile, kMessageCaption,
                        MessageStyleExclamation, path);
         return nullptr;
     }
+    if (read == FileRead::TooLarge) {
+        // More than the memory left can hold: answered as a damaged file, nothing kept.
+        report(applicationMainWindow(), msgIncompatibleObjectFile, 1);
+        return nullptr;
+    }
+    // A file that exists but cannot be read goes on with no bytes: its header is refused.
     return loadObjectFileBytes(std::move(bytes), textForm);
 }
 

@@ -317,7 +317,7 @@ TEST_F(ObjectFileTest, AFileBeyondTheMemoryLeftIsRefused) {
     ObjectInstance* refused = loadObjectFile(path.c_str(), 1);
     refuseReadAllocations(false);
     EXPECT_EQ(refused, nullptr);
-    EXPECT_EQ(messages.ids(), (std::vector<unsigned>{114, 102}));
+    EXPECT_EQ(messages.ids(), (std::vector<unsigned>{102}));
     std::unique_ptr<ObjectInstance> loaded(loadObjectFile(path.c_str(), 1));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(objectFileBytes(*loaded), kWorkedExample);
