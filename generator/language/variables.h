@@ -215,7 +215,7 @@ struct ListReference {
 ListReference resolveListReference(const std::string& reference);
 
 // The declaration and array statements; tokens are the statement's tokens, keyword first.
-void executeDeclaration(const TokenList& tokens, int kind);
-void executeAddItem(const TokenList& tokens);
-void executeDelVal(const TokenList& tokens);
-void executeReadText(const TokenList& tokens);
+void executeDeclaration(const StatementRecord& record, int kind);
+void executeAddItem(const StatementRecord& record);
+void executeDelVal(const StatementRecord& record);
+void executeReadText(const StatementRecord& record);

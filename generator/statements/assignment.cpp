@@ -46,7 +46,8 @@ void assignObject(ObjectVariable& target, const std::string& value) {
 
 }  // namespace
 
-void executeAssignment(const TokenList& tokens) {
+void executeAssignment(const StatementRecord& record) {
+    const TokenList& tokens = record.tokens;
     DriverVariable* target = tokens.empty() ? nullptr : variableTable().find(tokens[0]);
     if (target == nullptr) {
         showGeneratorError(msgUndefinedVariable);
@@ -59,7 +60,7 @@ void executeAssignment(const TokenList& tokens) {
     const std::string& value = tokens[2];
     switch (target->kind) {
     case stringVariableKind: {
-        std::string result = evaluateExpression(value);
+        std::string result = evaluateToken(record, 2);
         // The evaluation cannot declare variables, so the record is still the target.
         static_cast<StringVariable*>(target)->value = std::move(result);
         return;
