@@ -137,6 +137,11 @@ bool compiledReadsOnly(const CompiledExpression& expression) {
 
 }  // namespace
 
+std::string_view evaluateTokenInPlace(const StatementRecord& record, size_t index,
+                                      std::string& scratch) {
+    return evaluateCompiledInPlace(record.compiledToken(index), scratch);
+}
+
 std::string_view NestedExpression::evaluateInPlace(std::string& scratch) const {
     return evaluateCompiledInPlace(compiled(), scratch);
 }

@@ -32,6 +32,10 @@ std::string evaluateExpression(const std::string& text);
 // The value of the record's token at the index (the empty text past the last), through the
 // compiled form the record keeps.
 std::string evaluateToken(const StatementRecord& record, size_t index);
+// The same value, read in place when the token is one literal, variable or property value (valid
+// until anything else is evaluated or changed), else evaluated into the scratch text.
+std::string_view evaluateTokenInPlace(const StatementRecord& record, size_t index,
+                                      std::string& scratch);
 
 // Expressions nest through function arguments and array indexes; deeper nesting gives the empty
 // text and message msgNestedTooDeeply.

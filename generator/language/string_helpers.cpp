@@ -49,6 +49,7 @@ std::string& trimTrailingBlanks(std::string& text) {
 
 std::string lettersAndDigitsOnly(std::string_view text) {
     std::string result;
+    result.reserve(text.size());
     for (char c : text) {
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
             result += c;
@@ -57,9 +58,14 @@ std::string lettersAndDigitsOnly(std::string_view text) {
 }
 
 std::string removeCharacters(std::string_view text, std::string_view set) {
+    // One look-up a character instead of a search of the set.
+    bool removed[256] = {};
+    for (char c : set)
+        removed[static_cast<unsigned char>(c)] = true;
     std::string result;
+    result.reserve(text.size());
     for (char c : text) {
-        if (set.find(c) == std::string_view::npos)
+        if (!removed[static_cast<unsigned char>(c)])
             result += c;
     }
     return result;

@@ -51,7 +51,8 @@ void executeAppend(RunContext& run, const StatementRecord& record) {
 void writeInlineValue(RunContext& run, const StatementRecord& record, OutputFile& output) {
     GenerationProgress& progress = run.progress;
     progress.tabColumn = 0;
-    const std::string value = evaluateToken(record, 0);
+    std::string scratch;
+    const std::string_view value = evaluateTokenInPlace(record, 0, scratch);
     const int length = static_cast<int>(value.size());
     while (length + progress.outputColumn < progress.tabColumn) {
         output.write(' ');
