@@ -116,6 +116,10 @@ public:
     unsigned count() const { return count_; }
     // Changes whenever a record enters or leaves the table; no two tables share one.
     uint64_t stamp() const { return stamp_; }
+    // The bucket of a name, whatever the comparison mode, and a stamp that changes whenever a
+    // record enters or leaves that bucket: what a look-up of a name finds depends only on it.
+    static unsigned bucketOf(const std::string& name);
+    uint64_t bucketStamp(unsigned bucket) const { return bucketStamps_[bucket]; }
 
     // End of a run: every record destroyed, also those retired and every object that LoadObject
     // read.
@@ -141,7 +145,7 @@ public:
     }
 
 private:
-    static unsigned bucketOf(const std::string& name);
+    void changed(unsigned bucket);
 
     // Declared before the records, so destroyed after those that may refer into the objects.
     std::vector<std::unique_ptr<ObjectInstance>> kept_;
@@ -149,17 +153,19 @@ private:
     std::vector<std::unique_ptr<DriverVariable>> retired_;
     unsigned count_ = 0;
     uint64_t stamp_;
+    uint64_t bucketStamps_[bucketCount];
 };
 
 // The look-up of one name (always the same) in the active run's table, remembered until the run,
-// its table or the comparison mode changes: compiled expressions read the same names again and
-// again.
+// the name's bucket of its table or the comparison mode changes: compiled expressions read the
+// same names again and again.
 class RememberedVariable {
 public:
     DriverVariable* find(const std::string& name) const;
 
 private:
     mutable const VariableTable* table_ = nullptr;
+    mutable unsigned bucket_ = VariableTable::bucketCount;  // not yet known
     mutable uint64_t stamp_ = 0;
     mutable int exact_ = -1;
     mutable DriverVariable* variable_ = nullptr;
