@@ -92,9 +92,18 @@ uint64_t freshStamp() {
 }  // namespace
 
 DriverVariable* VariableTable::find(const std::string& name) const {
-    for (const auto& record : buckets_[bucketOf(name)])
-        if (namesEqual(record->name, name))
+    const bool exact = currentCaseMode() == YxCString::exactCase;
+    Found& found = found_[(reinterpret_cast<uintptr_t>(name.data()) >> 4 ^ name.size()) &
+                          (foundCount - 1)];
+    if (found.name == name.data() && found.exact == exact &&
+        found.stamp == bucketStamps_[found.bucket] && namesEqual(found.record->name, name))
+        return found.record;
+    const unsigned bucket = bucketOf(name);
+    for (const auto& record : buckets_[bucket])
+        if (namesEqual(record->name, name)) {
+            found = Found{name.data(), bucketStamps_[bucket], bucket, exact, record.get()};
             return record.get();
+        }
     return nullptr;
 }
 

@@ -154,7 +154,22 @@ private:
     unsigned count_ = 0;
     uint64_t stamp_;
     uint64_t bucketStamps_[bucketCount];
+
+    // Records found lately, by the place of the name looked up: statements look up the names of
+    // their kept tokens again and again. An entry holds while its record's bucket and the mode
+    // stay as they were and the name still names the record: every name that does finds the
+    // same first record of that bucket.
+    struct Found {
+        const char* name = nullptr;
+        uint64_t stamp = 0;
+        unsigned bucket = 0;
+        bool exact = false;
+        DriverVariable* record = nullptr;
+    };
+    static constexpr size_t foundCount = 256;
+    mutable Found found_[foundCount];
 };
+
 
 // The look-up of one name (always the same) in the active run's table, remembered until the run,
 // the name's bucket of its table or the comparison mode changes: compiled expressions read the
