@@ -154,12 +154,16 @@ namespace {
 
 // Whether left and right, the values of a condition's sides, stand in the relation of the code.
 int comparisonHolds(int code, std::string_view left, std::string_view right) {
-    const int32_t a = textToNumber(left), b = textToNumber(right);
     switch (code) {
     case comparisonEqual:
         return yxNamesEqual(left, right) ? 1 : 0;
     case comparisonNotEqual:
         return yxNamesEqual(left, right) ? 0 : 1;
+    default:
+        break;
+    }
+    const int32_t a = textToNumber(left), b = textToNumber(right);
+    switch (code) {
     case comparisonGreater:
         return a > b ? 1 : 0;
     case comparisonGreaterOrEqual:

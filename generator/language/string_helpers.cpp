@@ -48,12 +48,13 @@ std::string& trimTrailingBlanks(std::string& text) {
 }
 
 std::string lettersAndDigitsOnly(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
+    std::string result(text.size(), '\0');
+    size_t kept = 0;
     for (char c : text) {
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
-            result += c;
+            result[kept++] = c;
     }
+    result.resize(kept);
     return result;
 }
 
@@ -62,12 +63,13 @@ std::string removeCharacters(std::string_view text, std::string_view set) {
     bool removed[256] = {};
     for (char c : set)
         removed[static_cast<unsigned char>(c)] = true;
-    std::string result;
-    result.reserve(text.size());
+    std::string result(text.size(), '\0');
+    size_t kept = 0;
     for (char c : text) {
         if (!removed[static_cast<unsigned char>(c)])
-            result += c;
+            result[kept++] = c;
     }
+    result.resize(kept);
     return result;
 }
 
