@@ -79,12 +79,19 @@ void PropertyTable::insert(PropertyValue* property) {
 }
 
 PropertyValue* PropertyTable::find(const char* name) const {
-    const unsigned bucket = bucketOf(name, static_cast<unsigned>(std::strlen(name)));
+    const size_t length = std::strlen(name);
+    const unsigned bucket = bucketOf(name, static_cast<unsigned>(length));
     const Entry* const end = entries_ + count_;
     const Entry* at = std::lower_bound(static_cast<const Entry*>(entries_), end, bucket,
                                        BucketOrder());
+    const YxCString::CaseMode mode = currentCaseMode();
     for (; at != end && at->bucket == bucket; ++at) {
-        if (at->property->name() == name) {
+        // The name's text up to its first NUL equals the one looked up (the == of the name),
+        // with the length known and the same bytes answered without folding.
+        const YxCString& candidate = at->property->name();
+        if (length <= candidate.length() && candidate.data()[length] == '\0' &&
+            (std::memcmp(candidate.data(), name, length) == 0 ||
+             yxPrefixEqual(candidate.data(), name, length, mode))) {
             return at->property;
         }
     }

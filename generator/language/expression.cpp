@@ -78,6 +78,15 @@ std::string evaluateExpression(const std::string& text) {
     return result;
 }
 
+std::string evaluateToken(const StatementRecord& record, size_t index) {
+    if (!enterExpression())
+        return std::string();
+    std::string result;
+    evaluateCompiled(record.compiledToken(index), result);
+    leaveExpression();
+    return result;
+}
+
 NestedExpression::NestedExpression(std::string text) : text_(std::move(text)) {}
 NestedExpression::NestedExpression(NestedExpression&&) noexcept = default;
 NestedExpression::~NestedExpression() = default;
@@ -97,10 +106,14 @@ std::string NestedExpression::evaluate() const {
     return result;
 }
 
-std::string_view NestedExpression::evaluateInPlace(std::string& scratch) const {
+namespace {
+
+// The value of the compiled expression, read in place when it is one literal, variable or
+// property value (valid until anything else is evaluated), else evaluated into the scratch text.
+std::string_view evaluateCompiledInPlace(const CompiledExpression& expression,
+                                         std::string& scratch) {
     if (!enterExpression())
         return std::string_view();
-    const CompiledExpression& expression = compiled();
     std::string_view value;
     if (expression.steps.size() == 1 && expression.steps[0].op == '\0' &&
         expression.steps[0].term.kind != CompiledTerm::call) {
@@ -115,27 +128,42 @@ std::string_view NestedExpression::evaluateInPlace(std::string& scratch) const {
     return value;
 }
 
-bool NestedExpression::readsOnly() const {
-    for (const CompiledExpression::Step& step : compiled().steps)
+bool compiledReadsOnly(const CompiledExpression& expression) {
+    for (const CompiledExpression::Step& step : expression.steps)
         if (step.term.kind == CompiledTerm::call || step.term.index)
             return false;
     return true;
 }
 
-int evaluateCondition(const TokenList& tokens, unsigned i) {
-    if (tokens.size() < size_t(i) + 3) {
-        showGeneratorError(msgConditionSyntax);
-        return 0;
-    }
-    const int code = comparisonCodeOf(tokens[i + 1]);
-    const std::string left = evaluateExpression(tokens[i]);
-    const std::string right = evaluateExpression(tokens[i + 2]);
-    const int32_t a = textToNumber(left), b = textToNumber(right);
+}  // namespace
+
+std::string_view evaluateTokenInPlace(const StatementRecord& record, size_t index,
+                                      std::string& scratch) {
+    return evaluateCompiledInPlace(record.compiledToken(index), scratch);
+}
+
+std::string_view NestedExpression::evaluateInPlace(std::string& scratch) const {
+    return evaluateCompiledInPlace(compiled(), scratch);
+}
+
+bool NestedExpression::readsOnly() const {
+    return compiledReadsOnly(compiled());
+}
+
+namespace {
+
+// Whether left and right, the values of a condition's sides, stand in the relation of the code.
+int comparisonHolds(int code, std::string_view left, std::string_view right) {
     switch (code) {
     case comparisonEqual:
-        return namesEqual(left, right) ? 1 : 0;
+        return yxNamesEqual(left, right) ? 1 : 0;
     case comparisonNotEqual:
-        return namesEqual(left, right) ? 0 : 1;
+        return yxNamesEqual(left, right) ? 0 : 1;
+    default:
+        break;
+    }
+    const int32_t a = textToNumber(left), b = textToNumber(right);
+    switch (code) {
     case comparisonGreater:
         return a > b ? 1 : 0;
     case comparisonGreaterOrEqual:
@@ -148,6 +176,37 @@ int evaluateCondition(const TokenList& tokens, unsigned i) {
         showGeneratorError(msgInvalidRelationalOperator);
         return 0;
     }
+}
+
+}  // namespace
+
+int evaluateCondition(const TokenList& tokens, unsigned i) {
+    if (tokens.size() < size_t(i) + 3) {
+        showGeneratorError(msgConditionSyntax);
+        return 0;
+    }
+    const int code = comparisonCodeOf(tokens[i + 1]);
+    const std::string left = evaluateExpression(tokens[i]);
+    const std::string right = evaluateExpression(tokens[i + 2]);
+    return comparisonHolds(code, left, right);
+}
+
+int evaluateCondition(const StatementRecord& record, unsigned i) {
+    if (record.tokens.size() < size_t(i) + 3) {
+        showGeneratorError(msgConditionSyntax);
+        return 0;
+    }
+    const int code = comparisonCodeOf(record.tokens[i + 1]);
+    // The left value is read in place unless the right side could change what it reads.
+    std::string leftScratch, rightScratch;
+    std::string_view left = evaluateCompiledInPlace(record.compiledToken(i), leftScratch);
+    const CompiledExpression& rightSide = record.compiledToken(i + 2);
+    if (!compiledReadsOnly(rightSide) && left.data() != leftScratch.data()) {
+        leftScratch.assign(left);
+        left = leftScratch;
+    }
+    const std::string_view right = evaluateCompiledInPlace(rightSide, rightScratch);
+    return comparisonHolds(code, left, right);
 }
 
 int lookupFunction(const std::string& whole, std::string& arguments, unsigned& consumed) {

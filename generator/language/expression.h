@@ -29,6 +29,13 @@ int comparisonCodeOf(const std::string& op);
 // The value of the expression. Each text is read once into its compiled form (a bounded table
 // keyed by the text keeps them), which every later evaluation of the same text takes up.
 std::string evaluateExpression(const std::string& text);
+// The value of the record's token at the index (the empty text past the last), through the
+// compiled form the record keeps.
+std::string evaluateToken(const StatementRecord& record, size_t index);
+// The same value, read in place when the token is one literal, variable or property value (valid
+// until anything else is evaluated or changed), else evaluated into the scratch text.
+std::string_view evaluateTokenInPlace(const StatementRecord& record, size_t index,
+                                      std::string& scratch);
 
 // Expressions nest through function arguments and array indexes; deeper nesting gives the empty
 // text and message msgNestedTooDeeply.
@@ -64,6 +71,8 @@ private:
 // The condition made of tokens i (left expression), i + 1 (operator), i + 2 (right expression):
 // 1 when it holds, 0 when it does not or is malformed.
 int evaluateCondition(const TokenList& tokens, unsigned i);
+// The same condition over the tokens of the record, through their kept compiled forms.
+int evaluateCondition(const StatementRecord& record, unsigned i);
 
 // The code of the function whose call begins the text, or notAFunction; sets the text between the
 // parenthesis after the name and its matching ")" and the number of characters up to and

@@ -2,15 +2,18 @@
 
 #include <climits>
 
-int32_t textToNumber(const char* text) {
-    while (*text == ' ' || (*text >= '\t' && *text <= '\r'))
-        ++text;
+int32_t textToNumber(std::string_view text) {
+    // A NUL is neither blank, sign nor digit, so it ends the number like the end of the view.
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && (*p == ' ' || (*p >= '\t' && *p <= '\r')))
+        ++p;
     bool negative = false;
-    if (*text == '+' || *text == '-')
-        negative = *text++ == '-';
+    if (p != end && (*p == '+' || *p == '-'))
+        negative = *p++ == '-';
     int64_t value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) {
-        value = value * 10 + (*text - '0');
+    for (; p != end && *p >= '0' && *p <= '9'; ++p) {
+        value = value * 10 + (*p - '0');
         if (value > int64_t(INT32_MAX) + 1)
             value = int64_t(INT32_MAX) + 1;  // clamp; keeps the loop free of overflow
     }

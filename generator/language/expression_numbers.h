@@ -7,9 +7,13 @@
 
 // atoi of the text, without atoi's undefined overflow: leading blanks skipped, an optional sign,
 // the leading digits; a value beyond 32 bits is clamped; no digits give 0.
-int32_t textToNumber(const char* text);
+// A view ends at its end or at a NUL, whichever comes first, as the text of a string does.
+int32_t textToNumber(std::string_view text);
+inline int32_t textToNumber(const char* text) {
+    return textToNumber(std::string_view(text));
+}
 inline int32_t textToNumber(const std::string& text) {
-    return textToNumber(text.c_str());
+    return textToNumber(std::string_view(text));
 }
 
 // True when the whole text is a decimal integer that fits 32 bits: an optional "-" and digits only.

@@ -4,13 +4,16 @@
 
 #include "foundation/yxcompare.h"
 
+#include <cstring>
 #include <string>
 
 // Sets the program-wide comparison mode (1 exact, 0 ignore case) and answers the previous one.
 int setNameCompareMode(int exact);
 
 inline bool namesEqual(const std::string& left, const std::string& right) {
-    return yxNamesEqual(left, right);
+    // Names are mostly written as they were declared: the same bytes answer without folding.
+    return left.size() == right.size() &&
+           (std::memcmp(left.data(), right.data(), left.size()) == 0 || yxNamesEqual(left, right));
 }
 inline bool namesEqual(const std::string& left, const char* right) {
     return yxNamesEqual(left, right);

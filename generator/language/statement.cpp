@@ -6,6 +6,7 @@
 #include "foundation/yxcompare.h"
 #include "foundation/yxstring.h"
 
+#include "generator/language/expression_compiled.h"
 #include "generator/run/generator_messages.h"
 #include "generator/language/name_compare.h"
 
@@ -111,6 +112,23 @@ const std::string& StatementRecord::token(size_t index) const {
     static const std::string empty;
     return index < tokens.size() ? tokens[index] : empty;
 }
+
+const CompiledExpression& StatementRecord::compiledToken(size_t index) const {
+    if (index >= tokens.size()) {
+        static const CompiledExpression none;
+        return none;
+    }
+    if (compiledTokens_.size() < tokens.size())
+        compiledTokens_.resize(tokens.size());
+    std::unique_ptr<CompiledExpression>& compiled = compiledTokens_[index];
+    if (!compiled)
+        compiled = compileExpression(tokens[index].c_str());
+    return *compiled;
+}
+
+StatementRecord::StatementRecord(StatementRecord&&) noexcept = default;
+StatementRecord& StatementRecord::operator=(StatementRecord&&) noexcept = default;
+StatementRecord::~StatementRecord() = default;
 
 StatementRecord::StatementRecord(std::string_view text, char delimiter) {
     if (text.size() >= 2 && text[0] == delimiter && text[1] == delimiter) {

@@ -77,6 +77,7 @@ const StatementEntry& statementEntry(int code);
 const StatementEntry* keywordEntry(const std::string& token);
 
 using TokenList = std::vector<std::string>;
+struct CompiledExpression;
 
 // Appends the tokens of the text: words separated by blanks, tabs and commas; "=", "!", "<", ">"
 // and their forms with "=" are tokens of their own; quoted texts and parenthesised argument lists
@@ -101,6 +102,17 @@ struct StatementRecord {
 
     // The token at the index, or an empty text.
     const std::string& token(size_t index) const;
+    // The token at the index (an empty text past the last) read as an expression, compiled the
+    // first time it is asked for: kept records run again and again, and their tokens then need
+    // no look-up by text.
+    const CompiledExpression& compiledToken(size_t index) const;
+
+    StatementRecord(StatementRecord&&) noexcept;
+    StatementRecord& operator=(StatementRecord&&) noexcept;
+    ~StatementRecord();
+
+private:
+    mutable std::vector<std::unique_ptr<CompiledExpression>> compiledTokens_;
 };
 
 // The statements of one driver line, each recognised once for every delimiter and comparison

@@ -48,20 +48,28 @@ std::string& trimTrailingBlanks(std::string& text) {
 }
 
 std::string lettersAndDigitsOnly(std::string_view text) {
-    std::string result;
+    std::string result(text.size(), '\0');
+    size_t kept = 0;
     for (char c : text) {
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
-            result += c;
+            result[kept++] = c;
     }
+    result.resize(kept);
     return result;
 }
 
 std::string removeCharacters(std::string_view text, std::string_view set) {
-    std::string result;
+    // One look-up a character instead of a search of the set.
+    bool removed[256] = {};
+    for (char c : set)
+        removed[static_cast<unsigned char>(c)] = true;
+    std::string result(text.size(), '\0');
+    size_t kept = 0;
     for (char c : text) {
-        if (set.find(c) == std::string_view::npos)
-            result += c;
+        if (!removed[static_cast<unsigned char>(c)])
+            result[kept++] = c;
     }
+    result.resize(kept);
     return result;
 }
 

@@ -92,26 +92,42 @@ uint64_t freshStamp() {
 }  // namespace
 
 DriverVariable* VariableTable::find(const std::string& name) const {
-    for (const auto& record : buckets_[bucketOf(name)])
-        if (namesEqual(record->name, name))
+    const bool exact = currentCaseMode() == YxCString::exactCase;
+    Found& found = found_[(reinterpret_cast<uintptr_t>(name.data()) >> 4 ^ name.size()) &
+                          (foundCount - 1)];
+    if (found.name == name.data() && found.exact == exact &&
+        found.stamp == bucketStamps_[found.bucket] && namesEqual(found.record->name, name))
+        return found.record;
+    const unsigned bucket = bucketOf(name);
+    for (const auto& record : buckets_[bucket])
+        if (namesEqual(record->name, name)) {
+            found = Found{name.data(), bucketStamps_[bucket], bucket, exact, record.get()};
             return record.get();
+        }
     return nullptr;
 }
 
-void VariableTable::insert(std::unique_ptr<DriverVariable> record) {
-    buckets_[bucketOf(record->name)].push_back(std::move(record));
-    ++count_;
+void VariableTable::changed(unsigned bucket) {
     stamp_ = freshStamp();
+    bucketStamps_[bucket] = stamp_;
+}
+
+void VariableTable::insert(std::unique_ptr<DriverVariable> record) {
+    const unsigned bucket = bucketOf(record->name);
+    buckets_[bucket].push_back(std::move(record));
+    ++count_;
+    changed(bucket);
 }
 
 std::unique_ptr<DriverVariable> VariableTable::take(const std::string& name) {
-    auto& bucket = buckets_[bucketOf(name)];
+    const unsigned index = bucketOf(name);
+    auto& bucket = buckets_[index];
     for (auto it = bucket.begin(); it != bucket.end(); ++it) {
         if (namesEqual((*it)->name, name)) {
             std::unique_ptr<DriverVariable> record = std::move(*it);
             bucket.erase(it);
             --count_;
-            stamp_ = freshStamp();
+            changed(index);
             return record;
         }
     }
@@ -119,19 +135,23 @@ std::unique_ptr<DriverVariable> VariableTable::take(const std::string& name) {
 }
 
 void VariableTable::retire(DriverVariable* record) {
-    auto& bucket = buckets_[bucketOf(record->name)];
+    const unsigned index = bucketOf(record->name);
+    auto& bucket = buckets_[index];
     for (auto it = bucket.begin(); it != bucket.end(); ++it) {
         if (it->get() == record) {
             retired_.push_back(std::move(*it));
             bucket.erase(it);
             --count_;
-            stamp_ = freshStamp();
+            changed(index);
             return;
         }
     }
 }
 
-VariableTable::VariableTable() : stamp_(freshStamp()) {}
+VariableTable::VariableTable() : stamp_(freshStamp()) {
+    for (uint64_t& stamp : bucketStamps_)
+        stamp = stamp_;
+}
 
 VariableTable::~VariableTable() {
     clear();
@@ -150,15 +170,19 @@ void VariableTable::clear() {
     count_ = 0;
     kept_.clear();
     stamp_ = freshStamp();
+    for (uint64_t& stamp : bucketStamps_)
+        stamp = stamp_;
 }
 
 DriverVariable* RememberedVariable::find(const std::string& name) const {
     const VariableTable& table = variableTable();
     const int exact = currentCaseMode() == YxCString::exactCase ? 1 : 0;
-    if (&table != table_ || table.stamp() != stamp_ || exact != exact_) {
+    if (bucket_ == VariableTable::bucketCount)
+        bucket_ = VariableTable::bucketOf(name);
+    if (&table != table_ || table.bucketStamp(bucket_) != stamp_ || exact != exact_) {
         variable_ = table.find(name);
         table_ = &table;
-        stamp_ = table.stamp();
+        stamp_ = table.bucketStamp(bucket_);
         exact_ = exact;
     }
     return variable_;

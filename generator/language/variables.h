@@ -116,6 +116,10 @@ public:
     unsigned count() const { return count_; }
     // Changes whenever a record enters or leaves the table; no two tables share one.
     uint64_t stamp() const { return stamp_; }
+    // The bucket of a name, whatever the comparison mode, and a stamp that changes whenever a
+    // record enters or leaves that bucket: what a look-up of a name finds depends only on it.
+    static unsigned bucketOf(const std::string& name);
+    uint64_t bucketStamp(unsigned bucket) const { return bucketStamps_[bucket]; }
 
     // End of a run: every record destroyed, also those retired and every object that LoadObject
     // read.
@@ -141,7 +145,7 @@ public:
     }
 
 private:
-    static unsigned bucketOf(const std::string& name);
+    void changed(unsigned bucket);
 
     // Declared before the records, so destroyed after those that may refer into the objects.
     std::vector<std::unique_ptr<ObjectInstance>> kept_;
@@ -149,17 +153,34 @@ private:
     std::vector<std::unique_ptr<DriverVariable>> retired_;
     unsigned count_ = 0;
     uint64_t stamp_;
+    uint64_t bucketStamps_[bucketCount];
+
+    // Records found lately, by the place of the name looked up: statements look up the names of
+    // their kept tokens again and again. An entry holds while its record's bucket and the mode
+    // stay as they were and the name still names the record: every name that does finds the
+    // same first record of that bucket.
+    struct Found {
+        const char* name = nullptr;
+        uint64_t stamp = 0;
+        unsigned bucket = 0;
+        bool exact = false;
+        DriverVariable* record = nullptr;
+    };
+    static constexpr size_t foundCount = 256;
+    mutable Found found_[foundCount];
 };
 
+
 // The look-up of one name (always the same) in the active run's table, remembered until the run,
-// its table or the comparison mode changes: compiled expressions read the same names again and
-// again.
+// the name's bucket of its table or the comparison mode changes: compiled expressions read the
+// same names again and again.
 class RememberedVariable {
 public:
     DriverVariable* find(const std::string& name) const;
 
 private:
     mutable const VariableTable* table_ = nullptr;
+    mutable unsigned bucket_ = VariableTable::bucketCount;  // not yet known
     mutable uint64_t stamp_ = 0;
     mutable int exact_ = -1;
     mutable DriverVariable* variable_ = nullptr;
@@ -215,7 +236,7 @@ struct ListReference {
 ListReference resolveListReference(const std::string& reference);
 
 // The declaration and array statements; tokens are the statement's tokens, keyword first.
-void executeDeclaration(const TokenList& tokens, int kind);
-void executeAddItem(const TokenList& tokens);
-void executeDelVal(const TokenList& tokens);
-void executeReadText(const TokenList& tokens);
+void executeDeclaration(const StatementRecord& record, int kind);
+void executeAddItem(const StatementRecord& record);
+void executeDelVal(const StatementRecord& record);
+void executeReadText(const StatementRecord& record);

@@ -46,7 +46,8 @@ void assignObject(ObjectVariable& target, const std::string& value) {
 
 }  // namespace
 
-void executeAssignment(const TokenList& tokens) {
+void executeAssignment(const StatementRecord& record) {
+    const TokenList& tokens = record.tokens;
     DriverVariable* target = tokens.empty() ? nullptr : variableTable().find(tokens[0]);
     if (target == nullptr) {
         showGeneratorError(msgUndefinedVariable);
@@ -59,9 +60,15 @@ void executeAssignment(const TokenList& tokens) {
     const std::string& value = tokens[2];
     switch (target->kind) {
     case stringVariableKind: {
-        std::string result = evaluateExpression(value);
-        // The evaluation cannot declare variables, so the record is still the target.
-        static_cast<StringVariable*>(target)->value = std::move(result);
+        std::string scratch;
+        const std::string_view result = evaluateTokenInPlace(record, 2, scratch);
+        // The evaluation cannot declare variables, so the record is still the target. A value
+        // read in place is copied into the target's text, which keeps its storage.
+        std::string& value = static_cast<StringVariable*>(target)->value;
+        if (result.data() == scratch.data())
+            value.swap(scratch);
+        else
+            value.assign(result.data(), result.size());
         return;
     }
     case stringArrayKind:

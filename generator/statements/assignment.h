@@ -3,4 +3,4 @@
 
 #include "generator/language/statement.h"
 
-void executeAssignment(const TokenList& tokens);
+void executeAssignment(const StatementRecord& record);

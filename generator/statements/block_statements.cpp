@@ -13,7 +13,7 @@
 namespace {
 
 bool conditionHolds(const StatementRecord& record) {
-    return evaluateCondition(record.tokens, 1) != 0;
+    return evaluateCondition(record, 1) != 0;
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void skipBlock(RunContext& run, DriverLibrary& driver, int depth) {
 // its END SWITCH; the branch lines before it are read in order, each CASE value evaluated, as
 // when reading on through the body.
 void executeSwitch(RunContext& run, const StatementRecord& record, DriverLibrary& driver) {
-    const std::string value = evaluateExpression(record.token(1));
+    const std::string value = evaluateToken(record, 1);
     if (run.cancelled()) {
         return;
     }

@@ -20,7 +20,7 @@
 namespace {
 
 std::string argument(const StatementRecord& record, size_t index) {
-    return evaluateExpression(record.token(index));
+    return evaluateToken(record, index);
 }
 
 std::string withNativeSeparators(std::string path) {

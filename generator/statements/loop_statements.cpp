@@ -80,7 +80,7 @@ void executeLoop(RunContext& run, const StatementRecord& record, DriverLibrary& 
     int passes = 0;
     for (size_t i = 0; i < count && !run.cancelled(); ++i) {
         setElement(*variable, list, i);
-        if (hasWhere && !evaluateCondition(tokens, 5)) {
+        if (hasWhere && !evaluateCondition(record, 5)) {
             continue;
         }
         ++passes;
@@ -126,10 +126,10 @@ void executeList(RunContext& run, const StatementRecord& record, OutputFile& out
     const size_t count = elementCount(list);
     for (size_t i = 0; i < count && !run.cancelled(); ++i) {
         setElement(*variable, list, i);
-        if (hasWhere && !evaluateCondition(tokens, 6)) {
+        if (hasWhere && !evaluateCondition(record, 6)) {
             continue;
         }
-        const std::string text = evaluateExpression(record.token(4));
+        const std::string text = evaluateToken(record, 4);
         const int length = static_cast<int>(text.size());
         if (first) {
             output.write(text);

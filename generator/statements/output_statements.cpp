@@ -24,7 +24,7 @@ void executeOutput(RunContext& run, const StatementRecord& record) {
     if (!closeOutput(run)) {
         return;
     }
-    const std::string path = evaluateExpression(record.token(1));
+    const std::string path = evaluateToken(record, 1);
     if (!admitTarget(run, path) || !backUpBeforeOutput(run, path)) {
         return;
     }
@@ -32,7 +32,7 @@ void executeOutput(RunContext& run, const StatementRecord& record) {
 }
 
 void executeAppend(RunContext& run, const StatementRecord& record) {
-    const std::string path = evaluateExpression(record.token(1));
+    const std::string path = evaluateToken(record, 1);
     enterWorkingDirectory();
     if (!closeOutput(run) || !admitTarget(run, path)) {
         return;
@@ -51,7 +51,8 @@ void executeAppend(RunContext& run, const StatementRecord& record) {
 void writeInlineValue(RunContext& run, const StatementRecord& record, OutputFile& output) {
     GenerationProgress& progress = run.progress;
     progress.tabColumn = 0;
-    const std::string value = evaluateExpression(record.token(0));
+    std::string scratch;
+    const std::string_view value = evaluateTokenInPlace(record, 0, scratch);
     const int length = static_cast<int>(value.size());
     while (length + progress.outputColumn < progress.tabColumn) {
         output.write(' ');

@@ -27,10 +27,10 @@ size_t runs(StatementCall& call) {
     return Resume(call);
 }
 
-// A statement carried out on its tokens; the run loop goes on after it.
-template <void (*Execute)(const TokenList&)>
-size_t runsOnTokens(StatementCall& call) {
-    Execute(call.record.tokens);
+// A statement carried out on its record alone; the run loop goes on after it.
+template <void (*Execute)(const StatementRecord&)>
+size_t runsOnRecord(StatementCall& call) {
+    Execute(call.record);
     return call.statementEnd();
 }
 
@@ -118,7 +118,7 @@ size_t doExec(StatementCall& call) {
 
 template <int Kind>
 size_t doDeclaration(StatementCall& call) {
-    executeDeclaration(call.record.tokens, Kind);
+    executeDeclaration(call.record, Kind);
     return call.statementEnd();
 }
 
@@ -154,7 +154,7 @@ const StatementEntry statementTable[] = {
     {StatementFillArray, "FILLARRAY", 3, doNothing},
     {StatementVar, "VAR", 2, copyAsText},
     {StatementAddVal, "ADDVAL", 3, copyAsText},
-    {StatementDelVal, "DELVAL", 3, runsOnTokens<executeDelVal>},
+    {StatementDelVal, "DELVAL", 3, runsOnRecord<executeDelVal>},
     {StatementReturn, "RETURN", 1, doReturn},
     {StatementAppend, "APPEND", 2, runs<executeAppend, statementEnd>},
     {StatementAnd, "AND", 2, runs<executeAnd, statementEnd>},
@@ -173,15 +173,15 @@ const StatementEntry statementTable[] = {
     {StatementDefault, "DEFAULT", 1, dropLine},
     {StatementStrArray, "STRARRAY", 2, doDeclaration<stringArrayKind>},
     {StatementObjArray, "OBJARRAY", 2, doDeclaration<objectArrayKind>},
-    {StatementAddItem, "ADDITEM", 3, runsOnTokens<executeAddItem>},
-    {StatementReadText, "READTEXT", 3, runsOnTokens<executeReadText>},
+    {StatementAddItem, "ADDITEM", 3, runsOnRecord<executeAddItem>},
+    {StatementReadText, "READTEXT", 3, runsOnRecord<executeReadText>},
     {StatementComment, "COMMENT", 0, copyAsText},
     {StatementAbort, "ABORT", 1, doAbort},
     {StatementSetTabs, "SETTABS", 2, runs<executeSetTabs, lineEnd>},
     // The end of the keyword rows; the statements recognised without a keyword follow.
     {StatementUnrecognised, "", 0, copyAsText},
     {StatementInlineValue, "", 0, doInlineValue},
-    {StatementAssignment, "", 0, runsOnTokens<executeAssignment>},
+    {StatementAssignment, "", 0, runsOnRecord<executeAssignment>},
     {StatementNone, "", 0, copyAsText},
 };
 

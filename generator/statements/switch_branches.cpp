@@ -115,5 +115,5 @@ bool choosesBranch(SwitchBranch& branch, const std::string& value, char delimite
     if (branch.literal) {
         return namesEqual(*branch.literal, value);
     }
-    return namesEqual(evaluateExpression(record.token(1)), value);
+    return namesEqual(evaluateToken(record, 1), value);
 }

@@ -53,7 +53,8 @@ void addString(StringArrayVariable& array, const std::string& value) {
 
 }  // namespace
 
-void executeDeclaration(const TokenList& tokens, int kind) {
+void executeDeclaration(const StatementRecord& record, int kind) {
+    const TokenList& tokens = record.tokens;
     VariableTable& table = variableTable();
     for (size_t i = 1; i < tokens.size(); ++i) {
         DriverVariable* variable = table.find(tokens[i]);
@@ -70,7 +71,7 @@ void executeDeclaration(const TokenList& tokens, int kind) {
             reset(*variable);
         }
         if (kind == stringVariableKind && i == 1 && tokens.size() >= 4 && tokens[2] == "=") {
-            std::string value = evaluateExpression(tokens[3]);
+            std::string value = evaluateToken(record, 3);
             if (DriverVariable* declared = table.find(tokens[1]))
                 if (declared->kind == stringVariableKind)
                     static_cast<StringVariable*>(declared)->value = std::move(value);
@@ -79,7 +80,8 @@ void executeDeclaration(const TokenList& tokens, int kind) {
     }
 }
 
-void executeAddItem(const TokenList& tokens) {
+void executeAddItem(const StatementRecord& record) {
+    const TokenList& tokens = record.tokens;
     DriverVariable* array = tokens.size() >= 2 ? variableTable().find(tokens[1]) : nullptr;
     if (array == nullptr || (array->kind != objectArrayKind && array->kind != stringArrayKind) ||
         tokens.size() < 3) {
@@ -104,7 +106,7 @@ void executeAddItem(const TokenList& tokens) {
         return;
     }
     if (item == nullptr) {
-        const std::string value = evaluateExpression(tokens[2]);
+        const std::string value = evaluateToken(record, 2);
         // The evaluation cannot declare, so the array record is unchanged.
         addString(*static_cast<StringArrayVariable*>(array), value);
         return;
@@ -116,24 +118,26 @@ void executeAddItem(const TokenList& tokens) {
     addString(*static_cast<StringArrayVariable*>(array), static_cast<StringVariable*>(item)->value);
 }
 
-void executeDelVal(const TokenList& tokens) {
+void executeDelVal(const StatementRecord& record) {
+    const TokenList& tokens = record.tokens;
     StringArrayVariable* array = tokens.size() >= 3 ? findStringArray(tokens[1]) : nullptr;
     if (array == nullptr) {
         showGeneratorError(msgInvalidContainerVariable);
         return;
     }
-    const std::string value = evaluateExpression(tokens[2]);
+    const std::string value = evaluateToken(record, 2);
     array->removeFirstEqual(value);
 }
 
-void executeReadText(const TokenList& tokens) {
+void executeReadText(const StatementRecord& record) {
+    const TokenList& tokens = record.tokens;
     StringArrayVariable* array = tokens.size() >= 3 ? findStringArray(tokens[1]) : nullptr;
     if (array == nullptr) {
         showGeneratorError(msgInvalidContainerVariable);
         return;
     }
     array->clear();
-    const std::string path = evaluateExpression(tokens[2]);
+    const std::string path = evaluateToken(record, 2);
     // Whole lines, however long; the line end (LF or CR LF) is removed. A file that cannot be
     // read leaves the array empty.
     std::vector<std::string> lines;

@@ -51,6 +51,10 @@ TEST_F(ObjectModelTest, NamesCompareUnderTheComparisonModeInOneBucket) {
               PropertyTable::bucketOf(YxCString("NAME")));
     EXPECT_EQ(object.findProperty("name"), object.findProperty("Name"));
     EXPECT_EQ(object.findProperty("nAmE"), object.findProperty("Name"));
+    // Only the whole name: neither a part of it nor a longer one.
+    EXPECT_EQ(object.findProperty("Nam"), nullptr);
+    EXPECT_EQ(object.findProperty("Names"), nullptr);
+    EXPECT_EQ(object.findProperty(""), nullptr);
     object.setProperty("NAME", YxCString("Other"), 0, 0);
     EXPECT_EQ(object.properties().count(), 1u);
     EXPECT_EQ(text(object.getProperty("Name", 0, 0)), "Other");

@@ -80,6 +80,37 @@ TEST_F(CompiledExpressions, NamesAreLookedUpAgainWhenTheTableTheModeOrTheRunChan
     EXPECT_TRUE(takeMessages().empty());
 }
 
+// What a name finds changes only when a record of its bucket comes or goes: a record of the same
+// name put in place of another (as "this" is while a type default is evaluated) is found, and
+// other names of the same bucket coming and going change nothing.
+TEST_F(CompiledExpressions, ANameFindsTheRecordPutInItsPlace) {
+    const std::string text = "\"<\" s \">\"";
+    run("STRING s = \"first\"");
+    EXPECT_EQ(evaluateExpression(text), "<first>");
+    VariableTable& table = variableTable();
+    std::unique_ptr<DriverVariable> saved = table.take("s");
+    auto replacement = std::make_unique<StringVariable>("s");
+    replacement->value = "second";
+    table.insert(std::move(replacement));
+    EXPECT_EQ(evaluateExpression(text), "<second>");
+    table.take("s");
+    EXPECT_EQ(evaluateExpression(text), "<");  // an unknown name ends the expression
+    table.insert(std::move(saved));
+    EXPECT_EQ(evaluateExpression(text), "<first>");
+
+    std::string neighbour;  // another name of the bucket of "s"
+    for (int k = 0; neighbour.empty(); ++k)
+        if (VariableTable::bucketOf("n" + std::to_string(k)) == VariableTable::bucketOf("s"))
+            neighbour = "n" + std::to_string(k);
+    run("STRING " + neighbour + " = \"n\"");
+    EXPECT_EQ(evaluateExpression(text), "<first>");
+    table.take(neighbour);
+    EXPECT_EQ(evaluateExpression(text), "<first>");
+    run("STRARRAY s");
+    EXPECT_EQ(evaluateExpression(text), "<>");
+    EXPECT_TRUE(takeMessages().empty());
+}
+
 // A text found again at the same place is taken from the table only when its bytes are the
 // same: a line's token rewritten in place is another text.
 TEST_F(CompiledExpressions, ATextRewrittenInPlaceIsReadAgain) {

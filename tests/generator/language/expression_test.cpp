@@ -99,7 +99,40 @@ TEST_F(Expressions, ConditionTable) {
         ui.messages().clear();
         EXPECT_EQ(evaluateCondition(tokenizeStatement(c.condition), 1), c.holds) << c.condition;
         EXPECT_EQ(takeMessages(), c.messages) << c.condition;
+        // A driver line's record keeps its tokens compiled: the same answer, each time it runs.
+        const StatementRecord record("$" + c.condition + "$");
+        takeMessages();  // what the recogniser says of a short statement
+        for (int pass = 0; pass < 2; ++pass) {
+            EXPECT_EQ(evaluateCondition(record, 1), c.holds) << c.condition << " pass " << pass;
+            EXPECT_EQ(takeMessages(), c.messages) << c.condition << " pass " << pass;
+        }
     }
+}
+
+TEST_F(Expressions, AKeptConditionReadsTheValuesOfEachRun) {
+    runAll({"STRING a = \"x\"", "STRING b = \"x\""});
+    const StatementRecord record("$IF a == b$");
+    EXPECT_EQ(evaluateCondition(record, 1), 1);
+    run("b = \"a long value that does not fit in a short string\"");
+    EXPECT_EQ(evaluateCondition(record, 1), 0);
+    run("a = b");
+    EXPECT_EQ(evaluateCondition(record, 1), 1);
+    EXPECT_TRUE(takeMessages().empty());
+}
+
+TEST_F(Expressions, TheLeftValueStandsWhenTheRightSideChangesIt) {
+    // Count's WHERE sets w to each element: the left side is w's value before the right side ran.
+    runAll({"STRARRAY names", "ADDITEM names \"a long first element, longer than short strings\"",
+            "ADDITEM names \"b\"", "STRING w = \"2\""});
+    const StatementRecord record("$IF w == Count(names USING w WHERE w != \"b\")$");
+    EXPECT_EQ(evaluateCondition(tokenizeStatement("IF w == Count(names USING w WHERE w != \"b\")"), 1),
+              0);
+    run("w = \"1\"");
+    EXPECT_EQ(evaluateCondition(record, 1), 1);
+    run("w = \"5\"");
+    const StatementRecord greater("$IF w > Count(names USING w WHERE w != \"c\")$");
+    EXPECT_EQ(evaluateCondition(greater, 1), 1);
+    EXPECT_TRUE(takeMessages().empty());
 }
 
 TEST_F(Expressions, ConditionEvaluatesBothSidesBeforeRejectingTheOperator) {
@@ -212,6 +245,12 @@ TEST(ExpressionNumbers, TextToNumberIsAtoiWithoutOverflow) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(textToNumber(c.text), c.value) << c.text;
+    // A view ends the number at its end; a NUL ends it as it ends a C string.
+    EXPECT_EQ(textToNumber(std::string_view("1234", 2)), 12);
+    EXPECT_EQ(textToNumber(std::string_view("-", 1)), 0);
+    EXPECT_EQ(textToNumber(std::string_view(" ", 0)), 0);
+    EXPECT_EQ(textToNumber(std::string("5\0" "7", 3)), 5);
+    EXPECT_EQ(textToNumber(std::string(" \0" "7", 3)), 0);
 }
 
 TEST(ExpressionNumbers, NumberTextIsDecimal) {

@@ -28,6 +28,10 @@ TEST(StringHelpers, Transformations) {
     EXPECT_EQ(lettersAndDigitsOnly(""), "");
     EXPECT_EQ(removeCharacters("a,b;c", ",;"), "abc");
     EXPECT_EQ(removeCharacters("a,b", ""), "a,b");
+    // Bytes above 127 and NUL are characters like any other, in the text and in the set.
+    EXPECT_EQ(removeCharacters(std::string_view("a\0b\xe9\xff" "c", 6), std::string_view("\0\xe9", 2)),
+              "ab\xff" "c");
+    EXPECT_EQ(removeCharacters("caf\xe9", "\xff"), "caf\xe9");
     EXPECT_EQ(literalText("work\\dir\\f.txt  "), "work\\\\dir\\\\f.txt");
     EXPECT_EQ(literalText("say \"x\""), "say \"x\"");
     EXPECT_EQ(pascalOperators("WS_CHILD|WS_VISIBLE"), "WS_CHILD or WS_VISIBLE");

@@ -191,4 +191,35 @@ TEST_F(Variables, ClearingTheTableEndsEveryVariable) {
     EXPECT_EQ(variableTable().find("a"), nullptr);
 }
 
+// A look-up by a name text that stays in place (a kept token) answers what a fresh look-up
+// would: after the text, the mode or the table changed.
+TEST_F(Variables, ALookUpByTheSameTextFollowsItsChanges) {
+    runAll({"STRING alpha", "STRING beta", "STRING Gamma"});
+    VariableTable& table = variableTable();
+    DriverVariable* const alpha = table.find("alpha");
+    DriverVariable* const beta = table.find("beta");
+    ASSERT_NE(alpha, nullptr);
+    ASSERT_NE(beta, nullptr);
+    std::string name = "alpha";
+    EXPECT_EQ(table.find(name), alpha);
+    name = "beta!";
+    name.pop_back();  // the same place, another name
+    EXPECT_EQ(table.find(name), beta);
+    name = "GAMMA";
+    EXPECT_EQ(table.find(name), table.find("Gamma"));
+    setNameCompareMode(1);
+    EXPECT_EQ(table.find(name), nullptr);
+    setNameCompareMode(0);
+    EXPECT_NE(table.find(name), nullptr);
+    name = "beta";
+    EXPECT_EQ(table.find(name), beta);
+    std::unique_ptr<DriverVariable> taken = table.take("beta");
+    EXPECT_EQ(table.find(name), nullptr);
+    run("STRING beta");
+    EXPECT_NE(table.find(name), nullptr);
+    EXPECT_NE(table.find(name), taken.get());
+    clearVariableTable();
+    EXPECT_EQ(table.find(name), nullptr);
+}
+
 }  // namespace

@@ -22,6 +22,20 @@ TEST_F(Assignment, StringsTable) {
         {{"STRING n = 2", "n = n*10+1"}, "n", "21"},
         {{"STRING t = \"old\"", "t = nothing"}, "t", ""},
         {{"STRING t", "T = \"case\""}, "t", "case"},
+        // A value read in place: from the target itself, and into a target with longer text.
+        {{"STRING t = \"a text longer than a short string holds\"", "t = t"},
+         "t",
+         "a text longer than a short string holds"},
+        {{"STRING t = \"a text longer than a short string holds\"", "STRING u = \"u\"", "t = u"},
+         "t",
+         "u"},
+        {{"STRING s = \"a text longer than a short string holds\"", "STRING t", "t = s",
+          "s = \"changed\""},
+         "t",
+         "a text longer than a short string holds"},
+        {{"STRING t = \"long enough to live outside the record\"", "t = t+\"!\""},
+         "t",
+         "long enough to live outside the record!"},
     };
     for (const auto& c : cases) {
         clearVariableTable();
