@@ -219,7 +219,13 @@ void StringArrayVariable::removeFirstEqual(const std::string& value) {
     indexed_ = false;
 }
 
-bool StringArrayVariable::holds(std::string_view value) const {
+void StringArrayVariable::clear() {
+    strings_.clear();
+    keyCounts_.clear();
+    indexed_ = false;
+}
+
+void StringArrayVariable::buildIndex() const {
     // The keys depend on the comparison mode: a change of mode builds them anew.
     const bool exact = currentCaseMode() == YxCString::exactCase;
     if (!indexed_ || indexedExact_ != exact) {
@@ -229,7 +235,18 @@ bool StringArrayVariable::holds(std::string_view value) const {
         indexed_ = true;
         indexedExact_ = exact;
     }
+}
+
+bool StringArrayVariable::holds(std::string_view value) const {
+    buildIndex();
     return keyCounts_.count(keyUnderMode(value)) != 0;
+}
+
+void StringArrayVariable::appendUnlessHeld(const std::string& value) {
+    buildIndex();
+    const auto added = keyCounts_.try_emplace(keyUnderMode(value), 1u);
+    if (added.second)
+        strings_.push_back(value);
 }
 
 StringArrayVariable* findStringArray(const std::string& name) {

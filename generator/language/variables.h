@@ -77,14 +77,21 @@ public:
 
     const std::vector<std::string>& strings() const { return strings_; }
     void append(const std::string& value);
+    // Appends the value unless a string equal to it under the comparison mode is in the array
+    // already; the comparison key is made and looked up once for both.
+    void appendUnlessHeld(const std::string& value);
     void assign(std::vector<std::string> strings);
-    void clear() { assign({}); }
+    // Empties the array; its storage stays for the strings that come next.
+    void clear();
     // Removes the first string equal to the value under the comparison mode.
     void removeFirstEqual(const std::string& value);
     // Whether a string equal to the value under the comparison mode is in the array.
     bool holds(std::string_view value) const;
 
 private:
+    // Makes the key counts for the current comparison mode unless they are up to date.
+    void buildIndex() const;
+
     std::vector<std::string> strings_;
     // Number of strings per key of the comparison mode it was built under; empty until asked.
     mutable std::unordered_map<std::string, unsigned> keyCounts_;

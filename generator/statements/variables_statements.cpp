@@ -47,8 +47,10 @@ void reset(DriverVariable& variable) {
 }
 
 void addString(StringArrayVariable& array, const std::string& value) {
-    if (currentRun().settings.arrayDuplicates || !array.holds(value))
+    if (currentRun().settings.arrayDuplicates)
         array.append(value);
+    else
+        array.appendUnlessHeld(value);
 }
 
 }  // namespace

@@ -82,6 +82,21 @@ TEST_F(Variables, AddItemToStringArrays) {
     EXPECT_TRUE(ui.ids().empty());
 }
 
+// ADDITEM tests for an equal string under the mode in force at each statement, and a declaration
+// that empties the array forgets the strings it held.
+TEST_F(Variables, AddItemSkipsEqualStringsUnderTheCurrentMode) {
+    runAll({"STRARRAY a", "ADDITEM a \"abc\""});
+    setNameCompareMode(1);
+    runAll({"ADDITEM a \"ABC\"", "ADDITEM a \"abc\"", "ADDITEM a \"ABC\""});
+    EXPECT_EQ(arrayValues("a"), (std::vector<std::string>{"abc", "ABC"}));
+    setNameCompareMode(0);
+    runAll({"ADDITEM a \"Abc\"", "ADDITEM a \"x\""});
+    EXPECT_EQ(arrayValues("a"), (std::vector<std::string>{"abc", "ABC", "x"}));
+    runAll({"STRARRAY a", "ADDITEM a \"ABC\"", "ADDITEM a \"x\"", "ADDITEM a \"X\""});
+    EXPECT_EQ(arrayValues("a"), (std::vector<std::string>{"ABC", "x"}));
+    EXPECT_TRUE(ui.ids().empty());
+}
+
 TEST_F(Variables, ArrayStatementMessagesTable) {
     const struct Case {
         const char* statement;
