@@ -35,6 +35,7 @@ bool propertyValues(const ObjectInstance& object, const std::string& name,
     const PropertyValue* property = object.findProperty(name.c_str());
     if (property == nullptr)
         return false;
+    values.reserve(property->valueCount());
     for (const YxCString& value : property->values())
         values.push_back(toStdString(value));
     return true;
