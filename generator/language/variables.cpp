@@ -237,16 +237,27 @@ void StringArrayVariable::buildIndex() const {
     }
 }
 
+const std::string& StringArrayVariable::lookupKey(std::string_view value) const {
+    // The key that keyUnderMode makes, written into a buffer kept between questions.
+    lookupKey_.assign(value.data(), value.size());
+    if (!indexedExact_)
+        for (char& c : lookupKey_)
+            c = yxFoldedChar(c);
+    return lookupKey_;
+}
+
 bool StringArrayVariable::holds(std::string_view value) const {
     buildIndex();
-    return keyCounts_.count(keyUnderMode(value)) != 0;
+    return keyCounts_.count(lookupKey(value)) != 0;
 }
 
 void StringArrayVariable::appendUnlessHeld(const std::string& value) {
     buildIndex();
-    const auto added = keyCounts_.try_emplace(keyUnderMode(value), 1u);
-    if (added.second)
-        strings_.push_back(value);
+    const std::string& key = lookupKey(value);
+    if (keyCounts_.count(key) != 0)
+        return;
+    keyCounts_.emplace(key, 1u);
+    strings_.push_back(value);
 }
 
 StringArrayVariable* findStringArray(const std::string& name) {

@@ -91,12 +91,15 @@ public:
 private:
     // Makes the key counts for the current comparison mode unless they are up to date.
     void buildIndex() const;
+    // The comparison key of the value under the mode the index was built for.
+    const std::string& lookupKey(std::string_view value) const;
 
     std::vector<std::string> strings_;
     // Number of strings per key of the comparison mode it was built under; empty until asked.
     mutable std::unordered_map<std::string, unsigned> keyCounts_;
     mutable bool indexed_ = false;
     mutable bool indexedExact_ = false;
+    mutable std::string lookupKey_;
 };
 
 // The one static, empty object to which object variables refer when they hold no object.
