@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -194,12 +195,12 @@ ObjectVariable* findObjectVariable(const std::string& name) {
                                                             : nullptr;
 }
 
-void StringArrayVariable::append(const std::string& value) {
-    strings_.push_back(value);
+void StringArrayVariable::append(std::string value) {
     if (indexed_ && indexedExact_ == (currentCaseMode() == YxCString::exactCase))
         ++keyCounts_[keyUnderMode(value)];
     else
         indexed_ = false;
+    strings_.push_back(std::move(value));
 }
 
 void StringArrayVariable::assign(std::vector<std::string> strings) {
@@ -251,13 +252,13 @@ bool StringArrayVariable::holds(std::string_view value) const {
     return keyCounts_.count(lookupKey(value)) != 0;
 }
 
-void StringArrayVariable::appendUnlessHeld(const std::string& value) {
+void StringArrayVariable::appendUnlessHeld(std::string value) {
     buildIndex();
     const std::string& key = lookupKey(value);
     if (keyCounts_.count(key) != 0)
         return;
     keyCounts_.emplace(key, 1u);
-    strings_.push_back(value);
+    strings_.push_back(std::move(value));
 }
 
 StringArrayVariable* findStringArray(const std::string& name) {

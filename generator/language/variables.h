@@ -76,10 +76,10 @@ public:
     explicit StringArrayVariable(const std::string& name) : DriverVariable(name, stringArrayKind) {}
 
     const std::vector<std::string>& strings() const { return strings_; }
-    void append(const std::string& value);
+    void append(std::string value);
     // Appends the value unless a string equal to it under the comparison mode is in the array
     // already; the comparison key is made and looked up once for both.
-    void appendUnlessHeld(const std::string& value);
+    void appendUnlessHeld(std::string value);
     void assign(std::vector<std::string> strings);
     // Empties the array; its storage stays for the strings that come next.
     void clear();

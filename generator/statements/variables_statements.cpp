@@ -46,11 +46,11 @@ void reset(DriverVariable& variable) {
     }
 }
 
-void addString(StringArrayVariable& array, const std::string& value) {
+void addString(StringArrayVariable& array, std::string value) {
     if (currentRun().settings.arrayDuplicates)
-        array.append(value);
+        array.append(std::move(value));
     else
-        array.appendUnlessHeld(value);
+        array.appendUnlessHeld(std::move(value));
 }
 
 }  // namespace
@@ -108,9 +108,8 @@ void executeAddItem(const StatementRecord& record) {
         return;
     }
     if (item == nullptr) {
-        const std::string value = evaluateToken(record, 2);
         // The evaluation cannot declare, so the array record is unchanged.
-        addString(*static_cast<StringArrayVariable*>(array), value);
+        addString(*static_cast<StringArrayVariable*>(array), evaluateToken(record, 2));
         return;
     }
     if (item->kind != stringVariableKind) {
