@@ -13,12 +13,13 @@ namespace {
 
 void assignStringArray(StringArrayVariable& target, const std::string& value) {
     target.clear();
-    const ListReference list = resolveListReference(value);
+    ListReference list = resolveListReference(value);
     if (list.kind != ListReference::stringList) {
         showGeneratorError(msgAssignmentSyntax);
         return;
     }
-    target.assign(list.strings);
+    // The list is a copy made for this assignment: its strings move into the array.
+    target.assign(std::move(list.strings));
 }
 
 void assignObject(ObjectVariable& target, const std::string& value) {
