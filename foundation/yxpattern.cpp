@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "foundation/yxerror.h"
+#include "foundation/yxescapes.h"
 
 namespace {
 
@@ -21,16 +22,6 @@ constexpr int kMaxCode = YxCPattern::kCodeWords - 1;
 
 bool isRepetition(uint16_t code) {
     return code == kStar || code == kPlus || code == kOptional;
-}
-
-int hexValue(int c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // Reads one character with its escapes; -1 when the escape gives no byte value (an octal or a
@@ -59,8 +50,8 @@ int readEscaped(const char*& p, const char* end) {
         return 9;
     case 'x': {
         int value = 0;
-        for (int digits = 0; digits < 2 && p < end && hexValue(*p) >= 0; ++digits)
-            value = value * 16 + hexValue(*p++);
+        for (int digits = 0; digits < 2 && p < end && yxHexDigitValue(*p) >= 0; ++digits)
+            value = value * 16 + yxHexDigitValue(*p++);
         return value;
     }
     case '^': {

@@ -10,6 +10,7 @@
 #include <string>
 #include <type_traits>
 
+#include "foundation/yxescapes.h"
 #include "foundation/yxstream.h"
 #include "foundation/yxstring.h"
 
@@ -259,25 +260,10 @@ int YxTextReader::escapeFrom(int c) {
     if (c != '\\')
         return c;
     int e = take();
+    const int simple = yxSimpleEscapeValue(e);
+    if (simple >= 0)
+        return simple;
     switch (e) {
-    case 'n':
-        return 10;
-    case 't':
-        return 9;
-    case 'b':
-        return 8;
-    case 'r':
-        return 13;
-    case 'f':
-        return 12;
-    case '\\':
-        return 92;
-    case '"':
-        return 34;
-    case '[':
-        return 123;
-    case ']':
-        return 125;
     case EOF:
         return -1;
     case 'x': {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "foundation/yxescapes.h"
+
 namespace {
 
 // White space as the text reader skips it in the "C" locale. A byte that another locale counts
@@ -23,20 +25,6 @@ const char* pastPlain(const char* at, const char* end) {
     while (at != end && *at != '"' && *at != '\\' && *at != '\n')
         ++at;
     return at;
-}
-
-// The escapes of one letter and the characters they stand for.
-constexpr char kSimpleEscapes[] = "ntbrf\\\"[]";
-constexpr char kSimpleValues[] = {10, 9, 8, 13, 12, 92, 34, 123, 125};
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 bool isDigit(char c) {
@@ -154,14 +142,14 @@ bool BoundedTextReader::decodeRest(const char* at, uint32_t count) {
         if (characters_.size() == count || at == end)
             return false;
         const char e = *at++;
-        const char* simple = std::strchr(kSimpleEscapes, e);
-        if (e != 0 && simple) {
-            characters_.push_back(kSimpleValues[simple - kSimpleEscapes]);
+        const int simple = yxSimpleEscapeValue(e);
+        if (simple >= 0) {
+            characters_.push_back(char(simple));
             continue;
         }
-        if (e != 'x' || end - at < 2 || hexValue(at[0]) < 0 || hexValue(at[1]) < 0)
+        if (e != 'x' || end - at < 2 || yxHexDigitValue(at[0]) < 0 || yxHexDigitValue(at[1]) < 0)
             return false;
-        characters_.push_back(char(hexValue(at[0]) * 16 + hexValue(at[1])));
+        characters_.push_back(char(yxHexDigitValue(at[0]) * 16 + yxHexDigitValue(at[1])));
         at += 2;
     }
     if (characters_.size() != count)

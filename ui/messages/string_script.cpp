@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "foundation/file_io.h"
+#include "foundation/yxescapes.h"
 
 namespace {
 
@@ -67,16 +68,6 @@ bool resolveId(const ScriptState& state, const std::string& text, unsigned& id) 
     return true;
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // Decodes the quoted text that starts after the opening quote at line[at].
 std::string quotedText(const std::string& line, size_t at) {
     std::string text;
@@ -111,8 +102,8 @@ std::string quotedText(const std::string& line, size_t at) {
         case 'x': {
             int value = 0;
             int digits = 0;
-            while (digits < 2 && i + 1 < line.size() && hexDigit(line[i + 1]) >= 0) {
-                value = value * 16 + hexDigit(line[++i]);
+            while (digits < 2 && i + 1 < line.size() && yxHexDigitValue(line[i + 1]) >= 0) {
+                value = value * 16 + yxHexDigitValue(line[++i]);
                 ++digits;
             }
             text += digits ? static_cast<char>(value) : 'x';
