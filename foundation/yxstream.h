@@ -157,6 +157,11 @@ public:
 
     int column() const { return column_; }
 
+    // The same bytes as operator<<(unsigned int) and as a string's persistence (its length, then
+    // its quoted characters), called directly: for savers that know they write the text form.
+    void writeUnsigned(unsigned value) { writeDecimal(value, false); }
+    void writeString(const char* characters, uint32_t n);
+
 private:
     // The block has room for at least this many bytes after every call of makeRoom.
     static constexpr size_t kRoom = 128;
@@ -165,6 +170,11 @@ private:
         if (size_t(end_ - at_) < kRoom)
             sendPending();
     }
+    // Sends what the block holds when fewer than that many bytes are left in it.
+    void makeRoomFor(size_t bytes);
+    // A string's characters between quotes, escaped and wrapped; after the string's length
+    // line when withLength is set.
+    void putQuoted(const char* characters, uint32_t n, bool withLength);
     // Hands what the block holds to the stream and empties the block.
     void sendPending() const;
     void writeLine(const char* text, size_t length);
@@ -175,8 +185,6 @@ private:
     // A piece of the given width, on a new line when it would pass the line width; needs room
     // for width + 1 bytes.
     void putWrapped(const char* text, int width);
-    // A string's opening or closing quote, wrapped; needs room for two bytes.
-    void putQuote();
     void writeReal(double value, bool single);
     template <class T>
     YxWriter& putEach(const T* values, uint32_t n);

@@ -15,15 +15,51 @@ namespace {
 constexpr int kLineWidth = 80;
 constexpr size_t kBlockSize = 32768;
 
-// Printable bytes that stand for themselves; every other byte is written as an escape.
-struct PlainBytes {
-    bool plain[256];
-    constexpr PlainBytes() : plain() {
-        for (int byte = 33; byte <= 126; ++byte)
-            plain[byte] = byte != 92 && byte != 34 && byte != 123 && byte != 125;
+// How each byte of a string is written: printable bytes stand for themselves (width 1), every
+// other byte as its escape of two or four characters.
+struct ByteForms {
+    char text[256][4];
+    unsigned char width[256];
+    constexpr ByteForms() : text(), width() {
+        const char digits[] = "0123456789abcdef";
+        for (int byte = 0; byte < 256; ++byte) {
+            if (byte >= 33 && byte <= 126) {
+                text[byte][0] = char(byte);
+                width[byte] = 1;
+            } else {
+                text[byte][0] = '\\';
+                text[byte][1] = 'x';
+                text[byte][2] = digits[byte >> 4];
+                text[byte][3] = digits[byte & 15];
+                width[byte] = 4;
+            }
+        }
+        const char escaped[] = "\n\t\b\r\f\\\"{}";
+        const char letters[] = "ntbrf\\\"[]";
+        for (int i = 0; escaped[i]; ++i) {
+            const int byte = static_cast<unsigned char>(escaped[i]);
+            text[byte][0] = '\\';
+            text[byte][1] = letters[i];
+            width[byte] = 2;
+        }
     }
+    bool plain(unsigned char byte) const { return width[byte] == 1; }
 };
-constexpr PlainBytes kPlain;
+constexpr ByteForms kForms;
+
+// The most bytes that writing count characters of a string can take: every one escaped to four
+// bytes, a line feed before each line of at least 77 of them, the two quotes with theirs, and the
+// two bytes past a short escape that its four-byte copy may fill.
+constexpr size_t mostBytesFor(size_t count) {
+    return 4 * count + count / 16 + 8;
+}
+// The most bytes of a number's line.
+constexpr size_t kLongestNumber = 24;
+// Strings are written in pieces of at most this many characters, each with room for its worst
+// case.
+constexpr uint32_t kStringPiece = 4096;
+static_assert(mostBytesFor(kStringPiece) + kLongestNumber <= kBlockSize,
+              "a piece and a length always fit an empty block");
 
 // Copies n bytes, from sizeof(Word) to twice as many, as two words that may overlap.
 template <class Word>
@@ -113,56 +149,8 @@ void YxTextWriter::putWrapped(const char* text, int width) {
     at_ += width;
 }
 
-void YxTextWriter::putQuote() {
-    if (++column_ > kLineWidth) {
-        column_ = 1;
-        *at_++ = '\n';
-    }
-    *at_++ = '"';
-}
-
 void YxTextWriter::putEscaped(unsigned char byte) {
-    const char* escape = nullptr;
-    switch (byte) {
-    case 10:
-        escape = "\\n";
-        break;
-    case 9:
-        escape = "\\t";
-        break;
-    case 8:
-        escape = "\\b";
-        break;
-    case 13:
-        escape = "\\r";
-        break;
-    case 12:
-        escape = "\\f";
-        break;
-    case 92:
-        escape = "\\\\";
-        break;
-    case 34:
-        escape = "\\\"";
-        break;
-    case 123:
-        escape = "\\[";
-        break;
-    case 125:
-        escape = "\\]";
-        break;
-    default:
-        break;
-    }
-    if (escape)
-        return putWrapped(escape, 2);
-    if (byte >= 33 && byte <= 126) {
-        char single = char(byte);
-        return putWrapped(&single, 1);
-    }
-    static const char kDigits[] = "0123456789abcdef";
-    const char hex[4] = {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 15]};
-    putWrapped(hex, 4);
+    putWrapped(kForms.text[byte], kForms.width[byte]);
 }
 
 // Writes the shortest %g form, from 6 significant digits up, that reads back as the same value.
@@ -179,65 +167,54 @@ void YxTextWriter::writeReal(double value, bool single) {
     writeLine(text, strlen(text));
 }
 
-// Each step writes one escape, or the plain bytes that follow up to the end of the line, on a
-// new line where writing them one by one would wrap them.
-YxWriter& YxTextWriter::putString(const char* characters, uint32_t n) {
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(characters);
-    // The usual string: short, plain and on the current line, written with its quotes at once.
-    if (n <= kRoom - 2 && column_ + int(n) + 2 <= kLineWidth) {
-        uint32_t plain = 0;
-        while (plain < n && kPlain.plain[bytes[plain]])
-            ++plain;
-        if (plain == n) {
-            makeRoom();
-            at_[0] = '"';
-            if (n != 0)
-                copyPiece(at_ + 1, characters, n);
-            at_[n + 1] = '"';
-            at_ += n + 2;
-            column_ += int(n) + 2;
-            return *this;
-        }
-    }
-    makeRoom();
-    putQuote();
+namespace {
+
+// Writes the characters of a string (no quotes) at out from the column, and answers where they
+// end. Each step writes one escape, or the plain bytes that follow up to the end of the line, on
+// a new line where writing them one by one would wrap them. The caller makes room for
+// mostBytesFor(n).
+char* putCharacters(char* out, int& column, const unsigned char* bytes, uint32_t n) {
+    int col = column;
     for (uint32_t i = 0; i < n;) {
-        makeRoom();
-        if (!kPlain.plain[bytes[i]]) {
-            putEscaped(bytes[i]);
+        const unsigned char byte = bytes[i];
+        const int width = kForms.width[byte];
+        if (width != 1) {
+            col += width;
+            if (col > kLineWidth) {
+                col = width;
+                *out++ = '\n';
+            }
+            memcpy(out, kForms.text[byte], 4);
+            out += width;
             ++i;
             continue;
         }
-        if (column_ >= kLineWidth) {
-            *at_++ = '\n';
-            column_ = 0;
+        if (col >= kLineWidth) {
+            *out++ = '\n';
+            col = 0;
         }
-        const uint32_t limit = std::min(n - i, uint32_t(kLineWidth - column_));
+        const uint32_t limit = std::min(n - i, uint32_t(kLineWidth - col));
         uint32_t piece = 1;
-        while (piece < limit && kPlain.plain[bytes[i + piece]])
+        while (piece < limit && kForms.plain(bytes[i + piece]))
             ++piece;
-        copyPiece(at_, characters + i, piece);
-        at_ += piece;
-        column_ += int(piece);
+        copyPiece(out, reinterpret_cast<const char*>(bytes) + i, piece);
+        out += piece;
+        col += int(piece);
         i += piece;
     }
-    makeRoom();
-    putQuote();
-    return *this;
+    column = col;
+    return out;
 }
 
-// The decimal digits of a number and a line feed, as "%u\n" or "%d\n" gives them; numbers leave
-// the column alone. Counts and lengths are mostly one or two digits: those are stored directly.
-void YxTextWriter::writeDecimal(unsigned long long magnitude, bool negative) {
+// The decimal digits of a number and a line feed, as "%u\n" or "%d\n" gives them, at out;
+// answers their end. Counts and lengths are mostly one or two digits: those are stored directly.
+char* putDecimalAt(char* out, unsigned long long magnitude, bool negative) {
     if (!negative && magnitude < 100) {
-        makeRoom();
-        char* out = at_;
         if (magnitude >= 10)
             *out++ = char('0' + magnitude / 10);
         out[0] = char('0' + magnitude % 10);
         out[1] = '\n';
-        at_ = out + 2;
-        return;
+        return out + 2;
     }
     char text[24];
     char* digits = text + sizeof text;
@@ -247,7 +224,86 @@ void YxTextWriter::writeDecimal(unsigned long long magnitude, bool negative) {
     } while (magnitude != 0);
     if (negative)
         *--digits = '-';
-    writeLine(digits, size_t(text + sizeof text - digits));
+    const size_t length = size_t(text + sizeof text - digits);
+    memcpy(out, digits, length);
+    out[length] = '\n';
+    return out + length + 1;
+}
+
+// A quote, on a new line when it would pass the line width.
+char* putQuoteAt(char* out, int& column) {
+    if (++column > kLineWidth) {
+        column = 1;
+        *out++ = '\n';
+    }
+    *out++ = '"';
+    return out;
+}
+
+}  // namespace
+
+void YxTextWriter::makeRoomFor(size_t bytes) {
+    if (size_t(end_ - at_) < bytes)
+        sendPending();
+}
+
+void YxTextWriter::putQuoted(const char* characters, uint32_t n, bool withLength) {
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(characters);
+    // The usual string: short, plain and on the current line, written with its quotes at once.
+    if (n < 100 && column_ + int(n) + 2 <= kLineWidth) {
+        uint32_t plain = 0;
+        while (plain < n && kForms.plain(bytes[plain]))
+            ++plain;
+        if (plain == n) {
+            makeRoom();
+            char* out = at_;
+            if (withLength)
+                out = putDecimalAt(out, n, false);
+            out[0] = '"';
+            if (n != 0)
+                copyPiece(out + 1, characters, n);
+            out[n + 1] = '"';
+            at_ = out + n + 2;
+            column_ += int(n) + 2;
+            return;
+        }
+    }
+    uint32_t piece = std::min(n, kStringPiece);
+    makeRoomFor(mostBytesFor(piece) + kLongestNumber);
+    // The cursor and the column stay in locals: stores through the block could alias members.
+    char* out = at_;
+    int column = column_;
+    if (withLength)
+        out = putDecimalAt(out, n, false);
+    out = putQuoteAt(out, column);
+    for (;;) {
+        out = putCharacters(out, column, bytes, piece);
+        bytes += piece;
+        n -= piece;
+        if (n == 0)
+            break;
+        at_ = out;
+        piece = std::min(n, kStringPiece);
+        makeRoomFor(mostBytesFor(piece));
+        out = at_;
+    }
+    at_ = putQuoteAt(out, column);
+    column_ = column;
+}
+
+YxWriter& YxTextWriter::putString(const char* characters, uint32_t n) {
+    putQuoted(characters, n, false);
+    return *this;
+}
+
+void YxTextWriter::writeString(const char* characters, uint32_t n) {
+    putQuoted(characters, n, true);
+}
+
+// Numbers leave the column alone.
+void YxTextWriter::writeDecimal(unsigned long long magnitude, bool negative) {
+    makeRoom();
+    at_ = putDecimalAt(at_, magnitude, negative);
 }
 
 void YxTextWriter::writeSigned(long long value) {

@@ -5,6 +5,7 @@
 
 #include "foundation/yxstream.h"
 #include "objects/object_instance.h"
+#include "objects/object_record_writer.h"
 #include "objects/record_allocation_seam.h"
 #include "objects/record_input.h"
 
@@ -57,11 +58,7 @@ void ObjectContainer::removeAndDestroy(ObjectInstance* object) {
 }
 
 void ObjectContainer::saveOn(YxWriter& writer) const {
-    name_.saveOn(writer);
-    writer << static_cast<unsigned>(objects_.size());
-    for (const ObjectInstance* object : objects_) {
-        object->saveOn(writer);
-    }
+    object_records::putContainer(writer, *this);
 }
 
 bool ObjectContainer::restoreFrom(RecordInput& input) {

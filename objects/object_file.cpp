@@ -11,6 +11,7 @@
 #include "objects/object_bytes_seam.h"
 #include "objects/object_instance.h"
 #include "objects/object_message_ids.h"
+#include "objects/object_record_writer.h"
 #include "ui/messages/wait_cursor.h"
 
 namespace {
@@ -114,7 +115,10 @@ ObjectInstance* loadObjectFile(const char* path, int textForm) {
 
 void writeObjectFile(YxWriter& writer, const ObjectInstance& root) {
     writeObjectFileHeader(writer, kObjectFileTag, kObjectFileVersion);
-    root.saveOn(writer);
+    if (YxTextWriter* text = dynamic_cast<YxTextWriter*>(&writer))
+        object_records::putObject(*text, root);
+    else
+        root.saveOn(writer);
 }
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include "foundation/yxstream.h"
 #include "objects/object_definition.h"
+#include "objects/object_record_writer.h"
+#include "objects/property_names.h"
 #include "objects/record_allocation_seam.h"
 #include "objects/record_input.h"
 
@@ -89,7 +91,7 @@ long ObjectInstance::getLongProperty(const char* name, unsigned index) {
 void ObjectInstance::setProperty(const char* name, const YxCString& text, unsigned index, int) {
     PropertyValue* property = properties_.find(name);
     if (!property) {
-        property = new PropertyValue(YxCString(name), nullptr);
+        property = new PropertyValue(sharedPropertyName(name), nullptr);
         properties_.insert(property);
     }
     property->setValueAt(text, index);
@@ -130,14 +132,7 @@ ObjectInstance* ObjectInstance::parentObject() const {
 }
 
 void ObjectInstance::saveOn(YxWriter& writer) const {
-    writer << properties_.count();
-    for (const PropertyValue* property : properties_) {
-        property->saveOn(writer);
-    }
-    writer << static_cast<unsigned>(containers_.size());
-    for (const ObjectContainer* each : containers_) {
-        each->saveOn(writer);
-    }
+    object_records::putObject(writer, *this);
 }
 
 int ObjectInstance::restoreFrom(YxReader& reader, ObjectContainer* owner) {

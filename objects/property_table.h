@@ -58,6 +58,11 @@ public:
         const PropertyTable::Entry* at_;
     };
     const_iterator begin() const { return const_iterator(entries_); }
+    // Asks the processor to start loading the entries (a hint for a walk over many tables).
+    void prefetchEntries() const {
+        for (unsigned i = 0; i < count_; i += 4)
+            __builtin_prefetch(entries_ + i);
+    }
     const_iterator end() const { return const_iterator(entries_ + count_); }
 
 private:

@@ -1,6 +1,7 @@
 #include "objects/property_value.h"
 
 #include "foundation/yxstream.h"
+#include "objects/object_record_writer.h"
 #include "objects/record_input.h"
 
 PropertyValue::PropertyValue(const YxCString& name, const char* text) : name_(name) {
@@ -21,8 +22,7 @@ void PropertyValue::setValueAt(const YxCString& text, unsigned index) {
 }
 
 void PropertyValue::saveOn(YxWriter& writer) const {
-    name_.saveOn(writer);
-    saveStrings(writer, values_);
+    object_records::putProperty(writer, *this);
 }
 
 bool PropertyValue::restoreFrom(RecordInput& input) {

@@ -145,6 +145,9 @@ TEST(TextWriter, PlainRunsWrapAsSingleBytesWould) {
         {std::string(76, 'a') + "\n" + std::string(80, 'b') + std::string("\0\xff", 2)},
         {"", "", std::string(1, '\\'), std::string(160, '"')},
         {"Caption of item 12", "WS_CHILD|WS_VISIBLE|WS_TABSTOP", "Dialog"},
+        // Strings longer than the writer's pieces, of escapes only and of plain bytes with
+        // escapes at a piece's end.
+        {std::string(9000, '\x01') + "abc", std::string(4095, 'a') + std::string(10, '"')},
     };
     for (const auto& strings : cases) {
         const std::string bytes = written<YxTextWriter>([&](YxWriter& w) {

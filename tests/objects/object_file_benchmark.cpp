@@ -3,7 +3,9 @@
 // tokenization and a plain write of the same file's bytes: the ratios show how far the object
 // reader and writer are from the raw input and output limits. The load also reports the heap
 // that the loaded project takes, per object. The save is also shown into memory alone, and as a
-// bare walk of the tree through the writer interface, which no writer can go below.
+// bare walk of the tree through the writer interface, which no writer can go below. Both the
+// save and the walk run on the project as built in memory and on the project as opened from its
+// file (the usual save); the bytes are also written through the safe writer, as every save is.
 #include <benchmark/benchmark.h>
 
 #include <cctype>
@@ -57,6 +59,10 @@ std::unique_ptr<ObjectInstance> generatedProject(int windowCount) {
     return project;
 }
 
+size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
+
 double objectsOf(int windows) {
     return 1 + windows + double(windows) * kControlsPerWindow;
 }
@@ -79,16 +85,20 @@ void setCounters(benchmark::State& state, size_t bytes) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 
-size_t heapInUse() {
-    return mallinfo2().uordblks;
-}
-
 int silent(const MessageRequest&) {
     return MessageButtonOk;
 }
 
-void SaveProject(benchmark::State& state) {
-    std::unique_ptr<ObjectInstance> project = generatedProject(int(state.range(0)));
+std::unique_ptr<ObjectInstance> openedProject(int windows) {
+    setMessageBoxHandler(silent);
+    return std::unique_ptr<ObjectInstance>(loadObjectFile(projectPath(windows).c_str(), 1));
+}
+
+void saveProject(benchmark::State& state, std::unique_ptr<ObjectInstance> project) {
+    if (!project) {
+        state.SkipWithError("no project");
+        return;
+    }
     const size_t bytes = objectFileBytes(*project).size();
     for (auto _ : state) {
         if (!saveObjectFile("velsant_benchmark_save.apd", *project)) {
@@ -99,6 +109,14 @@ void SaveProject(benchmark::State& state) {
     }
     setCounters(state, bytes);
     std::remove("velsant_benchmark_save.apd");
+}
+
+void SaveProject(benchmark::State& state) {
+    saveProject(state, generatedProject(int(state.range(0))));
+}
+
+void SaveOpenedProject(benchmark::State& state) {
+    saveProject(state, openedProject(int(state.range(0))));
 }
 
 // The same bytes formatted into memory only: what the save costs apart from the file.
@@ -160,8 +178,12 @@ private:
     }
 };
 
-void WalkProjectWithoutOutput(benchmark::State& state) {
-    std::unique_ptr<ObjectInstance> project = generatedProject(int(state.range(0)));
+// The walk also reports the heap of the project as built in memory, per object.
+void walkProject(benchmark::State& state, std::unique_ptr<ObjectInstance> project) {
+    if (!project) {
+        state.SkipWithError("no project");
+        return;
+    }
     for (auto _ : state) {
         DiscardingWriter writer;
         writeObjectFile(writer, *project);
@@ -170,6 +192,18 @@ void WalkProjectWithoutOutput(benchmark::State& state) {
     }
     state.counters["objects/s"] = benchmark::Counter(objectsOf(int(state.range(0))),
                                                      benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void WalkProjectWithoutOutput(benchmark::State& state) {
+    size_t heap = heapInUse();
+    std::unique_ptr<ObjectInstance> project = generatedProject(int(state.range(0)));
+    heap = heapInUse() - heap;
+    walkProject(state, std::move(project));
+    state.counters["heap bytes/object"] = double(heap) / objectsOf(int(state.range(0)));
+}
+
+void WalkOpenedProjectWithoutOutput(benchmark::State& state) {
+    walkProject(state, openedProject(int(state.range(0))));
 }
 
 void LoadProject(benchmark::State& state) {
@@ -265,11 +299,31 @@ void WriteFileBytesOnly(benchmark::State& state) {
     std::remove("velsant_benchmark_plain.apd");
 }
 
+// The same bytes through the safe writer: a new file beside the target, flushed to the disk and
+// renamed over it.
+void WriteFileBytesSafely(benchmark::State& state) {
+    std::string bytes;
+    readWholeFile(projectPath(int(state.range(0))), bytes);
+    for (auto _ : state) {
+        SafeFileWriter file("velsant_benchmark_plain.apd");
+        if (!file.open() || !file.write(bytes) || !file.commit()) {
+            state.SkipWithError("write failed");
+            break;
+        }
+        (void)_;
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    std::remove("velsant_benchmark_plain.apd");
+}
+
 // About 2 MB and 20 MB.
 BENCHMARK(SaveProject)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveOpenedProject)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveProjectToMemory)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WalkProjectWithoutOutput)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkOpenedProjectWithoutOutput)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteFileBytesOnly)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteFileBytesSafely)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadProject)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FreeProject)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(readFileBytes, TokenizeFileBytes, true)

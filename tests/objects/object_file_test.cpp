@@ -453,6 +453,30 @@ TEST_F(ObjectFileTest, NestingIsBounded) {
     EXPECT_EQ(messages.ids(), std::vector<unsigned>{102});
 }
 
+// A saved project takes the text writer's direct calls; saveOn takes the general writer
+// interface. Both give the same bytes, for every kind of string and across the writer's blocks.
+TEST_F(ObjectFileTest, TheDirectTextPathWritesTheBytesOfTheGeneralInterface) {
+    std::unique_ptr<ObjectInstance> tree = richTree();
+    std::string mixed;
+    for (int i = 0; i < 9000; ++i)
+        mixed += char(i % 7 == 3 ? i % 256 : 'a' + i % 26);
+    tree->setProperty("Mixed", YxCString(mixed.data(), uint32_t(mixed.size())), 2, 0);
+    ObjectContainer* many = tree->container("Many");
+    for (int i = 0; i < 2000; ++i) {
+        ObjectInstance* object = new ObjectInstance();
+        object->setProperty("Caption", YxCString(("item " + std::to_string(i)).c_str()), 0, 0);
+        object->setIntProperty("Left", i * 37, 0);
+        many->add(object);
+    }
+    std::stringbuf general;
+    {
+        YxTextWriter writer(&general);
+        writeObjectFileHeader(writer, kObjectFileTag, kObjectFileVersion);
+        tree->saveOn(writer);
+    }
+    EXPECT_EQ(objectFileBytes(*tree), general.str());
+}
+
 TEST_F(ObjectFileTest, TheBinaryFormRoundTrips) {
     std::unique_ptr<ObjectInstance> tree = richTree();
     std::stringbuf bytes(std::ios::out | std::ios::binary);
