@@ -15,6 +15,7 @@
 #include "foundation/file_io_platform.h"
 #include "foundation/file_read_seam.h"
 #include "foundation/file_write_seam.h"
+#include "foundation/write_behind.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ bool writeRefused() {
 constexpr int kPartialNameTries = 100;
 constexpr size_t kBufferSize = 4096;
 constexpr size_t kFileBufferSize = 65536;
+// A new file's writes after its first megabyte go to a thread of their own (WriteBehind); the
+// many small files of a run never start one.
+constexpr uint64_t kWriteBehindFrom = 1 << 20;
 
 }  // namespace
 
@@ -213,6 +217,7 @@ bool SafeFileWriter::openKeepingUnchanged() {
 bool SafeFileWriter::open() {
     abandon();
     failed_ = false;
+    written_ = 0;
     // A new name that no file holds yet, so that no other file is ever written over.
     for (int attempt = 0; attempt < kPartialNameTries; ++attempt) {
         std::string candidate = target_ + ".partial";
@@ -263,9 +268,33 @@ bool SafeFileWriter::write(const char* data, size_t count) {
 }
 
 bool SafeFileWriter::writeToFile(const char* data, size_t count) {
+    if (behind_) {
+        if (!behind_->write(data, count))
+            failed_ = true;
+        return !failed_;
+    }
     if (count != 0 && std::fwrite(data, 1, count, file_) != count)
         failed_ = true;
+    written_ += count;
+    if (!failed_ && written_ >= kWriteBehindFrom)
+        startWriteBehind();
     return !failed_;
+}
+
+void SafeFileWriter::startWriteBehind() {
+    try {
+        behind_ = std::make_unique<WriteBehind>(file_, failurePlan.failWritesBehind);
+    } catch (const std::exception&) {
+        // No thread or no memory for it: the writes stay on this thread.
+    }
+}
+
+bool SafeFileWriter::finishWriteBehind() {
+    if (!behind_)
+        return true;
+    const bool good = behind_->finish();
+    behind_.reset();
+    return good;
 }
 
 bool SafeFileWriter::writeHeldBack() {
@@ -298,6 +327,7 @@ bool SafeFileWriter::commit() {
     }
     if (matching_)
         good = writeHeldBack() && good;
+    good = finishWriteBehind() && good;
     good = std::fflush(file_) == 0 && good;
     good = flushToDisk(file_) && good;
     const bool closeRefused = failurePlan.failClose;
@@ -318,6 +348,7 @@ void SafeFileWriter::abandon() {
     present_.clear();
     matched_ = 0;
     if (file_) {
+        finishWriteBehind();
         std::fclose(file_);
         file_ = nullptr;
         std::remove(partial_.c_str());

@@ -38,6 +38,8 @@ std::vector<std::string> splitFileLines(std::string_view bytes);
 // A short English description of a failed read, for tool diagnostics.
 const char* describeFileRead(FileRead result);
 
+class WriteBehind;
+
 class SafeFileWriter {
 public:
     explicit SafeFileWriter(std::string target);
@@ -72,6 +74,10 @@ private:
     class Buffer;
     bool flushBuffer();
     bool writeToFile(const char* data, size_t count);
+    // Once a new file has grown large, its further writes go to a thread of their own.
+    void startWriteBehind();
+    // Takes the file back from that thread; false when one of its writes failed.
+    bool finishWriteBehind();
     // Writes the bytes held back while the new contents matched the target's.
     bool writeHeldBack();
 
@@ -82,6 +88,8 @@ private:
     std::unique_ptr<char[]> fileBuffer_;
     bool failed_ = false;
     std::unique_ptr<Buffer> buffer_;
+    uint64_t written_ = 0;
+    std::unique_ptr<WriteBehind> behind_;
     // While matching: the target's bytes, and how many of them the new contents repeat so far
     // (held back, not yet in the new file).
     bool matching_ = false;

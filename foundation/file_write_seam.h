@@ -8,6 +8,7 @@ struct WriteFailurePlan {
     uint32_t failingWrite = 0;     // the number (from 1) of the write that fails; 0: none
     bool everyWriteAfter = false;  // every write after that one fails too
     bool failClose = false;        // every close of a new file fails
+    bool failWritesBehind = false; // the writes of a large file's own thread fail
 };
 
 // Starts counting the writes of every SafeFileWriter afresh under the plan.

@@ -223,6 +223,50 @@ TEST_F(FileIoTest, FailureAtAnyPointKeepsTheOldFile) {
     EXPECT_EQ(names(), std::vector<std::string>{"t"});
 }
 
+// A large file's writes after its first megabyte go to a thread of their own: the file holds
+// every byte in order, written directly or through the stream buffer; a failure of that thread,
+// or of a write handed to it, and an abandoned writer keep the old file and leave no new one.
+TEST_F(FileIoTest, LargeFilesAreWrittenWholeBehindTheWriter) {
+    std::string bytes;
+    for (size_t i = 0; bytes.size() < (7u << 20) + 12345; ++i)
+        bytes += std::to_string(i * 7919) + (i % 5 ? ' ' : '\n');
+    SafeFileWriter direct(path("t"));
+    ASSERT_TRUE(direct.open());
+    for (size_t at = 0; at < bytes.size(); at += 65521)
+        ASSERT_TRUE(direct.write(bytes.data() + at, std::min<size_t>(65521, bytes.size() - at)));
+    ASSERT_TRUE(direct.commit());
+    EXPECT_EQ(contents(path("t")), bytes);
+
+    SafeFileWriter streamed(path("u"));
+    ASSERT_TRUE(streamed.open());
+    {
+        std::ostream out(streamed.buffer());
+        for (size_t at = 0; at < bytes.size(); at += 40000)
+            out.write(bytes.data() + at, std::streamsize(std::min<size_t>(40000, bytes.size() - at)));
+        out.flush();
+    }
+    ASSERT_TRUE(streamed.commit());
+    EXPECT_EQ(contents(path("u")), bytes);
+
+    auto save = [&](bool commit) {
+        SafeFileWriter writer(path("t"));
+        if (!writer.open())
+            return false;
+        for (size_t at = 0; at < bytes.size(); at += 1 << 16)
+            writer.write(bytes.data() + at, std::min<size_t>(1 << 16, bytes.size() - at));
+        return commit && writer.commit();
+    };
+    put(path("t"), "old contents");
+    setWriteFailurePlan({0, false, false, true});
+    EXPECT_FALSE(save(true));
+    setWriteFailurePlan({100, false, false});
+    EXPECT_FALSE(save(true));
+    clearWriteFailurePlan();
+    EXPECT_FALSE(save(false));
+    EXPECT_EQ(contents(path("t")), "old contents");
+    EXPECT_EQ(names(), (std::vector<std::string>{"t", "u"}));
+}
+
 TEST_F(FileIoTest, EveryWriteFromTheNthOnFailsAcrossWriters) {
     setWriteFailurePlan({2, true, false});
     EXPECT_TRUE(writeFileSafely(path("a"), "a"));
