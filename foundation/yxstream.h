@@ -173,7 +173,8 @@ private:
     // Sends what the block holds when fewer than that many bytes are left in it.
     void makeRoomFor(size_t bytes);
     // A string's characters between quotes, escaped and wrapped; after the string's length
-    // line when withLength is set.
+    // line when withLength is set. putUsual writes the usual string quickly, or answers false.
+    bool putUsual(const char* characters, uint32_t n, bool withLength);
     void putQuoted(const char* characters, uint32_t n, bool withLength);
     // Hands what the block holds to the stream and empties the block.
     void sendPending() const;

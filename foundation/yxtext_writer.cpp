@@ -47,6 +47,23 @@ struct ByteForms {
 };
 constexpr ByteForms kForms;
 
+// The lines of the numbers below 100, each padded to four bytes, and their lengths.
+struct SmallNumbers {
+    char text[100][4];
+    unsigned char length[100];
+    constexpr SmallNumbers() : text(), length() {
+        for (int value = 0; value < 100; ++value) {
+            int at = 0;
+            if (value >= 10)
+                text[value][at++] = char('0' + value / 10);
+            text[value][at++] = char('0' + value % 10);
+            text[value][at++] = '\n';
+            length[value] = static_cast<unsigned char>(at);
+        }
+    }
+};
+constexpr SmallNumbers kSmallNumbers;
+
 // The most bytes that writing count characters of a string can take: every one escaped to four
 // bytes, a line feed before each line of at least 77 of them, the two quotes with theirs, and the
 // two bytes past a short escape that its four-byte copy may fill.
@@ -210,11 +227,8 @@ char* putCharacters(char* out, int& column, const unsigned char* bytes, uint32_t
 // answers their end. Counts and lengths are mostly one or two digits: those are stored directly.
 char* putDecimalAt(char* out, unsigned long long magnitude, bool negative) {
     if (!negative && magnitude < 100) {
-        if (magnitude >= 10)
-            *out++ = char('0' + magnitude / 10);
-        out[0] = char('0' + magnitude % 10);
-        out[1] = '\n';
-        return out + 2;
+        memcpy(out, kSmallNumbers.text[magnitude], 4);
+        return out + kSmallNumbers.length[magnitude];
     }
     char text[24];
     char* digits = text + sizeof text;
@@ -247,27 +261,33 @@ void YxTextWriter::makeRoomFor(size_t bytes) {
         sendPending();
 }
 
+// The usual string, short, plain and on the current line, is written with its quotes (after its
+// length line when withLength is set) at once; false, with nothing written, for any other.
+inline bool YxTextWriter::putUsual(const char* characters, uint32_t n, bool withLength) {
+    if (n >= 100 || column_ + int(n) + 2 > kLineWidth)
+        return false;
+    // The widths of plain bytes are 1, of escapes 2 or 4: they all are 1 when all are plain.
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(characters);
+    unsigned widths = 1;
+    for (uint32_t k = 0; k < n; ++k)
+        widths |= kForms.width[bytes[k]];
+    if (widths != 1)
+        return false;
+    makeRoom();
+    char* out = at_;
+    if (withLength)
+        out = putDecimalAt(out, n, false);
+    out[0] = '"';
+    if (n != 0)
+        copyPiece(out + 1, characters, n);
+    out[n + 1] = '"';
+    at_ = out + n + 2;
+    column_ += int(n) + 2;
+    return true;
+}
+
 void YxTextWriter::putQuoted(const char* characters, uint32_t n, bool withLength) {
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(characters);
-    // The usual string: short, plain and on the current line, written with its quotes at once.
-    if (n < 100 && column_ + int(n) + 2 <= kLineWidth) {
-        uint32_t plain = 0;
-        while (plain < n && kForms.plain(bytes[plain]))
-            ++plain;
-        if (plain == n) {
-            makeRoom();
-            char* out = at_;
-            if (withLength)
-                out = putDecimalAt(out, n, false);
-            out[0] = '"';
-            if (n != 0)
-                copyPiece(out + 1, characters, n);
-            out[n + 1] = '"';
-            at_ = out + n + 2;
-            column_ += int(n) + 2;
-            return;
-        }
-    }
     uint32_t piece = std::min(n, kStringPiece);
     makeRoomFor(mostBytesFor(piece) + kLongestNumber);
     // The cursor and the column stay in locals: stores through the block could alias members.
@@ -292,12 +312,14 @@ void YxTextWriter::putQuoted(const char* characters, uint32_t n, bool withLength
 }
 
 YxWriter& YxTextWriter::putString(const char* characters, uint32_t n) {
-    putQuoted(characters, n, false);
+    if (!putUsual(characters, n, false))
+        putQuoted(characters, n, false);
     return *this;
 }
 
 void YxTextWriter::writeString(const char* characters, uint32_t n) {
-    putQuoted(characters, n, true);
+    if (!putUsual(characters, n, true))
+        putQuoted(characters, n, true);
 }
 
 // Numbers leave the column alone.
