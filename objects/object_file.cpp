@@ -167,16 +167,21 @@ std::string objectFileBytes(const ObjectInstance& root) {
     return std::move(sink.bytes);
 }
 
-int saveObjectFile(const char* path, const ObjectInstance& root) {
-    SafeFileWriter file(path);
-    if (!file.open()) {
-        return 0;
-    }
+bool writeObjectFileTo(SafeFileWriter& file, const ObjectInstance& root) {
     try {
         YxTextWriter writer(file.buffer());
         writeObjectFile(writer, root);
     } catch (const std::bad_alloc&) {
-        // No memory for the writer's block: the new file is abandoned, the target stays.
+        // No memory for the writer's block.
+        return false;
+    }
+    return !file.failed();
+}
+
+int saveObjectFile(const char* path, const ObjectInstance& root) {
+    SafeFileWriter file(path);
+    if (!file.open() || !writeObjectFileTo(file, root)) {
+        // The new file is abandoned, the target stays.
         return 0;
     }
     return file.commit() ? 1 : 0;

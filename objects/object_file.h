@@ -8,6 +8,7 @@
 #include "ui/messages/message_box.h"
 
 class ObjectInstance;
+class SafeFileWriter;
 class YxReader;
 class YxWriter;
 
@@ -44,3 +45,7 @@ std::string objectFileBytes(const ObjectInstance& root);
 // written and the file closed, else 0, and the previous file is then as it was. The callers
 // report a failure.
 int saveObjectFile(const char* path, const ObjectInstance& root);
+// Writes the object file into the new file of an open safe writer, as saveObjectFile does before
+// its commit; false when a write failed or no memory was left for the writer's block (the caller
+// then abandons the file). No copy of the whole file is made in memory.
+bool writeObjectFileTo(SafeFileWriter& file, const ObjectInstance& root);

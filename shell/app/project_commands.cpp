@@ -231,10 +231,14 @@ bool MainFrame::saveProject() {
     {
         WaitCursor busy;
         try {
-            report = saveProjectFile(projectFileName_, objectFileBytes(*currentProject),
-                                     optionFlag(*systemOptions, "Backups"));
+            const ObjectInstance& project = *currentProject;
+            report = saveProjectFile(
+                projectFileName_,
+                [&project](SafeFileWriter& file) { return writeObjectFileTo(file, project); },
+                optionFlag(*systemOptions, "Backups"));
         } catch (const std::bad_alloc&) {
-            // No memory for the project's bytes: nothing is written and the save has failed.
+            // No memory left while the save was prepared: the project file stays as it was and
+            // the save has failed.
             report = ProjectSaveReport();
         }
     }

@@ -13,9 +13,16 @@ std::string backupPathFor(const std::string& path) {
 
 ProjectSaveReport saveProjectFile(const std::string& path, std::string_view bytes,
                                   bool keepBackup) {
+    return saveProjectFile(
+        path, [bytes](SafeFileWriter& writer) { return writer.write(bytes); }, keepBackup);
+}
+
+ProjectSaveReport saveProjectFile(const std::string& path,
+                                  const std::function<bool(SafeFileWriter&)>& writeContents,
+                                  bool keepBackup) {
     ProjectSaveReport report;
     SafeFileWriter writer(path);
-    if (!writer.open() || !writer.write(bytes)) {
+    if (!writer.open() || !writeContents(writer)) {
         writer.abandon();
         return report;
     }

@@ -3,10 +3,12 @@
 // the project file replaced, so a failed save leaves the project file as it was.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 class RecentFiles;
+class SafeFileWriter;
 
 // The same directory and base name with the extension ".bak" (appended when the name has no
 // extension; dots in directory names do not count).
@@ -19,6 +21,12 @@ struct ProjectSaveReport {
 
 // keepBackup: the option "Backups"; a backup is made only when the file exists already.
 ProjectSaveReport saveProjectFile(const std::string& path, std::string_view bytes, bool keepBackup);
+// The same with the new contents written by writeContents into the new file (false when they
+// could not all be written): a project streams its object file there, with no copy of the
+// whole file in memory.
+ProjectSaveReport saveProjectFile(const std::string& path,
+                                  const std::function<bool(SafeFileWriter&)>& writeContents,
+                                  bool keepBackup);
 
 // The shell's state after a save: a saved file clears the changed flag and becomes the newest
 // recent file; a failed save changes neither. True when the recent files changed.

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/file_io.h"
 #include "foundation/yxconvert.h"
 #include "objects/object_file.h"
 #include "objects/object_instance.h"
@@ -156,6 +157,29 @@ TEST_F(ShellTest, TwoSavesLeaveOneBackupHoldingTheFirst) {
     // Without backups the old backup is left alone.
     EXPECT_TRUE(saveProjectFile(file, "fourth", false).saved);
     EXPECT_EQ(contents(path("demo.bak")), "second");
+}
+
+// A project streams its object file into the new file: the file holds the bytes of the tree and
+// the backup the previous contents; contents that could not all be written replace nothing.
+TEST_F(ShellTest, AProjectStreamsIntoItsFileBesideItsBackup) {
+    const std::string file = path("demo.apd");
+    put(file, "saved");
+    ObjectInstance project;
+    project.setProperty("isA", YxCString("Application"), 0, 0);
+    ObjectContainer* windows = project.container("Windows");
+    for (int i = 0; i < 300; ++i)
+        windows->addNew("Window", ("Window" + std::to_string(i)).c_str());
+    const auto streamed = [&project](SafeFileWriter& writer) {
+        return writeObjectFileTo(writer, project);
+    };
+    EXPECT_TRUE(saveProjectFile(file, streamed, true).saved);
+    EXPECT_EQ(contents(file), objectFileBytes(project));
+    EXPECT_EQ(contents(path("demo.bak")), "saved");
+
+    const auto refused = [](SafeFileWriter& writer) { return writer.write("part") && false; };
+    EXPECT_FALSE(saveProjectFile(file, refused, true).saved);
+    EXPECT_EQ(contents(file), objectFileBytes(project));
+    EXPECT_EQ(fileCount(), 2u);
 }
 
 TEST_F(ShellTest, AFailingSaveKeepsTheFileTheBackupAndTheChangedFlag) {
