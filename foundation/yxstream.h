@@ -12,6 +12,8 @@
 #include <streambuf>
 #include <string>
 
+#include "foundation/yxtext_forms.h"
+
 class YxCString;
 
 class YxStreamState {
@@ -160,7 +162,10 @@ public:
     // The same bytes as operator<<(unsigned int) and as a string's persistence (its length, then
     // its quoted characters), called directly: for savers that know they write the text form.
     void writeUnsigned(unsigned value) { writeDecimal(value, false); }
-    void writeString(const char* characters, uint32_t n);
+    void writeString(const char* characters, uint32_t n) {
+        if (!putUsual(characters, n, true))
+            putQuoted(characters, n, true);
+    }
 
 private:
     // The block has room for at least this many bytes after every call of makeRoom.
@@ -172,9 +177,36 @@ private:
     }
     // Sends what the block holds when fewer than that many bytes are left in it.
     void makeRoomFor(size_t bytes);
+    // The usual string, short, plain and on the current line, is written with its quotes (after
+    // its length line when withLength is set) at once; false, with nothing written, for any other.
+    bool putUsual(const char* characters, uint32_t n, bool withLength) {
+        using namespace yx_text_form;
+        if (n >= 100 || column_ + int(n) + 2 > kTextLineWidth)
+            return false;
+        // The widths of plain bytes are 1, of escapes 2 or 4: they all are 1 when all are plain.
+        // Combined without a branch per byte, which the processor would mispredict.
+        const unsigned char* bytes = reinterpret_cast<const unsigned char*>(characters);
+        unsigned widths = 1;
+        for (uint32_t k = 0; k < n; ++k)
+            widths |= kForms.width[bytes[k]];
+        if (widths != 1)
+            return false;
+        makeRoom();
+        char* out = at_;
+        if (withLength) {
+            memcpy(out, kSmallNumbers.text[n], 4);
+            out += kSmallNumbers.length[n];
+        }
+        out[0] = '"';
+        if (n != 0)
+            copyPiece(out + 1, characters, n);
+        out[n + 1] = '"';
+        at_ = out + n + 2;
+        column_ += int(n) + 2;
+        return true;
+    }
     // A string's characters between quotes, escaped and wrapped; after the string's length
-    // line when withLength is set. putUsual writes the usual string quickly, or answers false.
-    bool putUsual(const char* characters, uint32_t n, bool withLength);
+    // line when withLength is set.
     void putQuoted(const char* characters, uint32_t n, bool withLength);
     // Hands what the block holds to the stream and empties the block.
     void sendPending() const;

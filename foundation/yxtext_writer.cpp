@@ -10,59 +10,11 @@
 
 #include "foundation/yxstream.h"
 
+using namespace yx_text_form;
+
 namespace {
 
-constexpr int kLineWidth = 80;
 constexpr size_t kBlockSize = 32768;
-
-// How each byte of a string is written: printable bytes stand for themselves (width 1), every
-// other byte as its escape of two or four characters.
-struct ByteForms {
-    char text[256][4];
-    unsigned char width[256];
-    constexpr ByteForms() : text(), width() {
-        const char digits[] = "0123456789abcdef";
-        for (int byte = 0; byte < 256; ++byte) {
-            if (byte >= 33 && byte <= 126) {
-                text[byte][0] = char(byte);
-                width[byte] = 1;
-            } else {
-                text[byte][0] = '\\';
-                text[byte][1] = 'x';
-                text[byte][2] = digits[byte >> 4];
-                text[byte][3] = digits[byte & 15];
-                width[byte] = 4;
-            }
-        }
-        const char escaped[] = "\n\t\b\r\f\\\"{}";
-        const char letters[] = "ntbrf\\\"[]";
-        for (int i = 0; escaped[i]; ++i) {
-            const int byte = static_cast<unsigned char>(escaped[i]);
-            text[byte][0] = '\\';
-            text[byte][1] = letters[i];
-            width[byte] = 2;
-        }
-    }
-    bool plain(unsigned char byte) const { return width[byte] == 1; }
-};
-constexpr ByteForms kForms;
-
-// The lines of the numbers below 100, each padded to four bytes, and their lengths.
-struct SmallNumbers {
-    char text[100][4];
-    unsigned char length[100];
-    constexpr SmallNumbers() : text(), length() {
-        for (int value = 0; value < 100; ++value) {
-            int at = 0;
-            if (value >= 10)
-                text[value][at++] = char('0' + value / 10);
-            text[value][at++] = char('0' + value % 10);
-            text[value][at++] = '\n';
-            length[value] = static_cast<unsigned char>(at);
-        }
-    }
-};
-constexpr SmallNumbers kSmallNumbers;
 
 // The most bytes that writing count characters of a string can take: every one escaped to four
 // bytes, a line feed before each line of at least 77 of them, the two quotes with theirs, and the
@@ -77,32 +29,6 @@ constexpr size_t kLongestNumber = 24;
 constexpr uint32_t kStringPiece = 4096;
 static_assert(mostBytesFor(kStringPiece) + kLongestNumber <= kBlockSize,
               "a piece and a length always fit an empty block");
-
-// Copies n bytes, from sizeof(Word) to twice as many, as two words that may overlap.
-template <class Word>
-inline void copyEnds(char* to, const char* from, uint32_t n) {
-    Word head, tail;
-    memcpy(&head, from, sizeof head);
-    memcpy(&tail, from + n - sizeof tail, sizeof tail);
-    memcpy(to, &head, sizeof head);
-    memcpy(to + n - sizeof tail, &tail, sizeof tail);
-}
-
-// Copies a piece of n bytes (at least one) with fixed-size moves, no call for the usual few
-// bytes; never reads or writes past the n bytes.
-inline void copyPiece(char* to, const char* from, uint32_t n) {
-    if (n >= 16) {
-        memcpy(to, from, n);
-    } else if (n >= 8) {
-        copyEnds<uint64_t>(to, from, n);
-    } else if (n >= 4) {
-        copyEnds<uint32_t>(to, from, n);
-    } else {
-        to[0] = from[0];
-        to[n / 2] = from[n / 2];
-        to[n - 1] = from[n - 1];
-    }
-}
 
 }  // namespace
 
@@ -158,7 +84,7 @@ void YxTextWriter::writeLine(const char* text, size_t length) {
 
 void YxTextWriter::putWrapped(const char* text, int width) {
     column_ += width;
-    if (column_ > kLineWidth) {
+    if (column_ > kTextLineWidth) {
         column_ = width;
         *at_++ = '\n';
     }
@@ -197,7 +123,7 @@ char* putCharacters(char* out, int& column, const unsigned char* bytes, uint32_t
         const int width = kForms.width[byte];
         if (width != 1) {
             col += width;
-            if (col > kLineWidth) {
+            if (col > kTextLineWidth) {
                 col = width;
                 *out++ = '\n';
             }
@@ -206,11 +132,11 @@ char* putCharacters(char* out, int& column, const unsigned char* bytes, uint32_t
             ++i;
             continue;
         }
-        if (col >= kLineWidth) {
+        if (col >= kTextLineWidth) {
             *out++ = '\n';
             col = 0;
         }
-        const uint32_t limit = std::min(n - i, uint32_t(kLineWidth - col));
+        const uint32_t limit = std::min(n - i, uint32_t(kTextLineWidth - col));
         uint32_t piece = 1;
         while (piece < limit && kForms.plain(bytes[i + piece]))
             ++piece;
@@ -246,7 +172,7 @@ char* putDecimalAt(char* out, unsigned long long magnitude, bool negative) {
 
 // A quote, on a new line when it would pass the line width.
 char* putQuoteAt(char* out, int& column) {
-    if (++column > kLineWidth) {
+    if (++column > kTextLineWidth) {
         column = 1;
         *out++ = '\n';
     }
@@ -259,31 +185,6 @@ char* putQuoteAt(char* out, int& column) {
 void YxTextWriter::makeRoomFor(size_t bytes) {
     if (size_t(end_ - at_) < bytes)
         sendPending();
-}
-
-// The usual string, short, plain and on the current line, is written with its quotes (after its
-// length line when withLength is set) at once; false, with nothing written, for any other.
-inline bool YxTextWriter::putUsual(const char* characters, uint32_t n, bool withLength) {
-    if (n >= 100 || column_ + int(n) + 2 > kLineWidth)
-        return false;
-    // The widths of plain bytes are 1, of escapes 2 or 4: they all are 1 when all are plain.
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(characters);
-    unsigned widths = 1;
-    for (uint32_t k = 0; k < n; ++k)
-        widths |= kForms.width[bytes[k]];
-    if (widths != 1)
-        return false;
-    makeRoom();
-    char* out = at_;
-    if (withLength)
-        out = putDecimalAt(out, n, false);
-    out[0] = '"';
-    if (n != 0)
-        copyPiece(out + 1, characters, n);
-    out[n + 1] = '"';
-    at_ = out + n + 2;
-    column_ += int(n) + 2;
-    return true;
 }
 
 void YxTextWriter::putQuoted(const char* characters, uint32_t n, bool withLength) {
@@ -315,11 +216,6 @@ YxWriter& YxTextWriter::putString(const char* characters, uint32_t n) {
     if (!putUsual(characters, n, false))
         putQuoted(characters, n, false);
     return *this;
-}
-
-void YxTextWriter::writeString(const char* characters, uint32_t n) {
-    if (!putUsual(characters, n, true))
-        putQuoted(characters, n, true);
 }
 
 // Numbers leave the column alone.

@@ -1,0 +1,88 @@
+// The byte forms of the portable text form, shared by the text writer's direct calls in
+// foundation/yxstream.h and its other calls in foundation/yxtext_writer.cpp.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+namespace yx_text_form {
+
+// Strings wrap at this column.
+constexpr int kTextLineWidth = 80;
+
+// How each byte of a string is written: printable bytes stand for themselves (width 1), every
+// other byte as its escape of two or four characters.
+struct ByteForms {
+    char text[256][4];
+    unsigned char width[256];
+    constexpr ByteForms() : text(), width() {
+        const char digits[] = "0123456789abcdef";
+        for (int byte = 0; byte < 256; ++byte) {
+            if (byte >= 33 && byte <= 126) {
+                text[byte][0] = char(byte);
+                width[byte] = 1;
+            } else {
+                text[byte][0] = '\\';
+                text[byte][1] = 'x';
+                text[byte][2] = digits[byte >> 4];
+                text[byte][3] = digits[byte & 15];
+                width[byte] = 4;
+            }
+        }
+        const char escaped[] = "\n\t\b\r\f\\\"{}";
+        const char letters[] = "ntbrf\\\"[]";
+        for (int i = 0; escaped[i]; ++i) {
+            const int byte = static_cast<unsigned char>(escaped[i]);
+            text[byte][0] = '\\';
+            text[byte][1] = letters[i];
+            width[byte] = 2;
+        }
+    }
+    bool plain(unsigned char byte) const { return width[byte] == 1; }
+};
+inline constexpr ByteForms kForms;
+
+// The lines of the numbers below 100, each padded to four bytes, and their lengths.
+struct SmallNumbers {
+    char text[100][4];
+    unsigned char length[100];
+    constexpr SmallNumbers() : text(), length() {
+        for (int value = 0; value < 100; ++value) {
+            int at = 0;
+            if (value >= 10)
+                text[value][at++] = char('0' + value / 10);
+            text[value][at++] = char('0' + value % 10);
+            text[value][at++] = '\n';
+            length[value] = static_cast<unsigned char>(at);
+        }
+    }
+};
+inline constexpr SmallNumbers kSmallNumbers;
+
+// Copies n bytes, from sizeof(Word) to twice as many, as two words that may overlap.
+template <class Word>
+inline void copyEnds(char* to, const char* from, uint32_t n) {
+    Word head, tail;
+    memcpy(&head, from, sizeof head);
+    memcpy(&tail, from + n - sizeof tail, sizeof tail);
+    memcpy(to, &head, sizeof head);
+    memcpy(to + n - sizeof tail, &tail, sizeof tail);
+}
+
+// Copies a piece of n bytes (at least one) with fixed-size moves, no call for the usual few
+// bytes; never reads or writes past the n bytes.
+inline void copyPiece(char* to, const char* from, uint32_t n) {
+    if (n >= 16) {
+        memcpy(to, from, n);
+    } else if (n >= 8) {
+        copyEnds<uint64_t>(to, from, n);
+    } else if (n >= 4) {
+        copyEnds<uint32_t>(to, from, n);
+    } else {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+}
+
+}  // namespace yx_text_form
