@@ -213,11 +213,8 @@ private:
     void writeLine(const char* text, size_t length);
     void writeDecimal(unsigned long long magnitude, bool negative);
     void writeSigned(long long value);
-    // The escaped form of one byte, wrapped; needs room for five bytes.
+    // The escaped form of one byte, wrapped as in a string; needs room for five bytes.
     void putEscaped(unsigned char byte);
-    // A piece of the given width, on a new line when it would pass the line width; needs room
-    // for width + 1 bytes.
-    void putWrapped(const char* text, int width);
     void writeReal(double value, bool single);
     template <class T>
     YxWriter& putEach(const T* values, uint32_t n);

@@ -82,20 +82,6 @@ void YxTextWriter::writeLine(const char* text, size_t length) {
     at_ += length + 1;
 }
 
-void YxTextWriter::putWrapped(const char* text, int width) {
-    column_ += width;
-    if (column_ > kTextLineWidth) {
-        column_ = width;
-        *at_++ = '\n';
-    }
-    copyPiece(at_, text, uint32_t(width));
-    at_ += width;
-}
-
-void YxTextWriter::putEscaped(unsigned char byte) {
-    putWrapped(kForms.text[byte], kForms.width[byte]);
-}
-
 // Writes the shortest %g form, from 6 significant digits up, that reads back as the same value.
 void YxTextWriter::writeReal(double value, bool single) {
     char text[40];
@@ -181,6 +167,11 @@ char* putQuoteAt(char* out, int& column) {
 }
 
 }  // namespace
+
+// One byte as a string's character is written, without quotes.
+void YxTextWriter::putEscaped(unsigned char byte) {
+    at_ = putCharacters(at_, column_, &byte, 1);
+}
 
 void YxTextWriter::makeRoomFor(size_t bytes) {
     if (size_t(end_ - at_) < bytes)
