@@ -27,11 +27,6 @@ WriteBehind::~WriteBehind() {
     finish();
 }
 
-bool WriteBehind::failed() {
-    std::lock_guard<std::mutex> hold(lock_);
-    return failed_;
-}
-
 bool WriteBehind::sendChunk() {
     std::unique_lock<std::mutex> hold(lock_);
     changed_.wait(hold, [this] { return failed_ || queued_.size() < kMostQueued; });
@@ -68,7 +63,7 @@ bool WriteBehind::write(const char* data, size_t count) {
         if (filling_.size() == kChunkSize && !sendChunk())
             return false;
     }
-    return !failed();
+    return !failed_;
 }
 
 bool WriteBehind::finish() {

@@ -5,6 +5,7 @@
 // answered by every later write and by finish().
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -34,7 +35,6 @@ public:
 private:
     void run();
     bool sendChunk();
-    bool failed();
 
     std::FILE* file_;
     bool refuseWrites_;
@@ -43,7 +43,8 @@ private:
     std::condition_variable changed_;
     std::deque<std::string> queued_;
     bool closing_ = false;
-    bool failed_ = false;
+    // Set under the lock; read without it by every write.
+    std::atomic<bool> failed_{false};
     bool finished_ = false;
     std::thread thread_;
 };

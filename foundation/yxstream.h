@@ -161,11 +161,69 @@ public:
 
     // The same bytes as operator<<(unsigned int) and as a string's persistence (its length, then
     // its quoted characters), called directly: for savers that know they write the text form.
-    void writeUnsigned(unsigned value) { writeDecimal(value, false); }
-    void writeString(const char* characters, uint32_t n) {
-        if (!putUsual(characters, n, true))
-            putQuoted(characters, n, true);
+    void writeUnsigned(unsigned value) {
+        Run run(*this);
+        run.writeUnsigned(value);
     }
+    void writeString(const char* characters, uint32_t n) {
+        Run run(*this);
+        run.writeString(characters, n);
+    }
+
+    // Direct writes whose cursor and column stay in the caller's locals, for a walk that writes
+    // many values in a row: the stores of a string's bytes cannot alias them there, as they can
+    // the writer's members. A run stands for the writer from its making to its end, when the
+    // writer takes the cursor back; nothing else may write on the writer meanwhile.
+    class Run {
+    public:
+        explicit Run(YxTextWriter& writer)
+            : writer_(writer), at_(writer.at_), end_(writer.end_), column_(writer.column_) {}
+        ~Run() { giveBack(); }
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
+
+        void writeUnsigned(unsigned value) {
+            if (value >= 100) {
+                giveBack();
+                writer_.writeDecimal(value, false);
+                takeBack();
+                return;
+            }
+            makeRoom();
+            memcpy(at_, yx_text_form::kSmallNumbers.text[value], 4);
+            at_ += yx_text_form::kSmallNumbers.length[value];
+        }
+        void writeString(const char* characters, uint32_t n) {
+            makeRoom();
+            if (!putOnLine(at_, column_, characters, n, true)) {
+                giveBack();
+                writer_.putQuoted(characters, n, true);
+                takeBack();
+            }
+        }
+
+    private:
+        void makeRoom() {
+            if (size_t(end_ - at_) < kRoom) {
+                giveBack();
+                writer_.sendPending();
+                takeBack();
+            }
+        }
+        void giveBack() {
+            writer_.at_ = at_;
+            writer_.column_ = column_;
+        }
+        void takeBack() {
+            at_ = writer_.at_;
+            column_ = writer_.column_;
+        }
+
+        YxTextWriter& writer_;
+        char* at_;
+        char* const end_;
+        int column_;
+    };
 
 private:
     // The block has room for at least this many bytes after every call of makeRoom.
@@ -177,32 +235,43 @@ private:
     }
     // Sends what the block holds when fewer than that many bytes are left in it.
     void makeRoomFor(size_t bytes);
-    // The usual string, short, plain and on the current line, is written with its quotes (after
-    // its length line when withLength is set) at once; false, with nothing written, for any other.
-    bool putUsual(const char* characters, uint32_t n, bool withLength) {
+    // A string that fits on the current line, with its quotes (after its length line when
+    // withLength is set), is written at once at out, from the column; false, with nothing
+    // written, for any other. Needs kRoom bytes.
+    static bool putOnLine(char*& out, int& column, const char* characters, uint32_t n,
+                          bool withLength) {
         using namespace yx_text_form;
-        if (n >= 100 || column_ + int(n) + 2 > kTextLineWidth)
+        if (n >= 100 || column + int(n) + 2 > kTextLineWidth)
             return false;
-        // The widths of plain bytes are 1, of escapes 2 or 4: they all are 1 when all are plain.
-        // Combined without a branch per byte, which the processor would mispredict.
+        // The width of every byte, added without a branch per byte, which the processor would
+        // mispredict: plain bytes are 1 wide, escapes 2 or 4, so the sum is n when all are plain.
         const unsigned char* bytes = reinterpret_cast<const unsigned char*>(characters);
-        unsigned widths = 1;
+        int width = 0;
         for (uint32_t k = 0; k < n; ++k)
-            widths |= kForms.width[bytes[k]];
-        if (widths != 1)
+            width += kForms.width[bytes[k]];
+        if (column + width + 2 > kTextLineWidth)
             return false;
-        makeRoom();
-        char* out = at_;
+        char* at = out;
         if (withLength) {
-            memcpy(out, kSmallNumbers.text[n], 4);
-            out += kSmallNumbers.length[n];
+            memcpy(at, kSmallNumbers.text[n], 4);
+            at += kSmallNumbers.length[n];
         }
-        out[0] = '"';
-        if (n != 0)
-            copyPiece(out + 1, characters, n);
-        out[n + 1] = '"';
-        at_ = out + n + 2;
-        column_ += int(n) + 2;
+        *at++ = '"';
+        if (width == int(n)) {
+            if (n != 0)
+                copyPiece(at, characters, n);
+            at += n;
+        } else {
+            // Nothing wraps on this line: every byte's form is copied whole, at most three
+            // bytes past its width, which the next one overwrites.
+            for (uint32_t k = 0; k < n; ++k) {
+                memcpy(at, kForms.text[bytes[k]], 4);
+                at += kForms.width[bytes[k]];
+            }
+        }
+        *at++ = '"';
+        out = at;
+        column += width + 2;
         return true;
     }
     // A string's characters between quotes, escaped and wrapped; after the string's length

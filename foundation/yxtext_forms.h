@@ -69,11 +69,22 @@ inline void copyEnds(char* to, const char* from, uint32_t n) {
     memcpy(to + n - sizeof tail, &tail, sizeof tail);
 }
 
+struct Bytes16 {
+    uint64_t low, high;
+};
+
 // Copies a piece of n bytes (at least one) with fixed-size moves, no call for the usual few
 // bytes; never reads or writes past the n bytes.
 inline void copyPiece(char* to, const char* from, uint32_t n) {
-    if (n >= 16) {
+    if (n > 64) {
         memcpy(to, from, n);
+    } else if (n > 32) {
+        // Whole 16-byte steps, then the last 16 bytes, which may overlap the step before.
+        for (uint32_t done = 0; done + 16 < n; done += 16)
+            copyEnds<Bytes16>(to + done, from + done, 16);
+        copyEnds<Bytes16>(to + n - 16, from + n - 16, 16);
+    } else if (n >= 16) {
+        copyEnds<Bytes16>(to, from, n);
     } else if (n >= 8) {
         copyEnds<uint64_t>(to, from, n);
     } else if (n >= 4) {

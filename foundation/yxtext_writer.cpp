@@ -204,7 +204,8 @@ void YxTextWriter::putQuoted(const char* characters, uint32_t n, bool withLength
 }
 
 YxWriter& YxTextWriter::putString(const char* characters, uint32_t n) {
-    if (!putUsual(characters, n, false))
+    makeRoom();
+    if (!putOnLine(at_, column_, characters, n, false))
         putQuoted(characters, n, false);
     return *this;
 }

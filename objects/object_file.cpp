@@ -115,7 +115,8 @@ ObjectInstance* loadObjectFile(const char* path, int textForm) {
 
 void writeObjectFile(YxWriter& writer, const ObjectInstance& root) {
     writeObjectFileHeader(writer, kObjectFileTag, kObjectFileVersion);
-    if (YxTextWriter* text = dynamic_cast<YxTextWriter*>(&writer))
+    YxTextWriter* text = dynamic_cast<YxTextWriter*>(&writer);
+    if (text && text->quotedStrings)
         object_records::putObject(*text, root);
     else
         root.saveOn(writer);

@@ -1,6 +1,6 @@
 // The object record layout written on a value writer: one walk of the tree for every writer.
 // The general writer takes each value through its virtual interface; the text writer, the form
-// of every saved project, takes them through its direct calls.
+// of every saved project, takes an object's values through one run of its direct calls.
 #pragma once
 
 #include "foundation/yxstream.h"
@@ -11,29 +11,46 @@
 
 namespace object_records {
 
-inline void putCount(YxWriter& writer, unsigned count) {
-    writer << count;
-}
-inline void putCount(YxTextWriter& writer, unsigned count) {
-    writer.writeUnsigned(count);
-}
-inline void putString(YxWriter& writer, const YxCString& text) {
-    text.saveOn(writer);
-}
-inline void putString(YxTextWriter& writer, const YxCString& text) {
-    if (writer.quotedStrings)
-        writer.writeString(text.data(), text.length());
-    else
-        text.saveOn(writer);
-}
+// The general writer takes each value through its virtual interface.
+struct InterfaceRun {
+    explicit InterfaceRun(YxWriter& writer) : writer(writer) {}
+    void count(unsigned count) { writer << count; }
+    void string(const YxCString& text) { text.saveOn(writer); }
+    YxWriter& writer;
+};
+
+// The text writer with quoted strings, the form of every saved project, takes them through a
+// run of direct calls.
+struct TextRun {
+    explicit TextRun(YxTextWriter& writer) : run(writer) {}
+    void count(unsigned count) { run.writeUnsigned(count); }
+    void string(const YxCString& text) { run.writeString(text.data(), text.length()); }
+    YxTextWriter::Run run;
+};
+
+// The run that each writer takes its values through.
+template <class Writer>
+struct RunOf {
+    using type = InterfaceRun;
+};
+template <>
+struct RunOf<YxTextWriter> {
+    using type = TextRun;
+};
 
 // Name, value count, every value.
+template <class Run>
+void putPropertyOn(Run& run, const PropertyValue& property) {
+    run.string(property.name());
+    run.count(property.valueCount());
+    for (const YxCString& value : property.values())
+        run.string(value);
+}
+
 template <class Writer>
 void putProperty(Writer& writer, const PropertyValue& property) {
-    putString(writer, property.name());
-    putCount(writer, property.valueCount());
-    for (const YxCString& value : property.values())
-        putString(writer, value);
+    typename RunOf<Writer>::type run(writer);
+    putPropertyOn(run, property);
 }
 
 template <class Writer>
@@ -69,9 +86,12 @@ inline void prefetchStage(const ObjectInstance& object) {
 // Name, object count, every object record.
 template <class Writer>
 void putContainer(Writer& writer, const ObjectContainer& container) {
-    putString(writer, container.name());
     const unsigned count = container.count();
-    putCount(writer, count);
+    {
+        typename RunOf<Writer>::type run(writer);
+        run.string(container.name());
+        run.count(count);
+    }
     for (unsigned i = 0; i < count; ++i) {
         if (i + 5 < count)
             prefetchStage<4>(*container.at(i + 5));
@@ -90,10 +110,13 @@ void putContainer(Writer& writer, const ObjectContainer& container) {
 // Property count, properties in table order, container count, containers in order.
 template <class Writer>
 void putObject(Writer& writer, const ObjectInstance& object) {
-    putCount(writer, object.properties().count());
-    for (const PropertyValue* property : object.properties())
-        putProperty(writer, *property);
-    putCount(writer, object.containerCount());
+    {
+        typename RunOf<Writer>::type run(writer);
+        run.count(object.properties().count());
+        for (const PropertyValue* property : object.properties())
+            putPropertyOn(run, *property);
+        run.count(object.containerCount());
+    }
     for (const ObjectContainer* container : object.containers())
         putContainer(writer, *container);
 }

@@ -104,7 +104,8 @@ TEST(TextWriter, EscapesAreNeverSplit) {
 // The layout that writing a string byte by byte gives: each byte or escape goes on the current
 // line unless it would pass column 80. Strings of plain runs and escapes in every mix, after
 // strings that leave the column anywhere, are written exactly so.
-std::string wrappedOneByOne(const std::vector<std::string>& strings) {
+// With lengths, each string follows the line of its length, as a string's persistence writes it.
+std::string wrappedOneByOne(const std::vector<std::string>& strings, bool withLengths = false) {
     std::string out;
     int column = 0;
     auto piece = [&](const std::string& p) {
@@ -116,6 +117,8 @@ std::string wrappedOneByOne(const std::vector<std::string>& strings) {
         out += p;
     };
     for (const std::string& each : strings) {
+        if (withLengths)
+            out += std::to_string(each.size()) + "\n";
         piece("\"");
         for (unsigned char byte : each) {
             static const char kHex[] = "0123456789abcdef";
@@ -333,9 +336,9 @@ TEST(TextWriter, AStreamThatFillsUpIsReportedAtOnce) {
     EXPECT_EQ(buffer.taken, "1234\n\"abc\"");
 }
 
-// Output of many blocks comes out whole and in order: strings of every mix across the block
-// edges as written one byte at a time, and numbers between them.
-TEST(TextWriter, OutputOfManyBlocksIsWrittenWhole) {
+// Strings of every length and mix, from every column, with escapes that fit the rest of the
+// line or just pass it.
+std::vector<std::string> stringsOfEveryMix() {
     std::vector<std::string> strings;
     size_t total = 0;
     for (unsigned i = 0; total < 200000; ++i) {
@@ -345,6 +348,60 @@ TEST(TextWriter, OutputOfManyBlocksIsWrittenWhole) {
         total += each.size();
         strings.push_back(each);
     }
+    for (unsigned n = 0; n < 90; ++n) {
+        strings.push_back(std::string(n, 'x'));
+        strings.push_back(std::string(n % 7, ' ') + std::string(n, 'y') + "{");
+        strings.push_back(std::string(n / 4, '\x01'));
+    }
+    return strings;
+}
+
+// The walk of a saved project writes lengths and strings through a run of direct calls; they
+// give the bytes of the interface's calls, across the block edges, with numbers of every size.
+TEST(TextWriter, DirectCallsWriteWhatTheInterfaceWrites) {
+    const std::vector<std::string> strings = stringsOfEveryMix();
+    std::string direct;
+    {
+        std::ostringstream bytes;
+        {
+            YxTextWriter writer(bytes);
+            YxTextWriter::Run run(writer);
+            for (const std::string& each : strings)
+                run.writeString(each.data(), uint32_t(each.size()));
+        }
+        direct = bytes.str();
+    }
+    EXPECT_EQ(direct, wrappedOneByOne(strings, true));
+
+    // Runs that end and begin between the values, and the writer's own direct calls between
+    // them, give the interface's bytes too.
+    std::ostringstream mixed;
+    std::ostringstream reference;
+    {
+        YxTextWriter writer(mixed);
+        YxTextWriter expected(reference);
+        for (size_t i = 0; i < strings.size(); ++i) {
+            const unsigned number = unsigned(i * 7919 % 100000);
+            const YxCString value(strings[i].data(), uint32_t(strings[i].size()));
+            if (i % 3 == 0) {
+                writer.writeUnsigned(number);
+                writer.writeString(strings[i].data(), uint32_t(strings[i].size()));
+            } else {
+                YxTextWriter::Run run(writer);
+                run.writeUnsigned(number);
+                run.writeString(strings[i].data(), uint32_t(strings[i].size()));
+            }
+            expected << number;
+            value.saveOn(expected);
+        }
+    }
+    EXPECT_EQ(mixed.str(), reference.str());
+}
+
+// Output of many blocks comes out whole and in order: strings of every mix across the block
+// edges as written one byte at a time, and numbers between them.
+TEST(TextWriter, OutputOfManyBlocksIsWrittenWhole) {
+    const std::vector<std::string> strings = stringsOfEveryMix();
     EXPECT_EQ(written<YxTextWriter>([&](YxWriter& w) {
                   for (const std::string& each : strings)
                       w.putString(each.data(), uint32_t(each.size()));

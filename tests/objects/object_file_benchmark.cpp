@@ -132,6 +132,29 @@ void SaveProjectToMemory(benchmark::State& state) {
     setCounters(state, bytes);
 }
 
+// A stream buffer that takes every byte and keeps none.
+struct DroppingBuffer : std::streambuf {
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+};
+
+// The opened project formatted by the text writer into no output: the save's formatting alone,
+// without the memory or the file that the others add.
+void FormatOpenedProjectOnly(benchmark::State& state) {
+    std::unique_ptr<ObjectInstance> project = openedProject(int(state.range(0)));
+    if (!project) {
+        state.SkipWithError("no project");
+        return;
+    }
+    for (auto _ : state) {
+        DroppingBuffer dropped;
+        YxTextWriter writer(&dropped);
+        writeObjectFile(writer, *project);
+        (void)_;
+    }
+    setCounters(state, objectFileBytes(*project).size());
+}
+
 // A writer that takes every value and formats nothing: walking the tree through the writer
 // interface is the least that any save costs, whatever the writer does.
 struct DiscardingWriter : YxWriter {
@@ -319,6 +342,7 @@ void WriteFileBytesSafely(benchmark::State& state) {
 // About 2 MB and 20 MB.
 BENCHMARK(SaveProject)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveOpenedProject)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FormatOpenedProjectOnly)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveProjectToMemory)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WalkProjectWithoutOutput)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WalkOpenedProjectWithoutOutput)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
