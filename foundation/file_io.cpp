@@ -35,9 +35,9 @@ bool writeRefused() {
 constexpr int kPartialNameTries = 100;
 constexpr size_t kBufferSize = 4096;
 constexpr size_t kFileBufferSize = 65536;
-// A new file's writes after its first megabyte go to a thread of their own (WriteBehind); the
-// many small files of a run never start one.
-constexpr uint64_t kWriteBehindFrom = 1 << 20;
+// A new file's writes after its first quarter megabyte go to a thread of their own
+// (WriteBehind); the many small files of a run never start one.
+constexpr uint64_t kWriteBehindFrom = 256 << 10;
 
 }  // namespace
 

@@ -56,8 +56,8 @@ public:
     bool openKeepingUnchanged();
     bool isOpen() const { return file_ != nullptr; }
     // False once this or any earlier write failed; nothing more reaches the file after a failure.
-    // A large file's writes past its first megabyte go to a thread of their own (WriteBehind):
-    // a failure there shows at a later write and always at the commit.
+    // A large file's writes past its first quarter megabyte go to a thread of their own
+    // (WriteBehind): a failure there shows at a later write and always at the commit.
     bool write(const char* data, size_t count);
     bool write(std::string_view text) { return write(text.data(), text.size()); }
     // Closes the new file and renames it over the target. False when a write, the close or the

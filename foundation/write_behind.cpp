@@ -8,11 +8,14 @@
 
 namespace {
 
-// Chunks of a megabyte, at most four of them waiting: the memory in flight stays small.
-constexpr size_t kChunkSize = 1 << 20;
-constexpr size_t kMostQueued = 4;
-// The thread sends the file's bytes to the disk after about this many, so that the flush at
-// the commit has only the last of them left.
+// Chunks of a quarter megabyte, at most sixteen of them waiting: the memory in flight stays
+// small.
+constexpr size_t kChunkSize = 256 << 10;
+constexpr size_t kMostQueued = 16;
+// The thread sends the file's bytes to the disk whenever it has caught up with the writer and
+// at least this many wait for it, so that the flush at the commit has only the last of them
+// left; and after at most the second many, when the writer keeps it busy (a slow disk).
+constexpr size_t kFlushWhenIdle = 512 << 10;
 constexpr size_t kFlushEvery = 4 << 20;
 
 }  // namespace
@@ -39,6 +42,10 @@ bool WriteBehind::sendChunk() {
         return false;
     }
     filling_ = std::string();
+    if (!spare_.empty()) {
+        filling_ = std::move(spare_.back());
+        spare_.pop_back();
+    }
     changed_.notify_all();
     return true;
 }
@@ -85,6 +92,7 @@ void WriteBehind::run() {
     size_t unflushed = 0;
     for (;;) {
         std::string chunk;
+        bool caughtUp = false;
         {
             std::unique_lock<std::mutex> hold(lock_);
             changed_.wait(hold, [this] { return closing_ || failed_ || !queued_.empty(); });
@@ -92,20 +100,25 @@ void WriteBehind::run() {
                 return;
             chunk = std::move(queued_.front());
             queued_.pop_front();
+            caughtUp = queued_.empty();
             changed_.notify_all();
         }
         bool good = !refuseWrites_ &&
                     std::fwrite(chunk.data(), 1, chunk.size(), file_) == chunk.size();
         unflushed += chunk.size();
-        if (good && unflushed >= kFlushEvery) {
+        if (good && (unflushed >= kFlushEvery || (caughtUp && unflushed >= kFlushWhenIdle))) {
             good = std::fflush(file_) == 0 && flushToDisk(file_);
             unflushed = 0;
         }
+        std::lock_guard<std::mutex> hold(lock_);
         if (!good) {
-            std::lock_guard<std::mutex> hold(lock_);
             failed_ = true;
             changed_.notify_all();
             return;
         }
+        // The chunk's memory serves the writer again.
+        chunk.clear();
+        if (spare_.size() < 2)
+            spare_.push_back(std::move(chunk));
     }
 }

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 class WriteBehind {
 public:
@@ -42,6 +43,8 @@ private:
     std::mutex lock_;
     std::condition_variable changed_;
     std::deque<std::string> queued_;
+    // Written chunks kept for the writer to fill again.
+    std::vector<std::string> spare_;
     bool closing_ = false;
     // Set under the lock; read without it by every write.
     std::atomic<bool> failed_{false};

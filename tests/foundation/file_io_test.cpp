@@ -223,9 +223,10 @@ TEST_F(FileIoTest, FailureAtAnyPointKeepsTheOldFile) {
     EXPECT_EQ(names(), std::vector<std::string>{"t"});
 }
 
-// A large file's writes after its first megabyte go to a thread of their own: the file holds
-// every byte in order, written directly or through the stream buffer; a failure of that thread,
-// or of a write handed to it, and an abandoned writer keep the old file and leave no new one.
+// A large file's writes after its first quarter megabyte go to a thread of their own: the file
+// holds every byte in order, written directly or through the stream buffer; a failure of that
+// thread, or of a write handed to it, and an abandoned writer keep the old file and leave no new
+// one.
 TEST_F(FileIoTest, LargeFilesAreWrittenWholeBehindTheWriter) {
     std::string bytes;
     for (size_t i = 0; bytes.size() < (7u << 20) + 12345; ++i)
