@@ -195,7 +195,7 @@ public:
         }
         void writeString(const char* characters, uint32_t n) {
             makeRoom();
-            if (!putOnLine(at_, column_, characters, n, true)) {
+            if (!putShort(at_, column_, characters, n, true)) {
                 giveBack();
                 writer_.putQuoted(characters, n, true);
                 takeBack();
@@ -235,13 +235,14 @@ private:
     }
     // Sends what the block holds when fewer than that many bytes are left in it.
     void makeRoomFor(size_t bytes);
-    // A string that fits on the current line, with its quotes (after its length line when
-    // withLength is set), is written at once at out, from the column; false, with nothing
-    // written, for any other. Needs kRoom bytes.
-    static bool putOnLine(char*& out, int& column, const char* characters, uint32_t n,
-                          bool withLength) {
+    // A short string, with its quotes (after its length line when withLength is set), is
+    // written at once at out, from the column: on the current line when it fits there, wrapped
+    // byte by byte when it is less than 100 wide; false, with nothing written, for any other.
+    // Needs kRoom bytes.
+    static bool putShort(char*& out, int& column, const char* characters, uint32_t n,
+                         bool withLength) {
         using namespace yx_text_form;
-        if (n >= 100 || column + int(n) + 2 > kTextLineWidth)
+        if (n >= 100)
             return false;
         // The width of every byte, added without a branch per byte, which the processor would
         // mispredict: plain bytes are 1 wide, escapes 2 or 4, so the sum is n when all are plain.
@@ -249,12 +250,18 @@ private:
         int width = 0;
         for (uint32_t k = 0; k < n; ++k)
             width += kForms.width[bytes[k]];
-        if (column + width + 2 > kTextLineWidth)
+        const bool fits = column + width + 2 <= kTextLineWidth;
+        if (!fits && width >= 100)
             return false;
         char* at = out;
         if (withLength) {
             memcpy(at, kSmallNumbers.text[n], 4);
             at += kSmallNumbers.length[n];
+        }
+        if (!fits) {
+            out = width == int(n) ? putPlainWrapped(at, column, characters, n)
+                                  : putWrappedShort(at, column, bytes, n);
+            return true;
         }
         *at++ = '"';
         if (width == int(n)) {

@@ -205,7 +205,7 @@ void YxTextWriter::putQuoted(const char* characters, uint32_t n, bool withLength
 
 YxWriter& YxTextWriter::putString(const char* characters, uint32_t n) {
     makeRoom();
-    if (!putOnLine(at_, column_, characters, n, false))
+    if (!putShort(at_, column_, characters, n, false))
         putQuoted(characters, n, false);
     return *this;
 }

@@ -398,6 +398,29 @@ TEST(TextWriter, DirectCallsWriteWhatTheInterfaceWrites) {
     EXPECT_EQ(mixed.str(), reference.str());
 }
 
+// A short string, plain or with an escape, of every length from every column: on the line, across
+// its end, with a quote at its last column or past it.
+TEST(TextWriter, ShortStringsFromEveryColumnWrapAsSingleBytesWould) {
+    for (unsigned before = 0; before <= 160; ++before) {
+        for (unsigned n = 0; n < 100; ++n) {
+            for (const std::string& each : {std::string(n, 'x'), std::string(n, 'y') + "\t"}) {
+                const std::vector<std::string> strings = {std::string(before, 'a'), each};
+                std::string direct;
+                {
+                    std::ostringstream bytes;
+                    {
+                        YxTextWriter writer(bytes);
+                        for (const std::string& one : strings)
+                            writer.writeString(one.data(), uint32_t(one.size()));
+                    }
+                    direct = bytes.str();
+                }
+                ASSERT_EQ(direct, wrappedOneByOne(strings, true)) << before << " " << n;
+            }
+        }
+    }
+}
+
 // Output of many blocks comes out whole and in order: strings of every mix across the block
 // edges as written one byte at a time, and numbers between them.
 TEST(TextWriter, OutputOfManyBlocksIsWrittenWhole) {
