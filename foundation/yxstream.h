@@ -236,9 +236,9 @@ private:
     // Sends what the block holds when fewer than that many bytes are left in it.
     void makeRoomFor(size_t bytes);
     // A short string, with its quotes (after its length line when withLength is set), is
-    // written at once at out, from the column: on the current line when it fits there, wrapped
-    // byte by byte when it is less than 100 wide; false, with nothing written, for any other.
-    // Needs kRoom bytes.
+    // written at once at out, from the column: on the current line when it fits there, else
+    // wrapped as byte by byte output wraps when it is less than 100 wide; false, with nothing
+    // written, for any other. Needs kRoom bytes.
     static bool putShort(char*& out, int& column, const char* characters, uint32_t n,
                          bool withLength) {
         using namespace yx_text_form;
