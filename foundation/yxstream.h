@@ -159,21 +159,12 @@ public:
 
     int column() const { return column_; }
 
-    // The same bytes as operator<<(unsigned int) and as a string's persistence (its length, then
-    // its quoted characters), called directly: for savers that know they write the text form.
-    void writeUnsigned(unsigned value) {
-        Run run(*this);
-        run.writeUnsigned(value);
-    }
-    void writeString(const char* characters, uint32_t n) {
-        Run run(*this);
-        run.writeString(characters, n);
-    }
-
     // Direct writes whose cursor and column stay in the caller's locals, for a walk that writes
     // many values in a row: the stores of a string's bytes cannot alias them there, as they can
     // the writer's members. A run stands for the writer from its making to its end, when the
-    // writer takes the cursor back; nothing else may write on the writer meanwhile.
+    // writer takes the cursor back; nothing else may write on the writer meanwhile. Its
+    // writeUnsigned and writeString write the bytes of operator<<(unsigned int) and of a string's
+    // persistence (its length, then its quoted characters).
     class Run {
     public:
         explicit Run(YxTextWriter& writer)

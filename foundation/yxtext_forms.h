@@ -96,60 +96,57 @@ inline void copyPiece(char* to, const char* from, uint32_t n) {
     }
 }
 
-// A string between its quotes at out, from the column, wrapped as byte by byte output wraps: a
-// quote, a plain byte or an escape goes on a new line where it would pass the line width. Each
-// byte's form is copied whole, at most three bytes past its width, which the next one
-// overwrites. Answers where it ends; for a width below 100 it writes at most that many bytes
-// and ten.
-inline char* putWrappedShort(char* out, int& column, const unsigned char* bytes, uint32_t n) {
-    int col = column;
-    auto put = [&](const char* form, int width) {
-        if (col + width > kTextLineWidth) {
-            *out++ = '\n';
-            col = 0;
-        }
-        memcpy(out, form, 4);
-        out += width;
-        col += width;
-    };
-    static constexpr char kQuote[4] = {'"'};
-    put(kQuote, 1);
-    for (uint32_t k = 0; k < n; ++k)
-        put(kForms.text[bytes[k]], kForms.width[bytes[k]]);
-    put(kQuote, 1);
-    column = col;
-    return out;
+// The two wrapping rules of a string's characters, as writing them byte by byte gives them:
+// a quote or an escape goes on a new line where it would pass the line width, plain bytes in
+// runs that fill each line.
+
+// One form of width bytes at out, from the column; copied whole, at most three bytes past its
+// width, which the next one overwrites. Answers where it ends.
+inline char* putForm(char* out, int& column, const char* form, int width) {
+    if (column + width > kTextLineWidth) {
+        *out++ = '\n';
+        column = 0;
+    }
+    memcpy(out, form, 4);
+    column += width;
+    return out + width;
 }
 
-// A string of plain bytes between its quotes at out, from the column, wrapped as byte by byte
-// output wraps (above): the bytes in runs that fill each line. Answers where it ends; writes at
-// most n + 6 bytes.
-inline char* putPlainWrapped(char* out, int& column, const char* characters, uint32_t n) {
-    int col = column + 1;
-    if (col > kTextLineWidth) {
-        *out++ = '\n';
-        col = 1;
-    }
-    *out++ = '"';
+// n plain bytes (at least one) at out, from the column. Answers where they end.
+inline char* putPlainRun(char* out, int& column, const char* characters, uint32_t n) {
     for (uint32_t done = 0; done < n;) {
-        if (col >= kTextLineWidth) {
+        if (column >= kTextLineWidth) {
             *out++ = '\n';
-            col = 0;
+            column = 0;
         }
-        const uint32_t room = uint32_t(kTextLineWidth - col);
+        const uint32_t room = uint32_t(kTextLineWidth - column);
         const uint32_t piece = n - done < room ? n - done : room;
         copyPiece(out, characters + done, piece);
         out += piece;
-        col += int(piece);
+        column += int(piece);
         done += piece;
     }
-    if (++col > kTextLineWidth) {
-        *out++ = '\n';
-        col = 1;
-    }
-    *out++ = '"';
-    column = col;
     return out;
+}
+
+// A quote's form, padded for putForm.
+inline constexpr char kQuoteForm[4] = {'"'};
+
+// A string between its quotes at out, from the column, wrapped by the rules above. Answers
+// where it ends; for a width below 100 it writes at most that many bytes and ten.
+inline char* putWrappedShort(char* out, int& column, const unsigned char* bytes, uint32_t n) {
+    out = putForm(out, column, kQuoteForm, 1);
+    for (uint32_t k = 0; k < n; ++k)
+        out = putForm(out, column, kForms.text[bytes[k]], kForms.width[bytes[k]]);
+    return putForm(out, column, kQuoteForm, 1);
+}
+
+// The same for a string of plain bytes, whose runs are copied whole; writes at most n + 6 bytes.
+inline char* putPlainWrapped(char* out, int& column, const char* characters, uint32_t n) {
+    out = putForm(out, column, kQuoteForm, 1);
+    if (n != 0)
+        out = putPlainRun(out, column, characters, n);
+    return putForm(out, column, kQuoteForm, 1);
 }
 
 }  // namespace yx_text_form

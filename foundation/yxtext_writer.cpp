@@ -99,37 +99,23 @@ void YxTextWriter::writeReal(double value, bool single) {
 namespace {
 
 // Writes the characters of a string (no quotes) at out from the column, and answers where they
-// end. Each step writes one escape, or the plain bytes that follow up to the end of the line, on
-// a new line where writing them one by one would wrap them. The caller makes room for
-// mostBytesFor(n).
+// end: each escape, and each run of plain bytes, by the wrapping rules of the text forms. The
+// caller makes room for mostBytesFor(n).
 char* putCharacters(char* out, int& column, const unsigned char* bytes, uint32_t n) {
+    // The column stays in a local: stores through out could alias the caller's.
     int col = column;
     for (uint32_t i = 0; i < n;) {
         const unsigned char byte = bytes[i];
-        const int width = kForms.width[byte];
-        if (width != 1) {
-            col += width;
-            if (col > kTextLineWidth) {
-                col = width;
-                *out++ = '\n';
-            }
-            memcpy(out, kForms.text[byte], 4);
-            out += width;
+        if (!kForms.plain(byte)) {
+            out = putForm(out, col, kForms.text[byte], kForms.width[byte]);
             ++i;
             continue;
         }
-        if (col >= kTextLineWidth) {
-            *out++ = '\n';
-            col = 0;
-        }
-        const uint32_t limit = std::min(n - i, uint32_t(kTextLineWidth - col));
-        uint32_t piece = 1;
-        while (piece < limit && kForms.plain(bytes[i + piece]))
-            ++piece;
-        copyPiece(out, reinterpret_cast<const char*>(bytes) + i, piece);
-        out += piece;
-        col += int(piece);
-        i += piece;
+        uint32_t run = 1;
+        while (i + run < n && kForms.plain(bytes[i + run]))
+            ++run;
+        out = putPlainRun(out, col, reinterpret_cast<const char*>(bytes) + i, run);
+        i += run;
     }
     column = col;
     return out;
@@ -156,7 +142,8 @@ char* putDecimalAt(char* out, unsigned long long magnitude, bool negative) {
     return out + length + 1;
 }
 
-// A quote, on a new line when it would pass the line width.
+// A quote, on a new line when it would pass the line width, as putForm puts one, but exactly
+// one byte: the room of a long string counts no bytes past its closing quote.
 char* putQuoteAt(char* out, int& column) {
     if (++column > kTextLineWidth) {
         column = 1;

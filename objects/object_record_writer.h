@@ -29,14 +29,12 @@ struct TextRun {
 };
 
 // The run that each writer takes its values through.
-template <class Writer>
-struct RunOf {
-    using type = InterfaceRun;
-};
-template <>
-struct RunOf<YxTextWriter> {
-    using type = TextRun;
-};
+inline InterfaceRun runOn(YxWriter& writer) {
+    return InterfaceRun(writer);
+}
+inline TextRun runOn(YxTextWriter& writer) {
+    return TextRun(writer);
+}
 
 // Name, value count, every value.
 template <class Run>
@@ -49,7 +47,7 @@ void putPropertyOn(Run& run, const PropertyValue& property) {
 
 template <class Writer>
 void putProperty(Writer& writer, const PropertyValue& property) {
-    typename RunOf<Writer>::type run(writer);
+    auto run = runOn(writer);
     putPropertyOn(run, property);
 }
 
@@ -88,7 +86,7 @@ template <class Writer>
 void putContainer(Writer& writer, const ObjectContainer& container) {
     const unsigned count = container.count();
     {
-        typename RunOf<Writer>::type run(writer);
+        auto run = runOn(writer);
         run.string(container.name());
         run.count(count);
     }
@@ -111,7 +109,7 @@ void putContainer(Writer& writer, const ObjectContainer& container) {
 template <class Writer>
 void putObject(Writer& writer, const ObjectInstance& object) {
     {
-        typename RunOf<Writer>::type run(writer);
+        auto run = runOn(writer);
         run.count(object.properties().count());
         for (const PropertyValue* property : object.properties())
             putPropertyOn(run, *property);

@@ -356,25 +356,23 @@ std::vector<std::string> stringsOfEveryMix() {
     return strings;
 }
 
+// The strings with their lengths, written through one run of the text writer's direct calls.
+std::string runOfStrings(const std::vector<std::string>& strings) {
+    return written<YxTextWriter>([&](YxTextWriter& writer) {
+        YxTextWriter::Run run(writer);
+        for (const std::string& each : strings)
+            run.writeString(each.data(), uint32_t(each.size()));
+    });
+}
+
 // The walk of a saved project writes lengths and strings through a run of direct calls; they
 // give the bytes of the interface's calls, across the block edges, with numbers of every size.
 TEST(TextWriter, DirectCallsWriteWhatTheInterfaceWrites) {
     const std::vector<std::string> strings = stringsOfEveryMix();
-    std::string direct;
-    {
-        std::ostringstream bytes;
-        {
-            YxTextWriter writer(bytes);
-            YxTextWriter::Run run(writer);
-            for (const std::string& each : strings)
-                run.writeString(each.data(), uint32_t(each.size()));
-        }
-        direct = bytes.str();
-    }
-    EXPECT_EQ(direct, wrappedOneByOne(strings, true));
+    EXPECT_EQ(runOfStrings(strings), wrappedOneByOne(strings, true));
 
-    // Runs that end and begin between the values, and the writer's own direct calls between
-    // them, give the interface's bytes too.
+    // Runs that end and begin between the values, and runs of one value each between them, give
+    // the interface's bytes too.
     std::ostringstream mixed;
     std::ostringstream reference;
     {
@@ -384,8 +382,9 @@ TEST(TextWriter, DirectCallsWriteWhatTheInterfaceWrites) {
             const unsigned number = unsigned(i * 7919 % 100000);
             const YxCString value(strings[i].data(), uint32_t(strings[i].size()));
             if (i % 3 == 0) {
-                writer.writeUnsigned(number);
-                writer.writeString(strings[i].data(), uint32_t(strings[i].size()));
+                YxTextWriter::Run(writer).writeUnsigned(number);
+                YxTextWriter::Run(writer).writeString(strings[i].data(),
+                                                      uint32_t(strings[i].size()));
             } else {
                 YxTextWriter::Run run(writer);
                 run.writeUnsigned(number);
@@ -405,17 +404,8 @@ TEST(TextWriter, ShortStringsFromEveryColumnWrapAsSingleBytesWould) {
         for (unsigned n = 0; n < 100; ++n) {
             for (const std::string& each : {std::string(n, 'x'), std::string(n, 'y') + "\t"}) {
                 const std::vector<std::string> strings = {std::string(before, 'a'), each};
-                std::string direct;
-                {
-                    std::ostringstream bytes;
-                    {
-                        YxTextWriter writer(bytes);
-                        for (const std::string& one : strings)
-                            writer.writeString(one.data(), uint32_t(one.size()));
-                    }
-                    direct = bytes.str();
-                }
-                ASSERT_EQ(direct, wrappedOneByOne(strings, true)) << before << " " << n;
+                ASSERT_EQ(runOfStrings(strings), wrappedOneByOne(strings, true))
+                    << before << " " << n;
             }
         }
     }
