@@ -23,6 +23,11 @@ bool flushToDisk(std::FILE* file) {
     return _commit(_fileno(file)) == 0;
 }
 
+// Windows has no flush that starts without waiting for it.
+void startFlushToDisk(std::FILE* file) {
+    flushToDisk(file);
+}
+
 // MoveFileExA replaces an existing target, which rename() on Windows refuses to do.
 bool replaceFile(const std::string& from, const std::string& to) {
     return MoveFileExA(from.c_str(), to.c_str(),

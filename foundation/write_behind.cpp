@@ -12,9 +12,9 @@ namespace {
 // small.
 constexpr size_t kChunkSize = 256 << 10;
 constexpr size_t kMostQueued = 16;
-// The thread sends the file's bytes to the disk whenever it has caught up with the writer and
-// at least this many wait for it, so that the flush at the commit has only the last of them
-// left; and after at most the second many, when the writer keeps it busy (a slow disk).
+// The thread starts the file's bytes on their way to the disk whenever it has caught up with the
+// writer and at least this many wait for it, so that the flush at the commit has only the last
+// of them left; and after at most the second many, when the writer keeps it busy (a slow disk).
 constexpr size_t kFlushWhenIdle = 512 << 10;
 constexpr size_t kFlushEvery = 4 << 20;
 
@@ -107,7 +107,9 @@ void WriteBehind::run() {
                     std::fwrite(chunk.data(), 1, chunk.size(), file_) == chunk.size();
         unflushed += chunk.size();
         if (good && (unflushed >= kFlushEvery || (caughtUp && unflushed >= kFlushWhenIdle))) {
-            good = std::fflush(file_) == 0 && flushToDisk(file_);
+            good = std::fflush(file_) == 0;
+            if (good)
+                startFlushToDisk(file_);
             unflushed = 0;
         }
         std::lock_guard<std::mutex> hold(lock_);

@@ -1,8 +1,8 @@
 // Writing a large file behind the caller: the bytes are copied into chunks that a thread of
-// their own writes to the file, and flushes to the disk as it goes, while the caller goes on
-// producing the next ones. The file system's work on a large save then overlaps the formatting
-// instead of following it. Every write and flush is checked; the first failure is kept and
-// answered by every later write and by finish().
+// their own writes to the file, and starts on their way to the disk as it goes, while the caller
+// goes on producing the next ones. The file system's work on a large save then overlaps the
+// formatting instead of following it. Every write is checked; the first failure is kept and
+// answered by every later write and by finish(). (The commit's flush answers for the disk.)
 #pragma once
 
 #include <atomic>
