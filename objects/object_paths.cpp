@@ -98,7 +98,7 @@ YxCString ObjectInstance::linkPath(const char* id) const {
         return YxCString();
     }
     const std::string key = std::string(id) + ":";
-    const std::vector<YxCString>& values = links->values();
+    const PropertyValues& values = links->values();
     for (size_t i = 1; i < values.size(); ++i) {
         const YxCString& entry = values[i];
         if (entry.length() > key.size() &&

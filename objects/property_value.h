@@ -1,9 +1,8 @@
 // One named property of an object: a list of text values, value 0 first.
 #pragma once
 
-#include <vector>
-
 #include "foundation/yxstring.h"
+#include "objects/property_values.h"
 
 class YxReader;
 class YxWriter;
@@ -21,7 +20,7 @@ public:
 
     const YxCString& name() const { return name_; }
     unsigned valueCount() const { return static_cast<unsigned>(values_.size()); }
-    const std::vector<YxCString>& values() const { return values_; }
+    const PropertyValues& values() const { return values_; }
 
     // Value index; empty values are appended first until the list is long enough.
     YxCString& valueAt(unsigned index);
@@ -39,5 +38,5 @@ public:
 
 private:
     YxCString name_;
-    std::vector<YxCString> values_;
+    PropertyValues values_;
 };

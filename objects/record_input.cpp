@@ -69,7 +69,8 @@ bool RecordInput::readInt(int& value) {
     return readNumber(value);
 }
 
-bool RecordInput::readStrings(std::vector<YxCString>& strings) {
+template <class List>
+bool RecordInput::readStringsInto(List& strings) {
     unsigned count = 0;
     if (!readCount(count)) {
         return false;
@@ -84,6 +85,14 @@ bool RecordInput::readStrings(std::vector<YxCString>& strings) {
         }
     }
     return true;
+}
+
+bool RecordInput::readStrings(std::vector<YxCString>& strings) {
+    return readStringsInto(strings);
+}
+
+bool RecordInput::readStrings(PropertyValues& strings) {
+    return readStringsInto(strings);
 }
 
 void saveStrings(YxWriter& writer, const std::vector<YxCString>& strings) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "foundation/yxstring.h"
+#include "objects/property_values.h"
 
 class BoundedTextReader;
 class YxReader;
@@ -50,6 +51,7 @@ public:
     bool readString(YxCString& text);
     // A count, then that many strings, appended to the list.
     bool readStrings(std::vector<YxCString>& strings);
+    bool readStrings(PropertyValues& strings);
 
     // How many of count items, each taking at least leastBytes of the input, to make room for
     // before they are read: no more than the bytes that remain could hold, and only a few when
@@ -65,6 +67,8 @@ public:
     YxReader& reader() { return reader_; }
 
 private:
+    template <class List>
+    bool readStringsInto(List& strings);
     template <typename T>
     bool readNumber(T& value);
     bool readUnsigned(unsigned& value);

@@ -228,7 +228,7 @@ StoreResult PropertyValueAccessor::storeEvent(const std::string& text, bool& not
     }
     if (sheet != nullptr)
         sheet->showEllipsis(button);
-    const std::vector<YxCString> oldValues = property_->values();
+    const PropertyValues oldValues = property_->values();
     const std::string oldDisplay = format();
     setValue(0, text);
     setValue(1, std::string());

@@ -1,6 +1,7 @@
 // Objects, property values and containers: what reads create, how names compare, construction
 // from definitions, copies and deletion.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "objects/object_instance.h"
@@ -42,6 +43,64 @@ TEST_F(ObjectModelTest, SettingAValueBeyondTheEndOfANewPropertyFillsWithEmptyVal
     EXPECT_EQ(text(property->values()[0]), "");
     EXPECT_EQ(text(property->values()[1]), "");
     EXPECT_EQ(text(property->values()[2]), "third");
+}
+
+// A list of values of every length from none to several, whether its one value is held in the
+// list or its values in an array: grown value by value, copied, assigned over lists of every
+// other length, shrunk and grown again, and given one of its own values while it grows.
+TEST_F(ObjectModelTest, ValueListsKeepTheirValuesThroughGrowthCopiesAndShrinking) {
+    auto listOf = [](size_t count) {
+        PropertyValues values;
+        for (size_t i = 0; i < count; ++i)
+            values.push_back(YxCString(("value " + std::to_string(i)).c_str()));
+        return values;
+    };
+    auto texts = [](const PropertyValues& values) {
+        std::vector<std::string> all;
+        for (const YxCString& each : values)
+            all.push_back(text(each));
+        return all;
+    };
+    for (size_t count = 0; count <= 5; ++count) {
+        const PropertyValues values = listOf(count);
+        const std::vector<std::string> expected = texts(values);
+        ASSERT_EQ(values.size(), count);
+        ASSERT_EQ(expected.size(), count);
+
+        const PropertyValues copy(values);
+        EXPECT_EQ(texts(copy), expected);
+        if (count > 0) {
+            EXPECT_EQ(copy[0].data(), values[0].data()) << "a copy shares the strings";
+        }
+        for (size_t other = 0; other <= 5; ++other) {
+            PropertyValues target = listOf(other);
+            target = values;
+            EXPECT_EQ(texts(target), expected) << count << " over " << other;
+            target = target;
+            EXPECT_EQ(texts(target), expected);
+        }
+
+        PropertyValues changed = values;
+        changed.resize(count + 2);
+        EXPECT_EQ(text(changed[count + 1]), "");
+        changed.resize(count);
+        EXPECT_EQ(texts(changed), expected);
+        if (count > 0) {
+            // Its own value, given while the list grows out of its place.
+            changed.push_back(changed[0]);
+            EXPECT_EQ(text(changed.back()), "value 0");
+            changed.pop_back();
+            changed.pop_back();
+            changed.resize(count);
+            EXPECT_EQ(text(changed.back()), "") << "a removed value does not come back";
+        }
+        changed.clear();
+        EXPECT_TRUE(changed.empty());
+        changed.resize(2);
+        EXPECT_EQ(text(changed[0]), "");
+        EXPECT_EQ(text(changed[1]), "");
+        EXPECT_EQ(texts(values), expected) << "the copied list is unchanged";
+    }
 }
 
 TEST_F(ObjectModelTest, NamesCompareUnderTheComparisonModeInOneBucket) {

@@ -21,7 +21,7 @@ PropertyValue* findOrAddProperty(ObjectInstance* object, const char* name) {
 
 YxCString joinValueLines(const PropertyValue& property) {
     YxCString text;
-    const std::vector<YxCString>& values = property.values();
+    const PropertyValues& values = property.values();
     for (size_t i = 0; i < values.size(); ++i) {
         if (i > 0)
             text += "\r\n";
