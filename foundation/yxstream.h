@@ -228,35 +228,46 @@ private:
     void makeRoomFor(size_t bytes);
     // A short string, with its quotes (after its length line when withLength is set), is
     // written at once at out, from the column: on the current line when it fits there, else
-    // wrapped as byte by byte output wraps when it is less than 100 wide; false, with nothing
-    // written, for any other. Needs kRoom bytes.
+    // wrapped as byte by byte output wraps when it is less than 100 wide; false, with out and
+    // the column unmoved, for any other. Needs kRoom bytes, and may fill them past what it
+    // writes.
     static bool putShort(char*& out, int& column, const char* characters, uint32_t n,
                          bool withLength) {
         using namespace yx_text_form;
         if (n >= 100)
-            return false;
-        // The width of every byte, added without a branch per byte, which the processor would
-        // mispredict: plain bytes are 1 wide, escapes 2 or 4, so the sum is n when all are plain.
-        const unsigned char* bytes = reinterpret_cast<const unsigned char*>(characters);
-        int width = 0;
-        for (uint32_t k = 0; k < n; ++k)
-            width += kForms.width[bytes[k]];
-        const bool fits = column + width + 2 <= kTextLineWidth;
-        if (!fits && width >= 100)
             return false;
         char* at = out;
         if (withLength) {
             memcpy(at, kSmallNumbers.text[n], 4);
             at += kSmallNumbers.length[n];
         }
+        // Most strings are short and plain, n wide, and are copied after their opening quote
+        // by the same test, whether they fit the line or not. Otherwise the width of every byte
+        // is added without a branch per byte, which the processor would mispredict: plain bytes
+        // are 1 wide, escapes 2 or 4.
+        const unsigned char* bytes = reinterpret_cast<const unsigned char*>(characters);
+#if defined(__SSE2__)
+        const bool copied = n <= 32 && copiedIfPlain(at + 1, characters, n);
+#else
+        const bool copied = false;
+#endif
+        int width = int(n);
+        if (!copied) {
+            width = 0;
+            for (uint32_t k = 0; k < n; ++k)
+                width += kForms.width[bytes[k]];
+        }
+        const bool fits = column + width + 2 <= kTextLineWidth;
         if (!fits) {
+            if (width >= 100)
+                return false;
             out = width == int(n) ? putPlainWrapped(at, column, characters, n)
                                   : putWrappedShort(at, column, bytes, n);
             return true;
         }
         *at++ = '"';
         if (width == int(n)) {
-            if (n != 0)
+            if (!copied && n != 0)
                 copyPiece(at, characters, n);
             at += n;
         } else {

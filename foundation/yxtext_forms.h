@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace yx_text_form {
 
 // Strings wrap at this column.
@@ -95,6 +99,58 @@ inline void copyPiece(char* to, const char* from, uint32_t n) {
         to[n - 1] = from[n - 1];
     }
 }
+
+#if defined(__SSE2__)
+// The non-plain bytes among sixteen, as the bits of a mask.
+inline unsigned notPlainBits(__m128i bytes) {
+    // Printable bytes, 33 to 126, are the ones that adding 95 takes to -128 to -35.
+    const __m128i shifted = _mm_add_epi8(bytes, _mm_set1_epi8(95));
+    const __m128i printable = _mm_cmpgt_epi8(_mm_set1_epi8(-34), shifted);
+    const __m128i escaped =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')),
+                                  _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))),
+                     _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('{')),
+                                  _mm_cmpeq_epi8(bytes, _mm_set1_epi8('}'))));
+    return unsigned(_mm_movemask_epi8(_mm_andnot_si128(escaped, printable))) ^ 0xffffu;
+}
+
+// Whether the n bytes (at most 32) are all plain, in one or two loads of sixteen; when they are,
+// they are also stored at to, which has room for 32 bytes. A string of fewer than sixteen is
+// loaded with the bytes after it when they are on its page, and then stored with them: the room
+// past it is the caller's to fill. Else it is loaded with the bytes before it on the page of its
+// first byte. A load that stays on a page the string touches cannot fault, and the bytes
+// around the string are masked out of the test. (The address checker would take them for
+// reads outside the string: the loads are written here, not through a function of their own,
+// so that it leaves them alone.)
+__attribute__((no_sanitize_address)) inline bool copiedIfPlain(char* to, const char* characters,
+                                                               uint32_t n) {
+    using Unaligned = __m128i_u;
+    if (n >= 16) {
+        const __m128i head = *reinterpret_cast<const Unaligned*>(characters);
+        const __m128i tail = *reinterpret_cast<const Unaligned*>(characters + n - 16);
+        if ((notPlainBits(head) | notPlainBits(tail)) != 0)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), head);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + n - 16), tail);
+        return true;
+    }
+    if (n == 0)
+        return true;
+    const unsigned inString = (1u << n) - 1;
+    if ((uintptr_t(characters) & 4095) <= 4096 - 16) {
+        const __m128i bytes = *reinterpret_cast<const Unaligned*>(characters);
+        if ((notPlainBits(bytes) & inString) != 0)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), bytes);
+        return true;
+    }
+    const __m128i ending = *reinterpret_cast<const Unaligned*>(characters + n - 16);
+    if ((notPlainBits(ending) & (inString << (16 - n))) != 0)
+        return false;
+    copyPiece(to, characters, n);
+    return true;
+}
+#endif
 
 // The two wrapping rules of a string's characters, as writing them byte by byte gives them:
 // a quote or an escape goes on a new line where it would pass the line width, plain bytes in

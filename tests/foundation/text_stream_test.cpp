@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "foundation/yxstream.h"
 #include "foundation/yxconvert.h"
 #include "foundation/yxstring.h"
@@ -410,6 +415,66 @@ TEST(TextWriter, ShortStringsFromEveryColumnWrapAsSingleBytesWould) {
         }
     }
 }
+
+#if defined(__SSE2__) && defined(__linux__)
+// The test for short plain strings looks at every byte of the string and at no byte around it,
+// and copies the plain ones: from every alignment, every byte value at its first, middle and last
+// place with non-plain bytes on both sides; and strings that start or end at the edge of a page
+// whose neighbour cannot be read.
+TEST(TextForms, ShortPlainTestSeesEveryByteOfTheStringAndNoOther) {
+    char copy[32];
+    // Answers the test, and checks the copy of a plain string.
+    auto shortIsPlain = [&copy](const char* string, uint32_t n) {
+        memset(copy, 0, sizeof copy);
+        const bool plain = yx_text_form::copiedIfPlain(copy, string, n);
+        if (plain) {
+            EXPECT_EQ(std::string(copy, n), std::string(string, n));
+        }
+        return plain;
+    };
+    alignas(16) char area[96];
+    for (unsigned offset = 0; offset < 16; ++offset) {
+        for (unsigned n = 0; n <= 32; ++n) {
+            memset(area, '"', sizeof area);
+            char* string = area + 16 + offset;
+            memset(string, 'x', n);
+            ASSERT_TRUE(shortIsPlain(string, n)) << offset << " " << n;
+            if (n == 0)
+                continue;
+            for (unsigned at : {0u, n / 2, n - 1}) {
+                for (int byte = 0; byte < 256; ++byte) {
+                    string[at] = char(byte);
+                    ASSERT_EQ(shortIsPlain(string, n),
+                              yx_text_form::kForms.plain(static_cast<unsigned char>(byte)))
+                        << offset << " " << n << " " << at << " " << byte;
+                }
+                string[at] = 'x';
+            }
+        }
+    }
+
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    char* pages = static_cast<char*>(
+        mmap(nullptr, 3 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(pages, MAP_FAILED);
+    ASSERT_EQ(mprotect(pages, page, PROT_NONE), 0);
+    ASSERT_EQ(mprotect(pages + 2 * page, page, PROT_NONE), 0);
+    char* first = pages + page;
+    char* last = pages + 2 * page;
+    memset(first, 'x', page);
+    for (unsigned n = 1; n <= 32; ++n) {
+        EXPECT_TRUE(shortIsPlain(first, n)) << n;
+        EXPECT_TRUE(shortIsPlain(last - n, n)) << n;
+        first[n - 1] = '{';
+        *(last - n) = '\n';
+        EXPECT_FALSE(shortIsPlain(first, n)) << n;
+        EXPECT_FALSE(shortIsPlain(last - n, n)) << n;
+        first[n - 1] = 'x';
+        *(last - n) = 'x';
+    }
+    munmap(pages, 3 * page);
+}
+#endif
 
 // Output of many blocks comes out whole and in order: strings of every mix across the block
 // edges as written one byte at a time, and numbers between them.
