@@ -12,18 +12,21 @@ PropertyValues::PropertyValues(const PropertyValues& other) : data_(&one_) {
 }
 
 PropertyValues& PropertyValues::operator=(const PropertyValues& other) {
-    if (this != &other) {
-        // The copy is made first: a failure to allocate leaves this list as it was.
-        PropertyValues copy(other);
+    if (this == &other)
+        return *this;
+    if (other.size_ > capacity_) {
+        // The array is made first: a failure to allocate leaves this list as it was.
+        YxCString* bigger = new YxCString[other.size_];
+        std::copy(other.begin(), other.end(), bigger);
         release();
-        data_ = &one_;
-        capacity_ = 1;
-        size_ = 0;
-        if (copy.size_ > 1)
-            growTo(copy.size_);
-        std::copy(copy.begin(), copy.end(), data_);
-        size_ = copy.size_;
+        data_ = bigger;
+        capacity_ = other.size_;
+    } else {
+        std::copy(other.begin(), other.end(), data_);
+        for (uint32_t i = other.size_; i < size_; ++i)
+            data_[i] = YxCString();
     }
+    size_ = other.size_;
     return *this;
 }
 

@@ -78,6 +78,10 @@ TEST_F(ObjectModelTest, ValueListsKeepTheirValuesThroughGrowthCopiesAndShrinking
             EXPECT_EQ(texts(target), expected) << count << " over " << other;
             target = target;
             EXPECT_EQ(texts(target), expected);
+            // The places that the list gave up hold no values of the list it was.
+            target.resize(count + 5);
+            for (size_t i = count; i < count + 5; ++i)
+                EXPECT_EQ(text(target[i]), "") << count << " over " << other;
         }
 
         PropertyValues changed = values;
