@@ -246,11 +246,7 @@ private:
         // is added without a branch per byte, which the processor would mispredict: plain bytes
         // are 1 wide, escapes 2 or 4.
         const unsigned char* bytes = reinterpret_cast<const unsigned char*>(characters);
-#if defined(__SSE2__)
-        const bool copied = n <= 32 && copiedIfPlain(at + 1, characters, n);
-#else
-        const bool copied = false;
-#endif
+        const bool copied = copiedIfPlain(at + 1, characters, n);
         int width = int(n);
         if (!copied) {
             width = 0;
@@ -261,8 +257,7 @@ private:
         if (!fits) {
             if (width >= 100)
                 return false;
-            out = width == int(n) ? putPlainWrapped(at, column, characters, n)
-                                  : putWrappedShort(at, column, bytes, n);
+            out = putWrappedShort(at, column, bytes, n, width == int(n));
             return true;
         }
         *at++ = '"';

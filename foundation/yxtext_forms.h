@@ -114,8 +114,8 @@ inline unsigned notPlainBits(__m128i bytes) {
     return unsigned(_mm_movemask_epi8(_mm_andnot_si128(escaped, printable))) ^ 0xffffu;
 }
 
-// Whether the n bytes (at most 32) are all plain, in one or two loads of sixteen; when they are,
-// they are also stored at to, which has room for 32 bytes. A string of fewer than sixteen is
+// Whether the n bytes are at most 32 and all plain, in one or two loads of sixteen; when they
+// are, they are also stored at to, which has room for 32 bytes. A string of fewer than sixteen is
 // loaded with the bytes after it when they are on its page, and then stored with them: the room
 // past it is the caller's to fill. Else it is loaded with the bytes before it on the page of its
 // first byte. A load that stays on a page the string touches cannot fault, and the bytes
@@ -125,6 +125,8 @@ inline unsigned notPlainBits(__m128i bytes) {
 __attribute__((no_sanitize_address)) inline bool copiedIfPlain(char* to, const char* characters,
                                                                uint32_t n) {
     using Unaligned = __m128i_u;
+    if (n > 32)
+        return false;
     if (n >= 16) {
         const __m128i head = *reinterpret_cast<const Unaligned*>(characters);
         const __m128i tail = *reinterpret_cast<const Unaligned*>(characters + n - 16);
@@ -149,6 +151,11 @@ __attribute__((no_sanitize_address)) inline bool copiedIfPlain(char* to, const c
         return false;
     copyPiece(to, characters, n);
     return true;
+}
+#else
+// Without the vector moves every string takes the byte loop of the caller.
+inline bool copiedIfPlain(char*, const char*, uint32_t) {
+    return false;
 }
 #endif
 
@@ -185,23 +192,42 @@ inline char* putPlainRun(char* out, int& column, const char* characters, uint32_
     return out;
 }
 
+// Writes the characters of a string (no quotes) at out from the column, and answers where they
+// end: each escape, and each run of plain bytes, by the rules above. For n bytes it writes at
+// most mostBytesFor(n) bytes (foundation/yxtext_writer.cpp).
+inline char* putCharacters(char* out, int& column, const unsigned char* bytes, uint32_t n) {
+    // The column stays in a local: stores through out could alias the caller's.
+    int col = column;
+    for (uint32_t i = 0; i < n;) {
+        const unsigned char byte = bytes[i];
+        if (!kForms.plain(byte)) {
+            out = putForm(out, col, kForms.text[byte], kForms.width[byte]);
+            ++i;
+            continue;
+        }
+        uint32_t run = 1;
+        while (i + run < n && kForms.plain(bytes[i + run]))
+            ++run;
+        out = putPlainRun(out, col, reinterpret_cast<const char*>(bytes) + i, run);
+        i += run;
+    }
+    column = col;
+    return out;
+}
+
 // A quote's form, padded for putForm.
 inline constexpr char kQuoteForm[4] = {'"'};
 
-// A string between its quotes at out, from the column, wrapped by the rules above. Answers
-// where it ends; for a width below 100 it writes at most that many bytes and ten.
-inline char* putWrappedShort(char* out, int& column, const unsigned char* bytes, uint32_t n) {
+// A string between its quotes at out, from the column, wrapped by the rules above; a plain one
+// (known to the caller) as one run, without looking for escapes. Answers where it ends; for a
+// width below 100 it writes at most that many bytes and ten.
+inline char* putWrappedShort(char* out, int& column, const unsigned char* bytes, uint32_t n,
+                             bool plain) {
     out = putForm(out, column, kQuoteForm, 1);
-    for (uint32_t k = 0; k < n; ++k)
-        out = putForm(out, column, kForms.text[bytes[k]], kForms.width[bytes[k]]);
-    return putForm(out, column, kQuoteForm, 1);
-}
-
-// The same for a string of plain bytes, whose runs are copied whole; writes at most n + 6 bytes.
-inline char* putPlainWrapped(char* out, int& column, const char* characters, uint32_t n) {
-    out = putForm(out, column, kQuoteForm, 1);
-    if (n != 0)
-        out = putPlainRun(out, column, characters, n);
+    if (plain && n != 0)
+        out = putPlainRun(out, column, reinterpret_cast<const char*>(bytes), n);
+    else
+        out = putCharacters(out, column, bytes, n);
     return putForm(out, column, kQuoteForm, 1);
 }
 

@@ -98,29 +98,6 @@ void YxTextWriter::writeReal(double value, bool single) {
 
 namespace {
 
-// Writes the characters of a string (no quotes) at out from the column, and answers where they
-// end: each escape, and each run of plain bytes, by the wrapping rules of the text forms. The
-// caller makes room for mostBytesFor(n).
-char* putCharacters(char* out, int& column, const unsigned char* bytes, uint32_t n) {
-    // The column stays in a local: stores through out could alias the caller's.
-    int col = column;
-    for (uint32_t i = 0; i < n;) {
-        const unsigned char byte = bytes[i];
-        if (!kForms.plain(byte)) {
-            out = putForm(out, col, kForms.text[byte], kForms.width[byte]);
-            ++i;
-            continue;
-        }
-        uint32_t run = 1;
-        while (i + run < n && kForms.plain(bytes[i + run]))
-            ++run;
-        out = putPlainRun(out, col, reinterpret_cast<const char*>(bytes) + i, run);
-        i += run;
-    }
-    column = col;
-    return out;
-}
-
 // The decimal digits of a number and a line feed, as "%u\n" or "%d\n" gives them, at out;
 // answers their end. Counts and lengths are mostly one or two digits: those are stored directly.
 char* putDecimalAt(char* out, unsigned long long magnitude, bool negative) {

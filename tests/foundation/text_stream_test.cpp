@@ -424,7 +424,7 @@ TEST(TextWriter, ShortStringsFromEveryColumnWrapAsSingleBytesWould) {
 TEST(TextForms, ShortPlainTestSeesEveryByteOfTheStringAndNoOther) {
     char copy[32];
     // Answers the test, and checks the copy of a plain string.
-    auto shortIsPlain = [&copy](const char* string, uint32_t n) {
+    auto plainAndCopied = [&copy](const char* string, uint32_t n) {
         memset(copy, 0, sizeof copy);
         const bool plain = yx_text_form::copiedIfPlain(copy, string, n);
         if (plain) {
@@ -438,13 +438,13 @@ TEST(TextForms, ShortPlainTestSeesEveryByteOfTheStringAndNoOther) {
             memset(area, '"', sizeof area);
             char* string = area + 16 + offset;
             memset(string, 'x', n);
-            ASSERT_TRUE(shortIsPlain(string, n)) << offset << " " << n;
+            ASSERT_TRUE(plainAndCopied(string, n)) << offset << " " << n;
             if (n == 0)
                 continue;
             for (unsigned at : {0u, n / 2, n - 1}) {
                 for (int byte = 0; byte < 256; ++byte) {
                     string[at] = char(byte);
-                    ASSERT_EQ(shortIsPlain(string, n),
+                    ASSERT_EQ(plainAndCopied(string, n),
                               yx_text_form::kForms.plain(static_cast<unsigned char>(byte)))
                         << offset << " " << n << " " << at << " " << byte;
                 }
@@ -463,12 +463,12 @@ TEST(TextForms, ShortPlainTestSeesEveryByteOfTheStringAndNoOther) {
     char* last = pages + 2 * page;
     memset(first, 'x', page);
     for (unsigned n = 1; n <= 32; ++n) {
-        EXPECT_TRUE(shortIsPlain(first, n)) << n;
-        EXPECT_TRUE(shortIsPlain(last - n, n)) << n;
+        EXPECT_TRUE(plainAndCopied(first, n)) << n;
+        EXPECT_TRUE(plainAndCopied(last - n, n)) << n;
         first[n - 1] = '{';
         *(last - n) = '\n';
-        EXPECT_FALSE(shortIsPlain(first, n)) << n;
-        EXPECT_FALSE(shortIsPlain(last - n, n)) << n;
+        EXPECT_FALSE(plainAndCopied(first, n)) << n;
+        EXPECT_FALSE(plainAndCopied(last - n, n)) << n;
         first[n - 1] = 'x';
         *(last - n) = 'x';
     }
